@@ -1,0 +1,32 @@
+#pragma once
+
+#include "expr/Extended.h"
+
+// A point or direction of the model: x, y, z in extended precision.
+struct TVector {
+    Extended x = 0;
+    Extended y = 0;
+    Extended z = 0;
+};
+
+// A 3x3 matrix stored row by row: m[0][0] is m11, m[2][2] is m33.
+struct TMatrix {
+    Extended m[3][3] = {};
+};
+
+TVector Vector(Extended x, Extended y, Extended z);
+TMatrix Matrix(Extended m11, Extended m12, Extended m13, Extended m21, Extended m22, Extended m23,
+               Extended m31, Extended m32, Extended m33);
+
+// The product A*B, each element summed as ((a1*b1) + (a2*b2)) + (a3*b3). Both operands are read
+// before anything is written, so the result may be stored over either of them.
+[[nodiscard]] TMatrix MatMul(const TMatrix& a, const TMatrix& b);
+
+// Rx(a1) * Ry(a2) * Rz(a3), angles in radians.
+[[nodiscard]] TMatrix RotMatrix(Extended a1, Extended a2, Extended a3);
+
+// Exact component-wise equality (so 0 equals -0), no tolerance.
+[[nodiscard]] bool VecEqual(const TVector& a, const TVector& b);
+
+extern const TMatrix IdentityMatrix;
+extern const TVector ZeroVector;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "iMenus/MenuItems.h"
+#include "surface/Canvas.h"
+#include "surface/Picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TSideMenuItem {
+    int32_t X = 0;
+    int32_t Y = 0;
+    Picture Pictures[2]; // 0 normal, 1 selected
+    std::string Caption; // at most 20 characters
+};
+
+// The left icon strip: items with a normal and a selected picture, one drawn selected, and the
+// caption of the hovered item written beside its icon. It only draws and hit-tests; what a click
+// means is the window's business. Hovered and Selected start at 0, not -1.
+class TSideMenu {
+public:
+    std::vector<TSideMenuItem> Items;
+    int32_t Hovered = 0;
+    int32_t Count = 0;
+    int32_t Selected = 0;
+    ::Canvas* Canvas = nullptr;             // not owned
+    const PictureSource* Pictures = nullptr; // not owned
+
+    TSideMenu() = default;
+    TSideMenu(::Canvas* canvas, const PictureSource* pictures)
+        : Canvas(canvas), Pictures(pictures) {}
+
+    void AddItem(const std::string& caption, int32_t x, int32_t y, const std::string& normal,
+                 const std::string& selected);
+    void DrawItem(int32_t i, int32_t state);
+    void EraseCaption(int32_t i);
+    void DrawCaption(int32_t i);
+    void SetHovered(int32_t i);
+    // -1 is ignored: the selection can be moved but never cleared.
+    void SetSelected(int32_t i);
+    // The last item whose icon contains the point, or -1. The caption area is not part of it.
+    [[nodiscard]] int32_t ItemAt(int32_t x, int32_t y) const;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/SceneState.h"
+
+// Rebuilds OrdPoints from the projected render grid, ranks it and sorts it so that painting from
+// OrdLast down to 0 goes from the farthest entry to the nearest.
+void BuildOrdPoints(SceneState& s);
+// Quicksort of entries L..R by Rank, ascending. Not stable: the order of equal ranks is the one
+// this particular procedure produces, and the picture depends on it.
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "expr/Extended.h"
+
+#include <cstdint>
+#include <vector>
+
+enum OrdKind : uint8_t { okCenterAxis = 0, okDefSet = 1, okSurface = 2, okOriginAxis = 3 };
+
+// One entry of the render-mode drawing list: a cell of the surface or of the definition set, or
+// a segment of an axis. Rank (0..250, the quantised depth) is the only sort key.
+struct TOrdPoint {
+    uint8_t Kind = okSurface;
+    int32_t I = 0;
+    int32_t J = 0;
+    Extended Depth = 0;
+    uint8_t Rank = 0;
+};
+using TOrdPoints = std::vector<TOrdPoint>;
