@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit codes of every command.
+constexpr int ExitOk = 0;
+constexpr int ExitRefused = 1; // the equation was refused; code and reason on stderr
+constexpr int ExitUsage = 2;   // a bad argument; a one-line message names it
+
+struct CliIo {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Each command gets its arguments without the command name.
+using CommandFn = int (*)(const std::vector<std::string>& args, CliIo io);
+
+struct Command {
+    const char* name;
+    CommandFn run;
+    const char* usage;
+};
+
+int RunPrepare(const std::vector<std::string>& args, CliIo io);
+int RunEval(const std::vector<std::string>& args, CliIo io);
+int RunFormat(const std::vector<std::string>& args, CliIo io);
+
+// The commands orvex-cli knows, in the order its help lists them.
+const std::vector<Command>& AllCommands();
+
+// Runs the command named by args[0]; prints usage and returns ExitUsage when there is none.
+int RunCli(const std::vector<std::string>& args, CliIo io);

@@ -1,0 +1,8 @@
+#include "cli/Commands.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunCli(args, CliIo{std::cin, std::cout, std::cerr});
+}
