@@ -8,7 +8,9 @@ struct Rgb {
     uint8_t G = 0;
     uint8_t B = 0;
 
-    friend constexpr bool operator==(Rgb a, Rgb b) { return a.R == b.R && a.G == b.G && a.B == b.B; }
+    friend constexpr bool operator==(Rgb a, Rgb b) {
+        return a.R == b.R && a.G == b.G && a.B == b.B;
+    }
     friend constexpr bool operator!=(Rgb a, Rgb b) { return !(a == b); }
 };
 
