@@ -1,0 +1,83 @@
+#include "render/WireframeStage.h"
+
+#include "model/Projection.h"
+#include "model/Sampling.h"
+#include "render/PaintColors.h"
+
+namespace {
+
+constexpr int Wire = 1; // grid index of the wireframe grid
+
+void segment(Canvas& canvas, const TScreenPoint& from, const TScreenPoint& to) {
+    canvas.MoveTo(from.X, from.Y);
+    canvas.LineTo(to.X, to.Y);
+}
+
+// One segment between each two neighbouring points that are both in range.
+void paintDefinitionSet(const SceneState& s, Canvas& canvas) {
+    const int32_t n = s.GrdDns[Wire];
+    const auto& points = s.DefSetPoints[Wire];
+    canvas.SetPenColor(paintcolors::DefSetLine);
+    for (int32_t b = 0; b <= n; ++b)
+        for (int32_t a = 1; a <= n; ++a)
+            if (points[a][b].InRange && points[a - 1][b].InRange)
+                segment(canvas, points[a - 1][b].S, points[a][b].S);
+    for (int32_t a = 0; a <= n; ++a)
+        for (int32_t b = 1; b <= n; ++b)
+            if (points[a][b].InRange && points[a][b - 1].InRange)
+                segment(canvas, points[a][b - 1].S, points[a][b].S);
+}
+
+// Walks one grid line of the surface. A point that is out of range or filtered out by its sign
+// breaks the line; a segment takes the colour of the point it runs to.
+class SurfaceLine {
+public:
+    SurfaceLine(const SceneState& s, Canvas& canvas) : s_(s), canvas_(canvas) {}
+
+    void Visit(int32_t a, int32_t b) {
+        const TProjPoint& p = s_.Points[Wire][a][b];
+        const Extended z = s_.Samples[Wire][a][b].P.z;
+        if (!p.InRange || !PassesSignFilter(z, s_.wfShwNegVal, s_.wfShwPosVal)) {
+            connected_ = false;
+            return;
+        }
+        canvas_.SetPenColor(SignLineColor(s_.wfColDifVal, z));
+        if (connected_)
+            canvas_.LineTo(p.S.X, p.S.Y);
+        else
+            canvas_.MoveTo(p.S.X, p.S.Y);
+        connected_ = true;
+    }
+
+private:
+    const SceneState& s_;
+    Canvas& canvas_;
+    bool connected_ = false;
+};
+
+void paintSurface(const SceneState& s, Canvas& canvas) {
+    const int32_t n = s.GrdDns[Wire];
+    for (int32_t a = 0; a <= n; ++a) {
+        SurfaceLine line(s, canvas);
+        for (int32_t b = 0; b <= n; ++b)
+            line.Visit(a, b);
+    }
+    for (int32_t b = 0; b <= n; ++b) {
+        SurfaceLine line(s, canvas);
+        for (int32_t a = 0; a <= n; ++a)
+            line.Visit(a, b);
+    }
+}
+
+} // namespace
+
+void WireframeStage(SceneState& s, Canvas& canvas) {
+    if (s.WireGridStale) {
+        SampleWireGrid(s);
+        ProjectAll(s);
+        s.WireGridStale = false;
+    }
+    if (s.wfShwDefSet)
+        paintDefinitionSet(s, canvas);
+    paintSurface(s, canvas);
+}
