@@ -10,6 +10,11 @@
 struct CanvasPoint {
     int32_t X = 0;
     int32_t Y = 0;
+
+    friend constexpr bool operator==(CanvasPoint a, CanvasPoint b) {
+        return a.X == b.X && a.Y == b.Y;
+    }
+    friend constexpr bool operator!=(CanvasPoint a, CanvasPoint b) { return !(a == b); }
 };
 
 // The drawing surface of one image: a pen (colour, width), a brush, a font colour and a current

@@ -3,7 +3,8 @@
 // A Canvas for tests: it draws nothing and lists every operation, with the settings in force
 // when it was made, so a test can assert the exact sequence that a paint produced. Text is
 // measured with a fixed metric (6 pixels per character, 13 pixels high) so results do not depend
-// on the fonts of the machine.
+// on the fonts of the machine. It also gives Rgb, CanvasPoint and the records a printer, so
+// failed checks show them readably.
 
 #include "surface/Canvas.h"
 
@@ -60,6 +61,10 @@ struct CanvasRecord {
     int32_t X2() const { return Points.at(1).X; }
     int32_t Y2() const { return Points.at(1).Y; }
 };
+
+inline std::ostream& operator<<(std::ostream& out, CanvasPoint p) {
+    return out << '(' << p.X << ',' << p.Y << ')';
+}
 
 inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << '(' << int(c.R) << ',' << int(c.G) << ',' << int(c.B) << ')';
