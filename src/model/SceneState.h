@@ -122,3 +122,6 @@ void SetViewMode(SceneState& s, uint8_t parts, uint8_t mode, bool perspective);
 void SetAxisSel(SceneState& s, bool x, bool y, bool z);
 // Scale so that 2*Radius spans half the graph's width along each axis. Radius must not be 0.
 void UpdateScale(SceneState& s);
+// ViewMatrix := Rx(Tilt) * Rz(Turn), the angles taken in degrees. What the refresh does when
+// NeedRotate is raised, before it projects; the flag itself is left to the caller.
+void RebuildViewMatrix(SceneState& s);

@@ -1,0 +1,59 @@
+#include "model/Picking.h"
+
+namespace {
+
+struct ViewAngles {
+    uint8_t flag;
+    int32_t tilt;
+    int32_t turn;
+};
+
+constexpr ViewAngles PresetViews[] = {{pvXY, -90, 0}, {pvYZ, 0, 90}, {pvXZ, 0, 0}};
+
+int64_t distance(int32_t a, int32_t b) {
+    const int64_t d = static_cast<int64_t>(b) - a;
+    return d < 0 ? -d : d;
+}
+
+// Model units from the middle of the graph to pixel position p along one screen axis.
+Extended offset(int32_t p, int32_t size, Extended scale) {
+    return static_cast<Extended>(static_cast<int64_t>(p) - size / 2) / scale;
+}
+
+} // namespace
+
+bool IsNear(int32_t x1, int32_t y1, int32_t tol, int32_t x2, int32_t y2) {
+    // In 64 bits: handles of far-off points sit at the ends of the 32-bit range.
+    return distance(x1, x2) <= tol && distance(y1, y2) <= tol;
+}
+
+bool IsPresetView(const SceneState& s, uint8_t mask) {
+    for (const ViewAngles& v : PresetViews)
+        if ((mask & v.flag) != 0 && s.Tilt == v.tilt && s.Turn == v.turn)
+            return true;
+    return false;
+}
+
+uint8_t CurrentPresetView(const SceneState& s) {
+    for (const ViewAngles& v : PresetViews)
+        if (IsPresetView(s, v.flag))
+            return v.flag;
+    return 0;
+}
+
+std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
+    const TVector& c = s.Center;
+    const TVector& sc = s.Scale;
+    const int32_t w = s.GraphWidth;
+    const int32_t h = s.GraphHeight;
+    switch (CurrentPresetView(s)) {
+    case pvXY:
+        return Vector(c.x + offset(X, w, sc.x), c.y - offset(Y, h, sc.y), c.z);
+    case pvYZ:
+        return Vector(c.x, c.y + offset(X, w, sc.y), c.z - offset(Y, h, sc.z));
+    case pvXZ:
+        return Vector(c.x + offset(X, w, sc.x), c.y, c.z - offset(Y, h, sc.z));
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,37 @@
+#include "model/SceneState.h"
+
+namespace {
+constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+// Integer degrees to radians: the degrees times pi first, then the division.
+Extended radians(int32_t degrees) {
+    return (static_cast<Extended>(degrees) * Pi) / 180;
+}
+} // namespace
+
+void SetViewMode(SceneState& s, uint8_t parts, uint8_t mode, bool perspective) {
+    s.ViewParts = parts;
+    s.DrawMode = mode;
+    s.Perspective = perspective;
+    s.NeedRedraw = true;
+}
+
+void SetAxisSel(SceneState& s, bool x, bool y, bool z) {
+    s.AxisSelX = x;
+    s.AxisSelY = y;
+    s.AxisSelZ = z;
+}
+
+void UpdateScale(SceneState& s) {
+    const Extended half = static_cast<Extended>(s.GraphWidth) * 0.5L;
+    s.HalfSize = Vector(half, half, half);
+    s.Scale.x = s.HalfSize.x / (s.Radius.x * 2);
+    s.Scale.y = s.HalfSize.y / (s.Radius.y * 2);
+    s.Scale.z = s.HalfSize.z / (s.Radius.z * 2);
+}
+
+void RebuildViewMatrix(SceneState& s) {
+    const TMatrix rx = RotMatrix(radians(s.Tilt), 0, 0);
+    const TMatrix rz = RotMatrix(0, 0, radians(s.Turn));
+    s.ViewMatrix = MatMul(rx, rz);
+}

@@ -1,0 +1,248 @@
+#include "model/DrawingList.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A render grid of density 10 with nothing in range; tests switch on the corners they need.
+std::unique_ptr<SceneState> emptyGrid() {
+    auto s = std::make_unique<SceneState>();
+    s->GrdDns[0] = 10;
+    s->rrShwDefSet = false;
+    s->BasAllVis = true;
+    return s;
+}
+
+void setCorner(TProjPoint& p, Extended depth) {
+    p.InRange = true;
+    p.S.Depth = depth;
+}
+
+// Puts cell (i, j) in range with all four corners at the given depth.
+void setCell(TProjPoint (&grid)[GridSize][GridSize], int i, int j, Extended depth) {
+    setCorner(grid[i][j], depth);
+    setCorner(grid[i + 1][j], depth);
+    setCorner(grid[i][j + 1], depth);
+    setCorner(grid[i + 1][j + 1], depth);
+}
+
+void setWholeGrid(TProjPoint (&grid)[GridSize][GridSize], int n, bool inRange) {
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            grid[i][j].InRange = inRange;
+}
+
+int countKind(const SceneState& s, uint8_t kind) {
+    int count = 0;
+    for (const TOrdPoint& e : s.OrdPoints)
+        count += e.Kind == kind;
+    return count;
+}
+
+std::string cellsInOrder(const SceneState& s) {
+    std::string order;
+    for (const TOrdPoint& e : s.OrdPoints)
+        order += "(" + std::to_string(e.I) + "," + std::to_string(e.J) + ")";
+    return order;
+}
+
+TEST(BuildOrdPoints, CountsEntriesOfEachKind) {
+    struct Row {
+        const char* name;
+        bool showDefSet;
+        bool basesOnTop;
+        TVector center;
+        int surface, defSet, centerAxis, originAxis;
+    };
+    const Row rows[] = {
+        {"surface only", false, true, {0, 0, 0}, 100, 0, 0, 0},
+        {"surface and definition set", true, true, {0, 0, 0}, 100, 100, 0, 0},
+        {"axes from the center only", false, false, {0, 0, 0}, 100, 0, 15, 0},
+        {"both axis crosses", false, false, {0.5L, 0, 0}, 100, 0, 15, 15},
+    };
+    for (const Row& r : rows) {
+        auto s = emptyGrid();
+        setWholeGrid(s->Points[0], 10, true);
+        setWholeGrid(s->DefSetPoints[0], 10, true);
+        s->rrShwDefSet = r.showDefSet;
+        s->BasAllVis = r.basesOnTop;
+        s->rrBaseSize = 5;
+        s->Center = r.center;
+        BuildOrdPoints(*s);
+        EXPECT_EQ(countKind(*s, okSurface), r.surface) << r.name;
+        EXPECT_EQ(countKind(*s, okDefSet), r.defSet) << r.name;
+        EXPECT_EQ(countKind(*s, okCenterAxis), r.centerAxis) << r.name;
+        EXPECT_EQ(countKind(*s, okOriginAxis), r.originAxis) << r.name;
+        const int total = r.surface + r.defSet + r.centerAxis + r.originAxis;
+        EXPECT_EQ(s->OrdCount, total) << r.name;
+        EXPECT_EQ(s->OrdLast, total - 1) << r.name;
+        EXPECT_EQ(static_cast<int>(s->OrdPoints.size()), total) << r.name;
+    }
+}
+
+TEST(BuildOrdPoints, CellNeedsAllFourCornersInRange) {
+    auto s = emptyGrid();
+    setCell(s->Points[0], 4, 4, 1);
+    s->Points[0][5][5].InRange = false;
+    setCell(s->Points[0], 7, 2, 1);
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 1);
+    EXPECT_EQ(s->OrdPoints[0].I, 7);
+    EXPECT_EQ(s->OrdPoints[0].J, 2);
+}
+
+TEST(BuildOrdPoints, EverythingUndefinedGivesAnEmptyList) {
+    auto s = emptyGrid();
+    s->rrShwDefSet = true;
+    s->BasAllVis = true;
+    setCell(s->Points[0], 0, 0, 1);
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 1);
+    setWholeGrid(s->Points[0], 10, false);
+    BuildOrdPoints(*s);
+    EXPECT_EQ(s->OrdLast, -1);
+    EXPECT_EQ(s->OrdCount, 0);
+    EXPECT_TRUE(s->OrdPoints.empty());
+}
+
+TEST(BuildOrdPoints, OneEntryIsKeptAsAppended) {
+    auto s = emptyGrid();
+    setCell(s->DefSetPoints[0], 3, 6, 42);
+    s->rrShwDefSet = true;
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdLast, 0);
+    EXPECT_EQ(s->OrdCount, 1);
+    EXPECT_EQ(s->OrdPoints[0].Kind, okDefSet);
+    EXPECT_EQ(s->OrdPoints[0].I, 3);
+    EXPECT_EQ(s->OrdPoints[0].J, 6);
+    EXPECT_EQ(s->OrdPoints[0].Depth, 42);
+    EXPECT_EQ(s->OrdPoints[0].Rank, 0);
+}
+
+TEST(BuildOrdPoints, KeysCellsByTheMeanCornerDepthAndAxesByTheirFarTick) {
+    auto s = emptyGrid();
+    setCorner(s->Points[0][2][3], 1);
+    setCorner(s->Points[0][3][3], 2);
+    setCorner(s->Points[0][2][4], 3);
+    setCorner(s->Points[0][3][4], 10);
+    s->BasAllVis = false;
+    s->rrBaseSize = 1;
+    s->AxisTicks[0][1].Depth = 100; // the start of the segment does not count
+    s->AxisTicks[1][1].Depth = -6;
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 4);
+    bool sawCell = false, sawYAxis = false;
+    for (const TOrdPoint& e : s->OrdPoints) {
+        if (e.Kind == okSurface) {
+            EXPECT_EQ(e.Depth, 4);
+            sawCell = true;
+        }
+        if (e.Kind == okCenterAxis && e.J == 1) {
+            EXPECT_EQ(e.I, 1);
+            EXPECT_EQ(e.Depth, -6);
+            sawYAxis = true;
+        }
+    }
+    EXPECT_TRUE(sawCell);
+    EXPECT_TRUE(sawYAxis);
+}
+
+// Depths 0 .. 4 give the factor 250 / 5 = 50; ties of the scaled depth go to the even rank.
+TEST(BuildOrdPoints, RanksDepthsFrom0To250RoundingHalvesToEven) {
+    struct Row {
+        int i, j;
+        Extended depth;
+        uint8_t rank;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 0}, {0, 3, 0.25L, 12}, {0, 6, 0.75L, 38}, {3, 0, 1.25L, 62}, {3, 3, 4, 200},
+    };
+    auto s = emptyGrid();
+    for (const Row& r : rows)
+        setCell(s->Points[0], r.i, r.j, r.depth);
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 5);
+    for (const TOrdPoint& e : s->OrdPoints) {
+        for (const Row& r : rows) {
+            if (e.I == r.i && e.J == r.j) {
+                EXPECT_EQ(e.Rank, r.rank) << "depth " << static_cast<double>(r.depth);
+            }
+        }
+    }
+}
+
+TEST(BuildOrdPoints, ASpreadOfOnePixelGivesRanks0And125) {
+    auto s = emptyGrid();
+    setCell(s->Points[0], 0, 0, 7);
+    setCell(s->Points[0], 5, 5, 8);
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 2);
+    EXPECT_EQ(s->OrdPoints[0].Rank, 0);
+    EXPECT_EQ(s->OrdPoints[1].Rank, 125);
+}
+
+TEST(BuildOrdPoints, LargeSpreadReachesRank250) {
+    auto s = emptyGrid();
+    setCell(s->Points[0], 0, 0, -100);
+    setCell(s->Points[0], 5, 5, 399);
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdCount, 2);
+    EXPECT_EQ(s->OrdPoints[1].Rank, 250);
+}
+
+// Three cells at one depth all rank 0; the first partition exchanges the outer two, so the
+// list ends reversed from the append order (i outer, j inner).
+TEST(BuildOrdPoints, EqualDepthsEndInTheOrderTheSortLeaves) {
+    auto s = emptyGrid();
+    setCell(s->Points[0], 0, 5, 3);
+    setCell(s->Points[0], 3, 2, 3);
+    setCell(s->Points[0], 0, 0, 3);
+    BuildOrdPoints(*s);
+    EXPECT_EQ(cellsInOrder(*s), "(3,2)(0,5)(0,0)");
+}
+
+TEST(SortOrdPoints, EqualRanksFollowTheProcedure) {
+    // Ranks 3 1 3 2 1 3 labelled A..F. Worked by hand: the first partition (pivot 3) swaps A
+    // with F and C with E, giving F B E D | C A; the left part (pivot 1) gives E B | F D, then
+    // D F; the right part swaps to A C.
+    const uint8_t ranks[] = {3, 1, 3, 2, 1, 3};
+    TOrdPoints list;
+    for (int k = 0; k < 6; ++k) {
+        TOrdPoint e;
+        e.I = 'A' + k;
+        e.Rank = ranks[k];
+        list.push_back(e);
+    }
+    SortOrdPoints(list, 0, 5);
+    std::string order;
+    for (const TOrdPoint& e : list)
+        order += static_cast<char>(e.I);
+    EXPECT_EQ(order, "EBDFAC");
+}
+
+TEST(SortOrdPoints, SortsOnlyTheGivenRangeAndMovesWholeEntries) {
+    TOrdPoints list;
+    const uint8_t ranks[] = {9, 5, 1, 3, 0};
+    for (int k = 0; k < 5; ++k) {
+        TOrdPoint e;
+        e.Kind = static_cast<uint8_t>(k % 4);
+        e.I = k;
+        e.J = 10 * k;
+        e.Depth = ranks[k] + 0.5L;
+        e.Rank = ranks[k];
+        list.push_back(e);
+    }
+    SortOrdPoints(list, 1, 3);
+    const int expectedI[] = {0, 2, 3, 1, 4};
+    for (int k = 0; k < 5; ++k) {
+        const TOrdPoint& e = list[k];
+        EXPECT_EQ(e.I, expectedI[k]) << "position " << k;
+        EXPECT_EQ(e.J, 10 * e.I) << "position " << k;
+        EXPECT_EQ(e.Kind, e.I % 4) << "position " << k;
+        EXPECT_EQ(e.Depth, e.Rank + 0.5L) << "position " << k;
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "model/Picking.h"
+
+#include "SceneFixtures.h"
+#include "model/Projection.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+TEST(IsNear, SquareZoneAroundTheFirstPoint) {
+    struct Row {
+        const char* name;
+        int32_t x1, y1, tol, x2, y2;
+        bool near;
+    };
+    constexpr int32_t big = std::numeric_limits<int32_t>::max();
+    const Row rows[] = {
+        {"on both edges", 100, 100, 10, 110, 90, true},
+        {"one beyond in x", 100, 100, 10, 111, 100, false},
+        {"one beyond in y", 100, 100, 10, 100, 89, false},
+        {"corner beyond the circle", 100, 100, 10, 108, 108, true},
+        {"same point, no tolerance", 5, 5, 0, 5, 5, true},
+        {"opposite ends of the range", big, 0, 10, -big - 1, 0, false},
+        {"far apart in y", 0, -big, 10, 0, big, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(IsNear(r.x1, r.y1, r.tol, r.x2, r.y2), r.near) << r.name;
+}
+
+TEST(IsPresetView, MatchesExactAnglesOfTheMask) {
+    struct Row {
+        const char* name;
+        int32_t tilt, turn;
+        uint8_t mask;
+        bool preset;
+    };
+    const Row rows[] = {
+        {"start-up view, any preset", 0, 0, pvAll, true},
+        {"start-up view is XZ", 0, 0, pvXZ, true},
+        {"start-up view is not XY", 0, 0, pvXY, false},
+        {"XY", -90, 0, pvXY, true},
+        {"XY needs its flag", -90, 0, pvYZ | pvXZ, false},
+        {"YZ", 0, 90, pvYZ, true},
+        {"turned a full circle is not XY", -90, 360, pvXY, false},
+        {"turned a full circle is not XZ", 0, 360, pvAll, false},
+        {"tilted by one degree", 1, 0, pvAll, false},
+        {"empty mask", 0, 0, 0, false},
+    };
+    auto s = std::make_unique<SceneState>();
+    for (const Row& r : rows) {
+        s->Tilt = r.tilt;
+        s->Turn = r.turn;
+        EXPECT_EQ(IsPresetView(*s, r.mask), r.preset) << r.name;
+    }
+}
+
+TEST(CurrentPresetView, NamesTheViewOrNone) {
+    auto s = std::make_unique<SceneState>();
+    EXPECT_EQ(CurrentPresetView(*s), pvXZ);
+    s->Tilt = -90;
+    EXPECT_EQ(CurrentPresetView(*s), pvXY);
+    s->Tilt = 0;
+    s->Turn = 90;
+    EXPECT_EQ(CurrentPresetView(*s), pvYZ);
+    s->Turn = 89;
+    EXPECT_EQ(CurrentPresetView(*s), 0);
+}
+
+TEST(PointUnderPixel, MiddleOfTheGraphIsTheCenter) {
+    auto s = makeScene(false);
+    s->GraphWidth = 567;
+    s->GraphHeight = 297;
+    s->Center = Vector(1.5L, -2, 7);
+    s->Tilt = -90;
+    const auto p = PointUnderPixel(*s, 283, 148);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(VecEqual(*p, s->Center));
+}
+
+TEST(PointUnderPixel, EmptyOutsideThePresetViews) {
+    auto s = makeScene(false);
+    s->Tilt = -90;
+    s->Turn = 360;
+    EXPECT_FALSE(PointUnderPixel(*s, 10, 10).has_value());
+}
+
+// In parallel projection the mapping undoes the projection of the two screen axes; the
+// coordinate along the line of sight is Center's.
+TEST(PointUnderPixel, InvertsTheParallelProjection) {
+    struct Row {
+        const char* name;
+        int32_t tilt, turn;
+        TVector expected;
+    };
+    const TVector c{1, 2, 3};
+    const TVector p{1.25L, 1.5L, 3.75L};
+    const Row rows[] = {
+        {"XY", -90, 0, {p.x, p.y, c.z}},
+        {"YZ", 0, 90, {c.x, p.y, p.z}},
+        {"XZ", 0, 0, {p.x, c.y, p.z}},
+    };
+    for (const Row& r : rows) {
+        auto s = makeScene(false);
+        s->Center = c;
+        s->Scale = Vector(100, 50, 200);
+        s->Tilt = r.tilt;
+        s->Turn = r.turn;
+        RebuildViewMatrix(*s);
+        TScreenPoint screen;
+        ASSERT_TRUE(ProjectPoint(*s, screen, p.x, p.y, p.z)) << r.name;
+        const auto back = PointUnderPixel(*s, screen.X, screen.Y);
+        ASSERT_TRUE(back.has_value()) << r.name;
+        EXPECT_TRUE(VecEqual(*back, r.expected))
+            << r.name << ": " << static_cast<double>(back->x) << ", "
+            << static_cast<double>(back->y) << ", " << static_cast<double>(back->z);
+    }
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "model/Projection.h"
+
+#include "SceneFixtures.h"
+
+#include <cfenv>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
+
+struct ProjectionCase {
+    const char* name;
+    bool perspective;
+    Extended x, y, z;
+    int32_t X, Y;
+    Extended depth;
+};
+
+TEST(ProjectPoint, MapsModelPointsToPixels) {
+    const Extended eye = 568 * 0.55L; // 312.4
+    const ProjectionCase cases[] = {
+        {"parallel, right and up", false, 1, 0, 0.5L, 384, 99, 0},
+        {"parallel, away from the viewer", false, 0, 2, 0, 284, 149, 200},
+        {"perspective, the center", true, 0, 0, 0, 284, 149, eye},
+        {"perspective, one unit right", true, 1, 0, 0, 366, 149, eye},
+    };
+    for (const ProjectionCase& c : cases) {
+        auto s = makeScene(c.perspective);
+        TScreenPoint p;
+        ASSERT_TRUE(ProjectPoint(*s, p, c.x, c.y, c.z)) << c.name;
+        EXPECT_EQ(p.X, c.X) << c.name;
+        EXPECT_EQ(p.Y, c.Y) << c.name;
+        EXPECT_EQ(p.Depth, c.depth) << c.name;
+    }
+}
+
+TEST(ProjectPoint, MeasuresFromTheCenterOfTheDefinitionSet) {
+    auto s = makeScene(false);
+    s->Center = Vector(1, 2, 3);
+    TScreenPoint p;
+    ASSERT_TRUE(ProjectPoint(*s, p, 2, 2, 3.5L));
+    EXPECT_EQ(p.X, 384);
+    EXPECT_EQ(p.Y, 99);
+}
+
+TEST(ProjectPoint, PointsAtTheNearLimitAreNotProjected) {
+    auto s = makeScene(true);
+    s->Scale = Vector(1, 1, 1);
+    // A y that puts the depth after the eye offset at exactly 50.
+    const Extended eye = 568 * 0.55L;
+    const Extended y = 50 - eye;
+    ASSERT_EQ(y + eye, 50);
+    TScreenPoint p = untouchedPoint();
+    EXPECT_FALSE(ProjectPoint(*s, p, 1, y, 1));
+    EXPECT_TRUE(samePoint(p, untouchedPoint()));
+    EXPECT_FALSE(ProjectPoint(*s, p, 1, -eye, 1)) << "depth 0 must not reach the division";
+    EXPECT_TRUE(samePoint(p, untouchedPoint()));
+    EXPECT_TRUE(ProjectPoint(*s, p, 0, std::nextafter(y, 0.0L), 0));
+    EXPECT_EQ(p.X, 284);
+}
+
+TEST(ProjectPoint, RoundsHalvesToEven) {
+    struct Row {
+        const char* name;
+        Extended x, z;
+        int32_t X, Y;
+    };
+    const Row rows[] = {
+        {"0.5", 0.5L, 0.5L, 284, 149},    {"1.5", 1.5L, 1.5L, 286, 147},
+        {"2.5", 2.5L, 2.5L, 286, 147},    {"-0.5", -0.5L, -0.5L, 284, 149},
+        {"-1.5", -1.5L, -1.5L, 282, 151}, {"just above 0.5", 0.5000001L, 0.5000001L, 285, 148},
+    };
+    auto s = makeScene(false);
+    s->Scale = Vector(1, 1, 1);
+    for (const Row& r : rows) {
+        TScreenPoint p;
+        ASSERT_TRUE(ProjectPoint(*s, p, r.x, 0, r.z)) << r.name;
+        EXPECT_EQ(p.X, r.X) << r.name;
+        EXPECT_EQ(p.Y, r.Y) << r.name;
+    }
+}
+
+TEST(ProjectPoint, UsesIntegerHalvesOfAnOddImage) {
+    auto s = makeScene(false);
+    s->GraphWidth = 567;
+    s->GraphHeight = 297;
+    TScreenPoint p;
+    ASSERT_TRUE(ProjectPoint(*s, p, 0, 0, 0));
+    EXPECT_EQ(p.X, 283);
+    EXPECT_EQ(p.Y, 148);
+}
+
+TEST(Roundable, BoundsAreStrict) {
+    EXPECT_TRUE(Roundable(0));
+    EXPECT_TRUE(Roundable(std::nextafter(4e18L, 0.0L)));
+    EXPECT_TRUE(Roundable(std::nextafter(-4e18L, 0.0L)));
+    EXPECT_FALSE(Roundable(4e18L));
+    EXPECT_FALSE(Roundable(-4e18L));
+    EXPECT_FALSE(Roundable(std::numeric_limits<Extended>::quiet_NaN()));
+    EXPECT_FALSE(Roundable(std::numeric_limits<Extended>::infinity()));
+}
+
+TEST(ProjectPoint, CoordinatesBeyondRoundingAreNotProjected) {
+    auto s = makeScene(false);
+    s->Scale = Vector(1, 1, 1);
+    TScreenPoint p = untouchedPoint();
+    EXPECT_FALSE(ProjectPoint(*s, p, 4e18L, 0, 0));
+    EXPECT_FALSE(ProjectPoint(*s, p, 0, 0, -5e18L));
+    EXPECT_FALSE(ProjectPoint(*s, p, std::numeric_limits<Extended>::quiet_NaN(), 0, 0));
+    EXPECT_TRUE(samePoint(p, untouchedPoint()));
+}
+
+// Far-off points keep their direction on screen instead of wrapping to the other side.
+TEST(ProjectPoint, SaturatesBeyondThe32BitRange) {
+    struct Row {
+        const char* name;
+        Extended x, z;
+        int32_t X, Y;
+    };
+    const Row rows[] = {
+        {"last X that fits", 2147483647.0L - 284, 0, Int32Max, 149},
+        {"one beyond it", 2147483648.0L - 284, 0, Int32Max, 149},
+        {"far right", 3e18L, 0, Int32Max, 149},
+        {"far left", -3e18L, 0, Int32Min, 149},
+        {"far up", 0, 3e18L, 284, Int32Min},
+        {"far down", 0, -3e18L, 284, Int32Max},
+    };
+    auto s = makeScene(false);
+    s->Scale = Vector(1, 1, 1);
+    for (const Row& r : rows) {
+        TScreenPoint p;
+        ASSERT_TRUE(ProjectPoint(*s, p, r.x, 0, r.z)) << r.name;
+        EXPECT_EQ(p.X, r.X) << r.name;
+        EXPECT_EQ(p.Y, r.Y) << r.name;
+    }
+}
+
+// The three preset views: which model axis runs right, which up, which towards the viewer.
+TEST(ProjectPoint, FollowsTheViewMatrix) {
+    struct Row {
+        const char* name;
+        int32_t tilt, turn;
+        TVector right, up, towardsViewer;
+    };
+    const Row rows[] = {
+        {"XY from above", -90, 0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {"YZ", 0, 90, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {"XZ", 0, 0, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    };
+    for (const Row& r : rows) {
+        auto s = makeScene(false);
+        s->Tilt = r.tilt;
+        s->Turn = r.turn;
+        RebuildViewMatrix(*s);
+        TScreenPoint p;
+        ASSERT_TRUE(ProjectPoint(*s, p, r.right.x, r.right.y, r.right.z)) << r.name;
+        EXPECT_EQ(p.X, 384) << r.name;
+        EXPECT_EQ(p.Y, 149) << r.name;
+        ASSERT_TRUE(ProjectPoint(*s, p, r.up.x, r.up.y, r.up.z)) << r.name;
+        EXPECT_EQ(p.X, 284) << r.name;
+        EXPECT_EQ(p.Y, 49) << r.name;
+        const TVector& t = r.towardsViewer;
+        ASSERT_TRUE(ProjectPoint(*s, p, t.x, t.y, t.z)) << r.name;
+        EXPECT_NEAR(static_cast<double>(p.Depth), -100, 1e-12) << r.name;
+    }
+}
+
+TEST(ProjectSample, InRangeNeedsADefinedValueWithinTheZRange) {
+    struct Row {
+        const char* name;
+        bool defined;
+        Extended z;
+        bool inRange;
+    };
+    const Row rows[] = {
+        {"lower bound", true, 4, true},
+        {"upper bound", true, 6, true},
+        {"inside", true, 5.5L, true},
+        {"just above", true, std::nextafter(6.0L, 7.0L), false},
+        {"just below", true, std::nextafter(4.0L, 3.0L), false},
+        {"undefined inside", false, 5, false},
+    };
+    auto s = makeScene(false);
+    s->Center = Vector(0, 0, 5);
+    s->Radius = Vector(1, 1, 1);
+    for (const Row& r : rows) {
+        TProjPoint q;
+        TSample sample{r.defined, Vector(0, 0, r.z)};
+        EXPECT_TRUE(ProjectSample(*s, sample, q)) << r.name;
+        EXPECT_EQ(q.InRange, r.inRange) << r.name;
+    }
+}
+
+TEST(ProjectSample, SetsInRangeAlsoWhenTheProjectionFails) {
+    auto s = makeScene(true);
+    TProjPoint q;
+    q.S = untouchedPoint();
+    // 4 units towards the viewer is 400 pixels, beyond the eye at 312.4.
+    const TSample sample{true, Vector(0, -4, 0)};
+    EXPECT_FALSE(ProjectSample(*s, sample, q));
+    EXPECT_TRUE(q.InRange);
+    EXPECT_TRUE(samePoint(q.S, untouchedPoint()));
+}
+
+void fillTicks(TScreenPoint (&ticks)[10][3]) {
+    for (auto& row : ticks)
+        for (TScreenPoint& t : row)
+            t = untouchedPoint();
+}
+
+TEST(ProjectAxes, BaseSizeOneGivesCenterAndEnds) {
+    auto s = makeScene(false);
+    s->rrBaseSize = 1;
+    fillTicks(s->OriginTicks);
+    ProjectAxes(*s);
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_EQ(s->AxisTicks[0][a].X, 284) << "axis " << a;
+        EXPECT_EQ(s->AxisTicks[0][a].Y, 149) << "axis " << a;
+    }
+    EXPECT_EQ(s->AxisTicks[1][0].X, 304);
+    EXPECT_NEAR(static_cast<double>(s->AxisTicks[1][1].Depth), 20, 1e-15);
+    EXPECT_EQ(s->AxisTicks[1][2].Y, 129);
+    EXPECT_TRUE(samePoint(s->AxisTicks[2][0], TScreenPoint{})) << "beyond the base size";
+    EXPECT_TRUE(samePoint(s->OriginTicks[0][0], untouchedPoint())) << "center at the origin";
+}
+
+TEST(ProjectAxes, TicksDivideBothCrossesEvenly) {
+    auto s = makeScene(false);
+    s->rrBaseSize = 5;
+    s->Center = Vector(0.5L, 0, 0);
+    ProjectAxes(*s);
+    // 60 pixels per axis in 5 steps of 12, from the center and from the origin 50 pixels left.
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(s->AxisTicks[k][0].X, 284 + 12 * k) << "center cross, tick " << k;
+        EXPECT_EQ(s->OriginTicks[k][0].X, 234 + 12 * k) << "origin cross, tick " << k;
+        EXPECT_EQ(s->OriginTicks[k][2].Y, 149 - 12 * k) << "origin z, tick " << k;
+    }
+}
+
+TEST(ProjectAxes, BaseSizeZeroTouchesNoTick) {
+    auto s = makeScene(false);
+    s->rrBaseSize = 0;
+    s->Center = Vector(1, 1, 1);
+    fillTicks(s->AxisTicks);
+    fillTicks(s->OriginTicks);
+    ProjectAxes(*s);
+    EXPECT_TRUE(samePoint(s->AxisTicks[0][0], untouchedPoint()));
+    EXPECT_TRUE(samePoint(s->OriginTicks[0][0], untouchedPoint()));
+}
+
+TEST(ProjectAll, DefinitionSetLiesInThePlaneZ0) {
+    auto s = makeScene(false);
+    s->GrdDns[0] = 10;
+    s->GrdDns[1] = 10;
+    s->Samples[0][2][3] = TSample{true, Vector(0.5L, 0, 0.75L)};
+    ProjectAll(*s);
+    EXPECT_EQ(s->Points[0][2][3].S.Y, 149 - 75);
+    EXPECT_EQ(s->DefSetPoints[0][2][3].S.Y, 149);
+    EXPECT_EQ(s->DefSetPoints[0][2][3].S.X, 334);
+    EXPECT_TRUE(s->DefSetPoints[0][2][3].InRange);
+
+    s->Center = Vector(0, 0, 5);
+    ProjectAll(*s);
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            ASSERT_FALSE(s->DefSetPoints[0][i][j].InRange) << i << "," << j;
+}
+
+TEST(ProjectAll, EmptyGraphProjectsWithoutDividingByZero) {
+    for (bool perspective : {false, true}) {
+        auto s = makeScene(perspective);
+        s->GraphWidth = 0;
+        s->GraphHeight = 0;
+        s->Center = Vector(1, 1, 1);
+        UpdateScale(*s);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ProjectAll(*s);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO)) << "perspective " << perspective;
+    }
+}
+
+} // namespace
