@@ -1,0 +1,182 @@
+// Render mode: which cells and axis segments are painted, in which colours, and the progress bar.
+
+#include "PaintFixture.h"
+#include "render/GraphPaint.h"
+#include "render/PaintProgress.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// One surface cell whose first corner has value first and the other three value others.
+std::unique_ptr<SceneState> oneCell(Extended first, Extended others) {
+    auto s = MakeScene();
+    s->ViewParts = vpSurface;
+    FillGrid(*s, 0, 1, others);
+    s->Samples[0][0][0].P.z = first;
+    return s;
+}
+
+std::vector<CanvasRecord> paintedCells(SceneState& s) {
+    RecordingCanvas canvas;
+    GraphPaint(s, canvas);
+    return canvas.Of(CanvasOp::Polygon);
+}
+
+struct CellColorCase {
+    const char* name;
+    bool bySign;
+    Extended first;
+    Rgb fill;
+    Rgb outline;
+};
+
+class CellColors : public testing::TestWithParam<CellColorCase> {};
+
+// The colour follows the first corner only; the other corners have the opposite sign.
+TEST_P(CellColors, FollowTheFirstCorner) {
+    const CellColorCase& c = GetParam();
+    auto s = oneCell(c.first, c.first > 0 ? -1 : 1);
+    s->rrColDifVal = c.bySign;
+    const std::vector<CanvasRecord> cells = paintedCells(*s);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].Brush, c.fill);
+    EXPECT_EQ(cells[0].Pen, c.outline);
+    EXPECT_EQ(cells[0].PenWidth, 1);
+    const std::vector<CanvasPoint> corners = {GridCanvasPixel(0, 0), GridCanvasPixel(1, 0),
+                                              GridCanvasPixel(1, 1), GridCanvasPixel(0, 1)};
+    ASSERT_EQ(cells[0].Points.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(SamePoint(cells[0].Points[i], corners[i])) << "corner " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderStage, CellColors,
+    testing::Values(CellColorCase{"PlainPositive", false, 1, colors::Silver, colors::Black},
+                    CellColorCase{"PlainNegative", false, -1, colors::Silver, colors::Black},
+                    CellColorCase{"PlainZero", false, 0, colors::Silver, colors::Black},
+                    CellColorCase{"BySignPositive", true, 2, {127, 127, 255}, colors::Blue},
+                    CellColorCase{"BySignNegative", true, -2, {255, 127, 127}, colors::Red},
+                    CellColorCase{"BySignZero", true, 0, colors::Grey, colors::Black}),
+    [](const testing::TestParamInfo<CellColorCase>& info) { return info.param.name; });
+
+struct SignFilterCase {
+    const char* name;
+    bool showPositive;
+    bool showNegative;
+    Extended first;
+    Extended others;
+    bool drawn;
+};
+
+class SignFilter : public testing::TestWithParam<SignFilterCase> {};
+
+TEST_P(SignFilter, DecidesByTheFirstCorner) {
+    const SignFilterCase& c = GetParam();
+    auto s = oneCell(c.first, c.others);
+    s->rrShwPosVal = c.showPositive;
+    s->rrShwNegVal = c.showNegative;
+    EXPECT_EQ(paintedCells(*s).size(), c.drawn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderStage, SignFilter,
+    testing::Values(SignFilterCase{"ZeroWithPositivesHidden", false, true, 0, 1, true},
+                    SignFilterCase{"ZeroWithNegativesHidden", true, false, 0, -1, true},
+                    SignFilterCase{"PositiveWithPositivesHidden", false, true, 1, -1, false},
+                    SignFilterCase{"NegativeWithNegativesHidden", true, false, -1, 1, false},
+                    SignFilterCase{"NegativeWithPositivesHidden", false, true, -1, 1, true},
+                    SignFilterCase{"PositiveWithNegativesHidden", true, false, 1, -1, true}),
+    [](const testing::TestParamInfo<SignFilterCase>& info) { return info.param.name; });
+
+// A definition-set cell 100 pixels behind its surface cell: painted first, in green.
+std::unique_ptr<SceneState> cellOverDefinitionSet(Extended first) {
+    auto s = oneCell(first, 1);
+    for (int a = 0; a <= 1; ++a)
+        for (int b = 0; b <= 1; ++b)
+            s->DefSetPoints[0][a][b] = {true, {300 + 10 * a, 250 + 10 * b, 100}};
+    return s;
+}
+
+TEST(RenderStage, PaintsTheDefinitionSetCellInGreen) {
+    auto s = cellOverDefinitionSet(1);
+    const std::vector<CanvasRecord> cells = paintedCells(*s);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].Brush, (Rgb{159, 207, 159}));
+    EXPECT_EQ(cells[0].Pen, (Rgb{127, 175, 127}));
+    const std::vector<CanvasPoint> corners = {{300, 250}, {310, 250}, {310, 260}, {300, 260}};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(SamePoint(cells[0].Points[i], corners[i])) << "corner " << i;
+    EXPECT_EQ(cells[1].Brush, colors::Silver);
+}
+
+TEST(RenderStage, HidesTheDefinitionSetCellWithItsSurfaceCell) {
+    auto s = cellOverDefinitionSet(-1);
+    s->rrShwNegVal = false;
+    EXPECT_TRUE(paintedCells(*s).empty());
+}
+
+// With the axes sorted into the list they are plain 1-pixel lines from tick to tick, farthest
+// first, and no sign option hides them.
+TEST(RenderStage, PaintsAxisSegmentsOfTheList) {
+    auto s = MakeScene();
+    s->ViewParts = vpSurface | vpBase | vpOrigin;
+    s->GrdDns[0] = 1;
+    s->BasAllVis = false;
+    s->rrBaseSize = 1;
+    s->Center = {0.5L, 0, 0};
+    s->rrShwPosVal = false;
+    s->rrShwNegVal = false;
+    for (int a = 0; a < 3; ++a) {
+        s->AxisTicks[0][a] = {10, 10 + a, 0};
+        s->AxisTicks[1][a] = {20, 10 + a, Extended(30 - 10 * a)};
+        s->OriginTicks[0][a] = {50, 50 + a, 0};
+        s->OriginTicks[1][a] = {60, 50 + a, Extended(40 + 10 * a)};
+    }
+    RecordingCanvas canvas;
+    GraphPaint(*s, canvas);
+    const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
+    ASSERT_EQ(lines.size(), 6u) << canvas.Dump();
+    const struct {
+        CanvasPoint from, to;
+        Rgb pen;
+    } expected[6] = {{{50, 52}, {60, 52}, colors::Grey}, {{50, 51}, {60, 51}, colors::Grey},
+                     {{50, 50}, {60, 50}, colors::Grey}, {{10, 10}, {20, 10}, {255, 0, 0}},
+                     {{10, 11}, {20, 11}, {0, 175, 0}},  {{10, 12}, {20, 12}, {0, 0, 255}}};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(SamePoint(lines[i].Points[0], expected[i].from));
+        EXPECT_TRUE(SamePoint(lines[i].Points[1], expected[i].to));
+        EXPECT_EQ(lines[i].Pen, expected[i].pen);
+        EXPECT_EQ(lines[i].PenWidth, 1);
+    }
+}
+
+struct PositionCase {
+    const char* name;
+    int32_t k;
+    int32_t last;
+    std::optional<int32_t> position;
+};
+
+class BarPosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(BarPosition, RoundsHalvesToEven) {
+    const PositionCase& c = GetParam();
+    EXPECT_EQ(ProgressPosition(c.k, c.last), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderStage, BarPosition,
+    testing::Values(PositionCase{"FirstPainted", 100, 100, 0},
+                    PositionCase{"LastPainted", 0, 100, 100},
+                    PositionCase{"BetweenTens", 95, 100, std::nullopt},
+                    PositionCase{"HalfDownToTen", 21, 200, 90},         // 10.5 -> 10
+                    PositionCase{"HalfDownToNinety", 181, 200, 10},     // 90.5 -> 90
+                    PositionCase{"HalfDownToZero", 1, 200, 100},        // 0.5 -> 0
+                    PositionCase{"HalfUpToTen", 19, 200, 90},           // 9.5 -> 10
+                    PositionCase{"HalfUpToOdd", 3, 200, std::nullopt}), // 1.5 -> 2
+    [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
+
+} // namespace
