@@ -1,0 +1,12 @@
+#include "model/EquationEntry.h"
+
+#include "model/Sampling.h"
+
+bool DrawEquation(SceneState& s, const std::string& text) {
+    s.Eq.SetText(text);
+    if (s.Eq.Error)
+        return false;
+    SampleGrids(s);
+    s.NeedRedraw = true;
+    return true;
+}
