@@ -1,0 +1,184 @@
+#include "platform/QtCanvas.h"
+
+#include "platform/CanvasFont.h"
+#include "platform/FarClip.h"
+#include "platform/ScanEllipse.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+
+namespace {
+
+// Room around the image inside which QPainter gets coordinates as they are. Anything drawn
+// there is invisible, so it is wide enough for a widened pen's end caps to fall outside too.
+constexpr long double ClipMargin = 1024;
+
+ClipPoint toClip(CanvasPoint p) {
+    return {static_cast<long double>(p.X), static_cast<long double>(p.Y)};
+}
+
+QColor toQColor(Rgb c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+QRgb toQRgb(Rgb c) {
+    return qRgb(c.R, c.G, c.B);
+}
+
+int32_t effectiveWidth(int32_t penWidth) {
+    return std::max(1, penWidth);
+}
+
+ClipRect clipRectFor(const QImage& image, int32_t penWidth) {
+    const long double margin = ClipMargin + effectiveWidth(penWidth);
+    return {-margin, -margin, image.width() - 1 + margin, image.height() - 1 + margin};
+}
+
+bool inside(const ClipRect& r, long double x, long double y) {
+    return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+}
+
+// The half-open span [from, to) cut to [0, limit), in 64 bits so that no int32 end overflows.
+struct Range {
+    int64_t From;
+    int64_t To;
+    bool empty() const { return From >= To; }
+};
+
+Range cut(int64_t from, int64_t to, int64_t limit) {
+    return {std::max<int64_t>(from, 0), std::min<int64_t>(to, limit)};
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(int32_t width, int32_t height) : font_(canvasFont()), metrics_(font_) {
+    Resize(width, height);
+}
+
+void QtCanvas::Resize(int32_t width, int32_t height) {
+    image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+bool QtCanvas::begin(QPainter& painter) {
+    if (image_.isNull() || !painter.begin(&image_))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int32_t width = effectiveWidth(PenWidth());
+    QPen pen(toQColor(PenColor()));
+    pen.setWidth(width);
+    if (width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    painter.setPen(pen);
+    painter.setBrush(toQColor(BrushColor()));
+    return true;
+}
+
+void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+    const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));
+    QPainter painter;
+    if (!visible || !begin(painter))
+        return;
+    const auto [a, b] = *visible;
+    painter.drawLine(QLineF(double(a.X), double(a.Y), double(b.X), double(b.Y)));
+}
+
+void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
+    if (points.empty())
+        return;
+    const ClipRect rect = clipRectFor(image_, PenWidth());
+    const bool allInside = std::all_of(points.begin(), points.end(),
+                                       [&](CanvasPoint p) { return inside(rect, p.X, p.Y); });
+    QPainter painter;
+    if (allInside) {
+        // The common case keeps integer vertices, so nothing is rounded differently.
+        QPolygon polygon;
+        for (const CanvasPoint& p : points)
+            polygon << QPoint(p.X, p.Y);
+        if (begin(painter))
+            painter.drawPolygon(polygon);
+        return;
+    }
+    std::vector<ClipPoint> far;
+    far.reserve(points.size());
+    for (const CanvasPoint& p : points)
+        far.push_back(toClip(p));
+    const std::vector<ClipPoint> cut = clipPolygon(far, rect);
+    if (cut.empty())
+        return;
+    QPolygonF polygon;
+    for (const ClipPoint& p : cut)
+        polygon << QPointF(double(p.X), double(p.Y));
+    if (begin(painter))
+        painter.drawPolygon(polygon);
+}
+
+void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int64_t left = std::min(x1, x2);
+    const int64_t right = std::max(x1, x2);
+    const int64_t top = std::min(y1, y2);
+    const int64_t bottom = std::max(y1, y2);
+    const int32_t width = effectiveWidth(PenWidth());
+    if (right + width < 0 || left - width >= image_.width() || bottom + width < 0 ||
+        top - width >= image_.height() || image_.isNull())
+        return;
+    const ClipRect rect = clipRectFor(image_, PenWidth());
+    if (!inside(rect, left, top) || !inside(rect, right, bottom)) {
+        scanEllipse(image_, left, top, right, bottom, toQRgb(PenColor()), width,
+                    toQRgb(BrushColor()));
+        return;
+    }
+    QPainter painter;
+    if (begin(painter))
+        painter.drawEllipse(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+}
+
+void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const Range xs = cut(x1, x2, image_.width());
+    const Range ys = cut(y1, y2, image_.height());
+    QPainter painter;
+    if (xs.empty() || ys.empty() || !begin(painter))
+        return;
+    painter.fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
+                     toQColor(BrushColor()));
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+    const Range xs = cut(x, int64_t(x) + TextWidth(text), image_.width());
+    const Range ys = cut(y, int64_t(y) + TextHeight(text), image_.height());
+    QPainter painter;
+    if (xs.empty() || ys.empty() || !begin(painter))
+        return;
+    // The box is in view, so x and y are small enough for QPainter here.
+    painter.fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
+                     toQColor(BrushColor()));
+    painter.setFont(font_);
+    painter.setPen(toQColor(FontColor()));
+    painter.drawText(QPoint(x, y + metrics_.ascent()), QString::fromStdString(text));
+}
+
+int32_t QtCanvas::TextWidth(const std::string& text) {
+    return metrics_.horizontalAdvance(QString::fromStdString(text));
+}
+
+int32_t QtCanvas::TextHeight(const std::string&) {
+    return metrics_.height();
+}
+
+void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {
+    const Range xs = cut(x, int64_t(x) + picture.Width, image_.width());
+    const Range ys = cut(y, int64_t(y) + picture.Height, image_.height());
+    if (xs.empty() || ys.empty() ||
+        picture.Indices.size() < size_t(picture.Width) * size_t(picture.Height))
+        return;
+    for (int64_t row = ys.From; row < ys.To; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(int(row)));
+        for (int64_t column = xs.From; column < xs.To; ++column)
+            line[column] = toQRgb(picture.At(int32_t(column - x), int32_t(row - y)));
+    }
+}

@@ -1,0 +1,227 @@
+#include "platform/QtCanvas.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgb Green{0, 175, 0};
+
+class QtCanvasTest : public ::testing::Test {
+protected:
+    QtCanvas canvas{40, 30};
+
+    Rgb pixel(int x, int y) const {
+        const QRgb p = canvas.Image().pixel(x, y);
+        return {uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))};
+    }
+    int countOf(Rgb colour) const {
+        int n = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                n += pixel(x, y) == colour;
+        return n;
+    }
+    void line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    }
+};
+
+TEST_F(QtCanvasTest, StartsWhite) {
+    EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(countOf(colors::White), 40 * 30);
+}
+
+TEST_F(QtCanvasTest, ThinLineSetsExactlyItsPixelsEndsIncluded) {
+    canvas.SetPenColor(colors::Red);
+    line(3, 5, 12, 5);
+    EXPECT_EQ(countOf(colors::Red), 10);
+    EXPECT_EQ(pixel(3, 5), colors::Red);
+    EXPECT_EQ(pixel(12, 5), colors::Red);
+    EXPECT_EQ(pixel(7, 4), colors::White);
+    EXPECT_EQ(pixel(7, 6), colors::White);
+}
+
+TEST_F(QtCanvasTest, DiagonalLineIsAliased) {
+    canvas.SetPenColor(colors::Blue);
+    line(0, 0, 9, 9);
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_EQ(pixel(k, k), colors::Blue) << k;
+    // Only the two colours: no blended edge pixels.
+    EXPECT_EQ(countOf(colors::Blue) + countOf(colors::White), 40 * 30);
+}
+
+TEST_F(QtCanvasTest, WidenedPenDrawsABand) {
+    canvas.SetPenColor(colors::Grey);
+    canvas.SetPenWidth(3);
+    line(5, 10, 30, 10);
+    for (int y : {9, 10, 11})
+        EXPECT_EQ(pixel(15, y), colors::Grey) << y;
+    EXPECT_EQ(pixel(15, 8), colors::White);
+    EXPECT_EQ(pixel(15, 12), colors::White);
+}
+
+TEST_F(QtCanvasTest, PolygonIsFilledWithTheBrushAndOutlinedWithThePen) {
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(Green);
+    canvas.Polygon({{2, 2}, {20, 2}, {20, 14}, {2, 14}});
+    EXPECT_EQ(pixel(2, 2), colors::Black);
+    EXPECT_EQ(pixel(20, 14), colors::Black);
+    EXPECT_EQ(pixel(11, 2), colors::Black);
+    EXPECT_EQ(pixel(11, 8), Green);
+    EXPECT_EQ(pixel(21, 8), colors::White);
+    EXPECT_EQ(countOf(Green), 17 * 11);
+}
+
+TEST_F(QtCanvasTest, FillRectCoversTheHalfOpenBoxWithoutOutline) {
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(colors::Silver);
+    canvas.FillRect(4, 6, 10, 9);
+    EXPECT_EQ(countOf(colors::Silver), 6 * 3);
+    EXPECT_EQ(pixel(4, 6), colors::Silver);
+    EXPECT_EQ(pixel(9, 8), colors::Silver);
+    EXPECT_EQ(pixel(10, 8), colors::White);
+    EXPECT_EQ(pixel(9, 9), colors::White);
+    EXPECT_EQ(countOf(colors::Black), 0);
+}
+
+TEST_F(QtCanvasTest, EllipseOfTheBaseDotMarksItsCentre) {
+    canvas.SetPenColor(colors::Grey);
+    canvas.SetBrushColor(colors::Red);
+    canvas.Ellipse(9, 9, 11, 11);
+    EXPECT_NE(pixel(10, 10), colors::White);
+    EXPECT_EQ(pixel(13, 10), colors::White);
+    EXPECT_EQ(pixel(7, 10), colors::White);
+}
+
+TEST_F(QtCanvasTest, TextSitsOnAnOpaqueBoxOfTheBrushColour) {
+    QtCanvas wide(120, 30);
+    wide.SetBrushColor(colors::Silver);
+    wide.SetFontColor(colors::Blue);
+    const std::string text = "Scale mode";
+    const int w = wide.TextWidth(text);
+    const int h = wide.TextHeight(text);
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    wide.TextOut(5, 3, text);
+
+    const QImage& image = wide.Image();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            const bool inBox = x >= 5 && x < 5 + w && y >= 3 && y < 3 + h;
+            if (!inBox)
+                ASSERT_EQ(p, 0xFFFFFFu) << x << "," << y;
+            else
+                ASSERT_TRUE(p == 0xC0C0C0u || p == 0x0000FFu) << x << "," << y;
+            blue += p == 0x0000FFu;
+        }
+    }
+    EXPECT_GT(blue, 20);
+}
+
+TEST_F(QtCanvasTest, BitmapIsCopiedOpaqueAndCutAtTheEdges) {
+    Picture picture;
+    picture.Width = 3;
+    picture.Height = 2;
+    picture.Palette[1] = colors::Red;
+    picture.Palette[2] = colors::White;
+    picture.Indices = {1, 2, 1, 2, 1, 2};
+    canvas.SetBrushColor(colors::Grey);
+    canvas.FillRect(0, 0, 40, 30);
+    canvas.DrawBitmap(38, 28, picture);
+    EXPECT_EQ(pixel(38, 28), colors::Red);
+    EXPECT_EQ(pixel(39, 28), colors::White);
+    EXPECT_EQ(pixel(38, 29), colors::White);
+    EXPECT_EQ(pixel(39, 29), colors::Red);
+    EXPECT_EQ(pixel(37, 28), colors::Grey);
+}
+
+// Far-off coordinates: the visible part is drawn where it belongs, and the call returns.
+TEST_F(QtCanvasTest, FarOffLinesDrawTheirVisiblePart) {
+    canvas.SetPenColor(colors::Red);
+    line(INT32_MIN, 7, INT32_MAX, 7);
+    for (int x = 0; x < 40; ++x)
+        ASSERT_EQ(pixel(x, 7), colors::Red) << x;
+
+    canvas.SetPenColor(colors::Blue);
+    line(25, INT32_MAX, 25, INT32_MIN);
+    for (int y = 0; y < 30; ++y)
+        ASSERT_EQ(pixel(25, y), colors::Blue) << y;
+
+    canvas.SetPenColor(Green);
+    line(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    for (int k = 0; k < 30; ++k)
+        ASSERT_EQ(pixel(k, k), Green) << k;
+    EXPECT_EQ(pixel(29, 28), colors::White);
+}
+
+TEST_F(QtCanvasTest, FarOffLineThatMissesDrawsNothing) {
+    canvas.SetPenColor(colors::Red);
+    line(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN + 5);
+    line(INT32_MAX, 0, INT32_MAX, 29);
+    EXPECT_EQ(countOf(colors::Red), 0);
+}
+
+TEST_F(QtCanvasTest, FarOffPolygonFillsTheVisibleHalfPlane) {
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(Green);
+    // Everything below the diagonal y = x.
+    canvas.Polygon({{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}});
+    EXPECT_EQ(pixel(2, 20), Green);
+    EXPECT_EQ(pixel(0, 29), Green);
+    EXPECT_EQ(pixel(20, 2), colors::White);
+    EXPECT_EQ(pixel(39, 0), colors::White);
+    for (int k = 0; k < 30; ++k)
+        ASSERT_EQ(pixel(k, k), colors::Black) << k;
+}
+
+TEST_F(QtCanvasTest, FarOffPolygonAroundTheImageFillsItAll) {
+    canvas.SetBrushColor(colors::Silver);
+    canvas.Polygon({{-2000000000, -2000000000}, {2000000000, -5}, {0, 2000000000}});
+    EXPECT_EQ(countOf(colors::Silver), 40 * 30);
+}
+
+TEST_F(QtCanvasTest, FarOffEllipseIsDrawnRowByRow) {
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(colors::Silver);
+    // A huge circle whose left edge runs down column 20 of the image.
+    canvas.Ellipse(20, -1000000000, 2000000000, 1000000000);
+    EXPECT_EQ(pixel(19, 15), colors::White);
+    EXPECT_EQ(pixel(20, 15), colors::Black);
+    EXPECT_EQ(pixel(30, 15), colors::Silver);
+}
+
+TEST_F(QtCanvasTest, FarOffTextRectAndBitmapDrawNothing) {
+    Picture picture;
+    picture.Width = 2;
+    picture.Height = 2;
+    picture.Indices = {0, 0, 0, 0};
+    canvas.SetBrushColor(colors::Black);
+    canvas.TextOut(INT32_MAX - 2, 5, "far");
+    canvas.TextOut(INT32_MIN, INT32_MIN, "far");
+    canvas.FillRect(INT32_MAX - 1, 0, INT32_MAX, 30);
+    canvas.DrawBitmap(INT32_MIN, INT32_MAX, picture);
+    canvas.Ellipse(INT32_MAX - 2, 5, INT32_MAX, 7);
+    EXPECT_EQ(countOf(colors::White), 40 * 30);
+}
+
+TEST(QtCanvasSize, EmptyImagePaintsNothingAndDoesNotCrash) {
+    QtCanvas canvas(0, 0);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 10);
+    canvas.Polygon({{0, 0}, {5, 0}, {0, 5}});
+    canvas.Ellipse(0, 0, 4, 4);
+    canvas.FillRect(0, 0, 5, 5);
+    canvas.TextOut(0, 0, "x");
+    EXPECT_TRUE(canvas.Image().isNull());
+    canvas.Resize(-3, 5);
+    EXPECT_EQ(canvas.Width(), 0);
+    canvas.Resize(7, 5);
+    EXPECT_EQ(canvas.Width(), 7);
+    EXPECT_EQ(canvas.Image().pixel(6, 4) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+} // namespace

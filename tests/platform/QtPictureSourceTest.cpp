@@ -1,0 +1,98 @@
+#include "platform/QtPictureSource.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct IconRow {
+    const char* Normal;
+    const char* Selected;
+    int32_t Width;
+    int32_t Height;
+};
+
+const IconRow Icons[] = {
+    {"REN", "RENS", 24, 24}, {"SCA", "SCAS", 24, 24}, {"CEN", "CENS", 24, 24},
+    {"INF", "INFS", 24, 24}, {"GRI", "GRIS", 24, 24}, {"XY", "XYS", 16, 9},
+    {"YZ", "YZS", 16, 9},    {"XZ", "XZS", 16, 9},
+};
+
+int differingPixels(const Picture& a, const Picture& b) {
+    int n = 0;
+    for (int32_t y = 0; y < a.Height; ++y)
+        for (int32_t x = 0; x < a.Width; ++x)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+TEST(QtPictureSource, LoadsEveryIconAtItsSizeWithIndexedPixels) {
+    const QtPictureSource source;
+    for (const IconRow& row : Icons) {
+        for (const char* name : {row.Normal, row.Selected}) {
+            const Picture p = source.Load(name);
+            EXPECT_EQ(p.Name, name);
+            EXPECT_EQ(p.Width, row.Width) << name;
+            EXPECT_EQ(p.Height, row.Height) << name;
+            EXPECT_EQ(p.Indices.size(), size_t(row.Width) * size_t(row.Height)) << name;
+            // More than one colour: a real picture, not a blank tile.
+            std::set<uint8_t> used(p.Indices.begin(), p.Indices.end());
+            EXPECT_GE(used.size(), 3u) << name;
+        }
+    }
+}
+
+TEST(QtPictureSource, SelectedPictureDiffersPlainlyFromTheNormalOne) {
+    const QtPictureSource source;
+    for (const IconRow& row : Icons) {
+        const Picture normal = source.Load(row.Normal);
+        const Picture selected = source.Load(row.Selected);
+        ASSERT_EQ(normal.Width, selected.Width) << row.Normal;
+        // Most of the tile changes, not a pixel or two.
+        EXPECT_GT(differingPixels(normal, selected), normal.Width * normal.Height / 2)
+            << row.Normal;
+    }
+}
+
+TEST(QtPictureSource, PaletteColoursAreThoseOfTheResource) {
+    const QtPictureSource source;
+    const Picture p = source.Load("CEN");
+    const QImage image(":/orvex/icons/CEN.xpm");
+    ASSERT_FALSE(image.isNull());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb q = image.pixel(x, y);
+            const Rgb c = p.At(x, y);
+            ASSERT_EQ(qRgb(c.R, c.G, c.B), q | 0xFF000000u) << x << "," << y;
+        }
+    }
+}
+
+TEST(QtPictureSource, UnknownNameGivesAnEmptyPicture) {
+    const Picture p = QtPictureSource().Load("NOPE");
+    EXPECT_EQ(p.Width, 0);
+    EXPECT_EQ(p.Height, 0);
+    EXPECT_TRUE(p.Indices.empty());
+}
+
+TEST(QtPictureSource, ApplicationIconIsInTheResources) {
+    const QtPictureSource source; // registers the resources
+    const QImage icon(":/orvex/orvex.xpm");
+    EXPECT_EQ(icon.width(), 64);
+    EXPECT_EQ(icon.height(), 64);
+}
+
+TEST(ToPicture, ManyColoursAreReducedToAPalette) {
+    QImage image(32, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            image.setPixel(x, y, qRgb(x * 8, y * 16, 77)); // 512 colours
+    const Picture p = toPicture(image, "ramp");
+    EXPECT_EQ(p.Width, 32);
+    ASSERT_EQ(p.Indices.size(), 32u * 16u);
+    // Reduced, yet still a ramp from dark to bright.
+    EXPECT_LT(p.At(0, 0).R + p.At(0, 0).G, p.At(31, 15).R + p.At(31, 15).G);
+}
+
+} // namespace
