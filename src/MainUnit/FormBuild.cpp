@@ -1,0 +1,69 @@
+// The drawing panel and the status and entry rows, with their design positions and texts.
+
+#include "MainUnit/FormControls.h"
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/ImageView.h"
+#include "MainUnit/TForm1.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// The italic serif of the equation row, 13 pixels high.
+QFont equationFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(13);
+    font.setItalic(true);
+    return font;
+}
+
+void setTextColor(QWidget* widget, Qt::GlobalColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void TForm1::BuildDrawingPanel() {
+    pMain = placed(new QFrame(this), 0, 0, 700, 300);
+    pMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pMain->setLineWidth(1);
+    pMain->setAutoFillBackground(true);
+    QPalette white = pMain->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pMain->setPalette(white);
+
+    iSideMenu = placed(new ImageView(pMain), 1, 1, 100, 298);
+    iViewsMenu = placed(new ImageView(pMain), 669, 1, 30, 298);
+    iGraph = placed(new ImageView(pMain), 101, 1, 568, 298);
+    iGraph->setCursor(Qt::SizeAllCursor);
+}
+
+void TForm1::BuildEntryRows() {
+    pStatus = placed(new QFrame(this), 0, 304, 600, 20);
+    laBeta = makeLabel(pStatus, QStringLiteral("-"), 8, 2);
+    laX = makeLabel(pStatus, texts::NoReadoutX, 104, 2);
+    laY = makeLabel(pStatus, texts::NoReadoutY, 192, 2);
+    laZ = makeLabel(pStatus, texts::NoReadoutZ, 288, 2);
+    laReason = makeLabel(pStatus, QString(), 400, 2);
+
+    pbRnd = placed(new QProgressBar(this), 0, 324, 600, 10);
+    pbRnd->setRange(0, 100);
+    pbRnd->setValue(100);
+    pbRnd->setTextVisible(false);
+
+    laZIsEqual = placed(new QLabel(QStringLiteral("z ="), this), 4, 338, 17, 15);
+    laZIsEqual->setFont(equationFont());
+    eEq = placed(new QLineEdit(this), 24, 336, 505, 23);
+    eEq->setFont(equationFont());
+    setTextColor(eEq, Qt::blue);
+    bDraw = placed(new QPushButton(QStringLiteral("&Draw"), this), 536, 336, 60, 20);
+}

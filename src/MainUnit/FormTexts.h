@@ -1,0 +1,35 @@
+#pragma once
+
+// The fixed texts the window shows. Kept together so that every caption can be checked at a
+// glance against what the user sees.
+
+namespace texts {
+
+inline constexpr const char* ApplicationTitle = "ORVEX";
+inline constexpr const char* Caption = "ORVEX v0.77b";
+inline constexpr const char* CaptionWithEquation = "ORVEX v0.77b, z=";
+
+inline constexpr const char* NoReadoutX = "x: -";
+inline constexpr const char* NoReadoutY = "y: -";
+inline constexpr const char* NoReadoutZ = "z: -";
+inline constexpr const char* UndefinedZ = "z: indefined";
+
+inline constexpr const char* SupportedOperations[] = {
+    "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
+inline constexpr const char* SupportedConstants[] = {
+    "e (Euler number)", "pi (Ludolf number)", "rad [deg]", "", "- pseudo:", "# (random number)"};
+inline constexpr const char* SupportedFunctions[] = {
+    "exp(x)",        "ln(x)",    "sqr(x)",  "sqrt(x)",          "abs(x)",
+    "asin(x)",       "acos(x)",  "atan(x)", "acot(x)",          "sinh(x)",
+    "cosh(x)",       "tanh(x)",  "coth(x)", "asinh(x)",         "acosh(x)",
+    "atanh(x)",      "acoth(x)", "",        "- one parameter:", "log(a,x) = ln(x)/ln(a)",
+    "pwr(x,a) = x^a"};
+
+// The about page, drawn on the graph.
+inline constexpr const char* AboutLine1 =
+    "ORVEX was created with C++ and Qt by the ORVEX team; the program is free.";
+inline constexpr const char* AboutLine2 = "Last code: 2026-12-15";
+inline constexpr const char* AboutLine3 = "For updates check";
+inline constexpr const char* AboutAddress = "https://orvex.example.org/";
+
+} // namespace texts

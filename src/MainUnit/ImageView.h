@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A panel that shows a bitmap and reports the mouse on it. The bitmap (a canvas's image) is what
+// the program draws on; the widget only copies it to the screen, so drawing never flickers. Where
+// the widget is larger than the bitmap it shows white, the colour of the panel behind it.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget* parent);
+
+    // The bitmap to show; it must outlive the widget or be replaced first.
+    void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
+    const QImage* bitmap() const { return bitmap_; }
+
+signals:
+    // held: the buttons down after the press, the pressed one included.
+    void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, bool shift, int x, int y);
+    void mouseMove(Qt::MouseButtons held, bool shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
+    void doubleClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* bitmap_ = nullptr;
+};

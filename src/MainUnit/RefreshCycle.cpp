@@ -1,0 +1,99 @@
+// The 10 ms refresh cycle and the equation entry row.
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/ImageView.h"
+#include "MainUnit/TForm1.h"
+#include "model/Projection.h"
+#include "model/Sampling.h"
+#include "model/SceneState.h"
+#include "platform/QtCanvas.h"
+#include "render/GraphPaint.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+
+void TForm1::Timer1Timer() {
+    SceneState& s = Scene();
+    if (s.NeedRotate) {
+        RebuildViewMatrix(s);
+        ProjectAndPaint();
+        s.NeedRotate = false;
+    }
+    // Raised together with NeedRotate, this paints a second time: the flags are independent.
+    if (s.NeedRedraw) {
+        ProjectAndPaint();
+        s.NeedRedraw = false;
+    }
+    const Qt::CursorShape cursor = s.OverHandle ? Qt::PointingHandCursor : Qt::SizeAllCursor;
+    if (iGraph->cursor().shape() != cursor)
+        iGraph->setCursor(cursor);
+    ClearStaleReadouts();
+}
+
+void TForm1::ProjectAndPaint() {
+    ProjectAll(Scene());
+    PaintGraph();
+}
+
+void TForm1::PaintGraph() {
+    GraphPaint(
+        Scene(), *graphCanvas_, [this](int32_t position) { RepaintProgress(position); },
+        DecimalSeparator());
+    iGraph->update();
+}
+
+// The paint runs without returning to the event loop, so the bar is repainted on the spot.
+void TForm1::RepaintProgress(int position) {
+    pbRnd->setValue(position);
+    pbRnd->repaint();
+}
+
+char TForm1::DecimalSeparator() const {
+    const QString point = locale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+// Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are
+// compared first so that an idle tick rewrites nothing.
+void TForm1::ClearStaleReadouts() {
+    if (Scene().SideMenu.Selected == smCenter)
+        return;
+    if (laX->text() == QLatin1String(texts::NoReadoutX) &&
+        laY->text() == QLatin1String(texts::NoReadoutY) &&
+        laZ->text() == QLatin1String(texts::NoReadoutZ))
+        return;
+    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
+    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
+    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+}
+
+// Every edit is checked at once; only Draw resamples and names the equation in the caption.
+void TForm1::eEqChange() {
+    SceneState& s = Scene();
+    s.Eq.SetText(eEq->text().toStdString());
+    SetCaption(laBeta, QString::number(s.Eq.ErrCode));
+    QPalette palette = eEq->palette();
+    palette.setColor(QPalette::Text, s.Eq.Error ? Qt::red : Qt::blue);
+    eEq->setPalette(palette);
+    if (s.Eq.ErrCode == -1)
+        setWindowTitle(QString::fromLatin1(texts::Caption));
+    ShowRefusalReason();
+}
+
+// A code alone does not tell a number too large for the engine from a mistyped text.
+void TForm1::ShowRefusalReason() {
+    SetCaption(laReason, QString::fromStdString(Scene().Eq.Reason));
+}
+
+void TForm1::bDrawClick() {
+    SceneState& s = Scene();
+    s.Eq.SetText(eEq->text().toStdString());
+    if (s.Eq.Error)
+        return;
+    setWindowTitle(QString::fromLatin1(texts::CaptionWithEquation) +
+                   QString::fromStdString(s.Eq.Text));
+    SampleGrids(s);
+    s.NeedRedraw = true;
+}

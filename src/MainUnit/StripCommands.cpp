@@ -1,0 +1,62 @@
+// The two icon strips: the left one chooses the mouse mode or shows the about page, the right
+// one applies a preset view.
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/ImageView.h"
+#include "MainUnit/TForm1.h"
+#include "model/MenuCommands.h"
+#include "model/SceneState.h"
+#include "platform/QtCanvas.h"
+#include "render/BaseOrigin.h"
+
+#include <QLabel>
+
+void TForm1::iSideMenuMouseDown(int x, int y) {
+    SceneState& s = Scene();
+    const int32_t previous = s.SideMenu.Selected;
+    // A click beside the icons keeps the selection, and its command runs again.
+    s.SideMenu.SetSelected(s.SideMenu.ItemAt(x, y));
+    iSideMenu->update();
+    RunSideItem(s, previous);
+    if (s.SideMenu.Selected == smAbout)
+        DrawAboutPage();
+}
+
+void TForm1::iSideMenuMouseMove(int x, int y) {
+    TSideMenu& menu = Scene().SideMenu;
+    menu.SetHovered(menu.ItemAt(x, y));
+    iSideMenu->update();
+    iSideMenu->setCursor(menu.Hovered != -1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::iViewsMenuMouseDown(int x, int y) {
+    SceneState& s = Scene();
+    const int32_t item = s.ViewsMenu.ItemAt(x, y);
+    s.ViewsMenu.SetSelected(item);
+    iViewsMenu->update();
+    if (item == -1)
+        return;
+    ChoosePresetView(s, item);
+    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
+    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
+    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+}
+
+void TForm1::iViewsMenuMouseMove(int x, int y) {
+    const bool overIcon = Scene().ViewsMenu.ItemAt(x, y) != -1;
+    iViewsMenu->setCursor(overIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// Drawn straight onto the graph; the painter leaves it alone while About is selected.
+void TForm1::DrawAboutPage() {
+    QtCanvas& canvas = *graphCanvas_;
+    GraphClear(canvas);
+    canvas.SetBrushColor(colors::White);
+    canvas.SetFontColor(colors::Black);
+    canvas.TextOut(10, 10, texts::AboutLine1);
+    canvas.TextOut(10, 30, texts::AboutLine2);
+    canvas.TextOut(10, 50, texts::AboutLine3);
+    canvas.SetFontColor(colors::Blue);
+    canvas.TextOut(102, 50, texts::AboutAddress);
+    iGraph->update();
+}

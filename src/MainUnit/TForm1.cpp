@@ -1,0 +1,199 @@
+// The window: building it, start-up, the layout rule, and the keyboard and focus plumbing that
+// the toolkit does not give a plain window (a default button for Enter, a key handler that sees
+// every key first).
+
+#include "MainUnit/TForm1.h"
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/ImageView.h"
+#include "MainUnit/MaskEdit.h"
+#include "MainUnit/SpinButton.h"
+#include "model/SceneState.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtPictureSource.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// A sans serif 11 pixels high; a face with the metrics the layout was made for when there is one.
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+bool isEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isInside(const QWidget* widget, const QWidget* area) {
+    return widget != nullptr && (widget == area || area->isAncestorOf(widget));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), scene_(std::make_unique<SceneState>()),
+      pictures_(std::make_unique<QtPictureSource>()) {
+    setWindowTitle(QString::fromLatin1(texts::Caption));
+    setFont(windowFont());
+    resize(700, 530);
+    BuildDrawingPanel();
+    BuildEntryRows();
+    BuildOptions();
+    BuildTabOrder();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildTabOrder() {
+    const QList<QWidget*> chain = {
+        eEq,           bDraw,         pcOptions,      bIntegrate,    rbRender,     rbWireframe,
+        cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal,  cbrrShwDefSet, cbrrSmthBnds, merrBaseSize,
+        sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,     cbShwPrg,      cbBasAllVis,  cbwfColDifVal,
+        cbwfShwPosVal, cbwfShwNegVal, cbwfShwDefSet,  cbwfShwRngBox, mewfBaseSize, sbwfBaseSize,
+        mewfGrdDns,    sbwfGrdDns,    bVisualsUpdate, eCntX,         eCntY,        eCntZ,
+        eRadX,         eRadY,         eRadZ,          eDefSetEq,     bViewsUpdate};
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    // The panels and the progress bar follow in the order, but none of them takes the focus.
+    for (QWidget* passive : {static_cast<QWidget*>(pMain), static_cast<QWidget*>(pbRnd),
+                             static_cast<QWidget*>(pStatus)})
+        passive->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(eEq, &QLineEdit::textChanged, this, &TForm1::eEqChange);
+    connect(bDraw, &QPushButton::clicked, this, &TForm1::bDrawClick);
+    connect(iGraph, &ImageView::mouseDown, this,
+            [this](Qt::MouseButton, Qt::MouseButtons held, bool shift, int x, int y) {
+                iGraphMouseDown(held, shift, x, y);
+            });
+    connect(iGraph, &ImageView::mouseMove, this, &TForm1::iGraphMouseMove);
+    connect(iGraph, &ImageView::mouseUp, this, &TForm1::iGraphMouseUp);
+    connect(iGraph, &ImageView::doubleClick, this, &TForm1::iGraphDblClick);
+    connect(iSideMenu, &ImageView::mouseDown, this,
+            [this](Qt::MouseButton, Qt::MouseButtons, bool, int x, int y) {
+                iSideMenuMouseDown(x, y);
+            });
+    connect(iSideMenu, &ImageView::mouseMove, this,
+            [this](Qt::MouseButtons, bool, int x, int y) { iSideMenuMouseMove(x, y); });
+    connect(iViewsMenu, &ImageView::mouseDown, this,
+            [this](Qt::MouseButton, Qt::MouseButtons, bool, int x, int y) {
+                iViewsMenuMouseDown(x, y);
+            });
+    connect(iViewsMenu, &ImageView::mouseMove, this,
+            [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
+    connect(bIntegrate, &QPushButton::clicked, this, &TForm1::bIntegrateClick);
+    ConnectVisualsHandlers();
+    ConnectViewsHandlers();
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
+    // Key preview: every key pressed in the window passes FormKeyDown first.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent*) {
+    // The page control keeps its height at the bottom, the drawing panel spans the width.
+    pcOptions->setGeometry(0, height() - pcOptions->height(), width(), pcOptions->height());
+    pMain->resize(width(), pMain->height());
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent*) {
+    if (centred_)
+        return;
+    centred_ = true;
+    if (QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+// Enter presses the default button of the field that has the focus, as in a dialog; the other
+// keys, and Enter without a default button, go on to the focused control.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    FormKeyDown(key->key(), key->modifiers());
+    if (isEnterKey(key->key()) && defaultButton_ != nullptr && defaultButton_->isVisible() &&
+        defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The accelerators of "&Gridlines density:" and "&Base size:" on the Visuals page; they always
+// lead to the render group's fields. The key goes on to the focused control as well.
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::AltModifier) || pcOptions->currentWidget() != tsVisuals)
+        return;
+    if (key == Qt::Key_G)
+        merrGrdDns->setFocus(Qt::ShortcutFocusReason);
+    else if (key == Qt::Key_B)
+        merrBaseSize->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::SetDefaultButton(QPushButton* button) {
+    if (defaultButton_ != nullptr)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void TForm1::ClearDefaultButton(QPushButton* button) {
+    button->setDefault(false);
+    if (defaultButton_ == button)
+        defaultButton_ = nullptr;
+}
+
+QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
+    if (field == nullptr)
+        return nullptr;
+    if (field == eEq)
+        return bDraw;
+    for (const QWidget* edit : {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ})
+        if (field == edit)
+            return bViewsUpdate;
+    for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
+        if (field == edit)
+            return bVisualsUpdate;
+    return nullptr;
+}
+
+// Leaving a field ends its default button, entering one starts it; in between, the options
+// area is refreshed when the focus comes into it from elsewhere in the window.
+void TForm1::FocusChanged(QWidget* old, QWidget* now) {
+    if (QPushButton* button = DefaultButtonFor(old))
+        ClearDefaultButton(button);
+    if (old != nullptr && old->window() == this && !isInside(old, pcOptions) &&
+        isInside(now, pcOptions))
+        pcOptionsEnter();
+    if (QPushButton* button = DefaultButtonFor(now))
+        SetDefaultButton(button);
+}
+
+void TForm1::SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}

@@ -1,0 +1,20 @@
+// The program's entry: the application object, its title, the window, the message loop.
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/TForm1.h"
+#include "model/SceneState.h"
+
+#include <QApplication>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(texts::ApplicationTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvex"));
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    const int status = QApplication::exec();
+    // The drawing list is the one piece of the scene given back before the process ends.
+    TOrdPoints().swap(form->Scene().OrdPoints);
+    return status;
+}
