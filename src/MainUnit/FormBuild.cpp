@@ -4,6 +4,7 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "model/Startup.h"
 
 #include <QFont>
 #include <QFrame>
@@ -62,7 +63,7 @@ void TForm1::BuildEntryRows() {
 
     laZIsEqual = placed(new QLabel(QStringLiteral("z ="), this), 4, 338, 17, 15);
     laZIsEqual->setFont(equationFont());
-    eEq = placed(new QLineEdit(this), 24, 336, 505, 23);
+    eEq = placed(new QLineEdit(QString::fromLatin1(StartEquationText), this), 24, 336, 505, 23);
     eEq->setFont(equationFont());
     setTextColor(eEq, Qt::blue);
     bDraw = placed(new QPushButton(QStringLiteral("&Draw"), this), 536, 336, 60, 20);

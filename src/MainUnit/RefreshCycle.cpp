@@ -3,8 +3,8 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "model/EquationEntry.h"
 #include "model/Projection.h"
-#include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "render/GraphPaint.h"
@@ -89,11 +89,9 @@ void TForm1::ShowRefusalReason() {
 
 void TForm1::bDrawClick() {
     SceneState& s = Scene();
-    s.Eq.SetText(eEq->text().toStdString());
-    if (s.Eq.Error)
+    // A refused text leaves the caption and the grids as they are.
+    if (!DrawEquation(s, eEq->text().toStdString()))
         return;
     setWindowTitle(QString::fromLatin1(texts::CaptionWithEquation) +
                    QString::fromStdString(s.Eq.Text));
-    SampleGrids(s);
-    s.NeedRedraw = true;
 }

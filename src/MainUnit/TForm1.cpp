@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), scene_(std::make_unique<SceneState>()),
       pictures_(std::make_unique<QtPictureSource>()) {
     setWindowTitle(QString::fromLatin1(texts::Caption));
+    // The picture source has registered the program's resources by now.
+    setWindowIcon(QIcon(QStringLiteral(":/orvex/orvex.xpm")));
     setFont(windowFont());
     resize(700, 530);
     BuildDrawingPanel();
@@ -61,6 +64,8 @@ TForm1::TForm1(QWidget* parent)
     Timer1->setInterval(10);
     ConnectHandlers();
     FormCreate();
+    // The first control of the tab order has the focus when the window opens.
+    eEq->setFocus();
 }
 
 TForm1::~TForm1() = default;

@@ -1,0 +1,118 @@
+// Typing the equation, Draw, the caption's three states, and the hidden integration button.
+
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+#include "expr/TEq.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The equation engine's own verdict on a text, to compare the window's display with.
+TEq judged(const QString& text) {
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    eq.SetText(text.toStdString());
+    return eq;
+}
+
+int silverPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == qRgb(192, 192, 192);
+    return count;
+}
+
+} // namespace
+
+class EquationEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKeystrokeIsChecked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("product") << "x*y" << true << "";
+        QTest::newRow("function of both") << "sin(x)*cos(y)" << true << "";
+        QTest::newRow("dangling operator") << "x*" << false << "";
+        QTest::newRow("open parenthesis") << "(x+y" << false << "";
+        QTest::newRow("literal beyond range") << "1e5000" << false << "number out of range";
+    }
+    void everyKeystrokeIsChecked() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, reason);
+        Window w;
+        typeEquation(w, typed);
+        const TEq expected = judged(typed);
+        QCOMPARE(w->laBeta->text(), QString::number(expected.ErrCode));
+        QCOMPARE(expected.ErrCode == 0, accepted);
+        const QColor colour = w->eEq->palette().color(QPalette::Text);
+        QCOMPARE(colour, accepted ? QColor(Qt::blue) : QColor(Qt::red));
+        QCOMPARE(w->laReason->text(), reason);
+        // Checking alone neither samples nor renames the window.
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+    }
+
+    void drawShowsThePreparedEquationAndTheSurface() {
+        Window w;
+        w.tick();
+        QCOMPARE(silverPixels(w.graph()), 0);
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->windowTitle(), "ORVEX v0.77b, z=" + QString::fromStdString(judged("x*y").Text));
+        const SceneState& s = w.scene();
+        QVERIFY(s.NeedRedraw);
+        // The corner (-1, -1) of both grids holds 1 now.
+        QVERIFY(s.Samples[0][0][0].Defined);
+        QCOMPARE(double(s.Samples[0][0][0].P.z), 1.0);
+        QCOMPARE(double(s.Samples[1][0][0].P.z), 1.0);
+        w.tick();
+        QVERIFY(!s.NeedRedraw);
+        QVERIFY(silverPixels(w.graph()) > 1000);
+    }
+
+    // After a Draw the caption keeps its equation through edits and refused Draws, until the
+    // field is emptied.
+    void theCaptionFollowsItsThreeStates() {
+        Window w;
+        typeEquation(w, "x+y");
+        w->bDraw->click();
+        const QString drawn = w->windowTitle();
+        QVERIFY(drawn.startsWith("ORVEX v0.77b, z="));
+        const TSample before = w.scene().Samples[0][3][4];
+
+        typeEquation(w, "x*");
+        QCOMPARE(w->laBeta->text(), QString::number(judged("x*").ErrCode));
+        w->bDraw->click();
+        QCOMPARE(w->windowTitle(), drawn);
+        QCOMPARE(double(w.scene().Samples[0][3][4].P.z), double(before.P.z));
+
+        typeEquation(w, "x-y");
+        QCOMPARE(w->windowTitle(), drawn);
+
+        w->eEq->selectAll();
+        QTest::keyClick(w->eEq, Qt::Key_Backspace);
+        QCOMPARE(w->laBeta->text(), QString("-1"));
+        QCOMPARE(w->eEq->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+    }
+
+    // A constant over the default set with a render density of 30: 31 x 31 points of weight
+    // (2/30)^2.
+    void theHiddenButtonSumsTheRenderGrid() {
+        Window w;
+        typeEquation(w, "1");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w->bIntegrate->click();
+        const QString sep = w->locale().decimalPoint();
+        QCOMPARE(w->laResult->text(), "4" + sep + "271");
+    }
+};
+
+REGISTER_WINDOW_TEST(EquationEntryTest);
+#include "EquationEntryTest.moc"

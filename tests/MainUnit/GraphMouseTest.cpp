@@ -1,0 +1,321 @@
+// The mouse on the graph: rotation, scaling, fast drawing, handles, and Center mode.
+
+#include "TestRegistry.h"
+#include "Vecs/Vecs.h"
+#include "WindowFixture.h"
+#include "model/FormatValue.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+constexpr QPoint Start{200, 150};
+
+// Rests the pointer at `from`, then drags with `held` by (dx, dy) in one event.
+void drag(const Window& w, QPoint from, int dx, int dy, Qt::MouseButton button = Qt::LeftButton) {
+    move(w->iGraph, from);
+    press(w->iGraph, from, button);
+    move(w->iGraph, from + QPoint(dx, dy), button);
+}
+
+QString formatted(const Window& w, Extended v) {
+    const QString point = w->locale().decimalPoint();
+    return QString::fromStdString(FormatValue(v, char(point.at(0).unicode())));
+}
+
+// A view in which no handle lies on another.
+void turnAwayFromPresets(const Window& w) {
+    w.scene().Turn = 30;
+    w.scene().Tilt = 25;
+    w.scene().NeedRotate = true;
+    w.tick();
+}
+
+} // namespace
+
+class GraphMouseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneButtonDragRotates_data() {
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<int>("tilt");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("newTurn");
+        QTest::addColumn<int>("newTilt");
+        QTest::newRow("right from 0 wraps") << 0 << 0 << 20 << 0 << 350 << 0;
+        QTest::newRow("right from 3 wraps") << 3 << 0 << 10 << 0 << 358 << 0;
+        QTest::newRow("right from 90") << 90 << 0 << 10 << 0 << 85 << 0;
+        QTest::newRow("left from 356 wraps") << 356 << 0 << -10 << 0 << 1 << 0;
+        QTest::newRow("left from 100") << 100 << 0 << -9 << 0 << 104 << 0;
+        QTest::newRow("down from -85 overshoots") << 0 << -85 << 0 << 40 << 0 << -105;
+        QTest::newRow("down below -85 clamps") << 0 << -105 << 0 << 2 << 0 << -90;
+        QTest::newRow("up from 85 overshoots") << 0 << 85 << 0 << -4 << 0 << 87;
+        QTest::newRow("up above 85 clamps") << 0 << 87 << 0 << -2 << 0 << 90;
+        QTest::newRow("one pixel is half of nothing") << 40 << 10 << 1 << 1 << 40 << 10;
+        QTest::newRow("diagonal") << 40 << 10 << 6 << -8 << 37 << 14;
+    }
+    void oneButtonDragRotates() {
+        QFETCH(int, turn);
+        QFETCH(int, tilt);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(int, newTurn);
+        QFETCH(int, newTilt);
+        Window w;
+        SceneState& s = w.scene();
+        s.Turn = turn;
+        s.Tilt = tilt;
+        s.NeedRotate = false;
+        drag(w, Start, dx, dy);
+        QCOMPARE(s.Turn, newTurn);
+        QCOMPARE(s.Tilt, newTilt);
+        QVERIFY(s.NeedRotate);
+        release(w->iGraph, Start + QPoint(dx, dy));
+    }
+
+    // The matrix follows the angles at the next tick; the right strip gives up its preset once
+    // an event starts outside the preset views.
+    void rotationReachesTheViewAtTheNextTick() {
+        Window w;
+        SceneState& s = w.scene();
+        drag(w, Start, 20, 40, Qt::RightButton);
+        QCOMPARE(s.ViewsMenu.Selected, int32_t(viXZ));
+        move(w->iGraph, Start + QPoint(24, 40), Qt::RightButton);
+        QCOMPARE(s.ViewsMenu.Selected, -1);
+        QCOMPARE(s.Turn, 348);
+        QCOMPARE(s.Tilt, -20);
+        w.tick();
+        QVERIFY(!s.NeedRotate);
+        const Extended pi = std::acos(Extended(-1));
+        const TMatrix expected =
+            MatMul(RotMatrix(s.Tilt * pi / 180, 0, 0), RotMatrix(0, 0, s.Turn * pi / 180));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(double(s.ViewMatrix.m[r][c]), double(expected.m[r][c]));
+    }
+
+    // In Scale mode, with both buttons down, each event that moved 2 pixels or more scales the
+    // selected axes by 1.1 once; smaller moves do nothing.
+    void bothButtonsScaleTheSelectedAxes() {
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, smScale);
+        QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
+        move(w->iGraph, Start);
+        press(w->iGraph, Start, Qt::LeftButton);
+        press(w->iGraph, Start, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+        move(w->iGraph, Start + QPoint(0, 1), both);
+        QCOMPARE(double(s.Radius.x), 1.0);
+        move(w->iGraph, Start + QPoint(0, 3), both);
+        QCOMPARE(double(s.Radius.x), double(1 / 1.1L));
+        QCOMPARE(double(s.Radius.z), double(1 / 1.1L));
+        QCOMPARE(double(s.Scale.x), double(s.HalfSize.x / (s.Radius.x * 2)));
+        QCOMPARE(w->eRadX->text(), formatted(w, 1 / 1.1L));
+        QVERIFY(s.NeedRedraw && s.RenderGridStale);
+        move(w->iGraph, Start + QPoint(0, -40), both);
+        move(w->iGraph, Start + QPoint(0, -80), both);
+        QCOMPARE(double(s.Radius.y), double(1 / 1.1L * 1.1L * 1.1L));
+        release(w->iGraph, Start, Qt::RightButton, Qt::LeftButton);
+        QCOMPARE(double(s.RestRadius.y), double(s.Radius.y));
+        release(w->iGraph, Start, Qt::LeftButton);
+    }
+
+    void bothButtonsOutsideScaleModeDoNothing() {
+        Window w;
+        chooseSideItem(w, smRender);
+        SceneState& s = w.scene();
+        s.AxisSelX = true;
+        move(w->iGraph, Start);
+        press(w->iGraph, Start, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        move(w->iGraph, Start + QPoint(0, 30), Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(double(s.Radius.x), 1.0);
+        QCOMPARE(s.Tilt, 0);
+    }
+
+    void rightButtonDrawsFastWhileHeld_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("heldParts");
+        QTest::addColumn<int>("heldDrawing");
+        QTest::addColumn<bool>("heldPerspective");
+        QTest::addColumn<int>("afterDrawing");
+        QTest::addColumn<bool>("afterPerspective");
+        QTest::newRow("render") << int(smRender) << 7 << int(dmWireframe) << true << int(dmRender)
+                                << true;
+        QTest::newRow("scale") << int(smScale) << 13 << int(dmNone) << true << int(dmWireframe)
+                               << true;
+        QTest::newRow("center") << int(smCenter) << 5 << int(dmNone) << false << int(dmWireframe)
+                                << false;
+    }
+    void rightButtonDrawsFastWhileHeld() {
+        QFETCH(int, mode);
+        QFETCH(int, heldParts);
+        QFETCH(int, heldDrawing);
+        QFETCH(bool, heldPerspective);
+        QFETCH(int, afterDrawing);
+        QFETCH(bool, afterPerspective);
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, mode);
+        press(w->iGraph, Start, Qt::RightButton);
+        QCOMPARE(int(s.ViewParts), heldParts);
+        QCOMPARE(int(s.DrawMode), heldDrawing);
+        QCOMPARE(s.Perspective, heldPerspective);
+        release(w->iGraph, Start, Qt::RightButton);
+        QCOMPARE(int(s.ViewParts), 7);
+        QCOMPARE(int(s.DrawMode), afterDrawing);
+        QCOMPARE(s.Perspective, afterPerspective);
+    }
+
+    // Shift toggles one axis and keeps the others; a plain click selects one axis alone; the
+    // center handle selects all three. Any hit switches to Scale mode.
+    void handlesSelectAxes() {
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, smRender);
+        turnAwayFromPresets(w);
+        click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
+        QCOMPARE(s.SideMenu.Selected, int32_t(smScale));
+        QCOMPARE(int(s.DrawMode), int(dmWireframe));
+        w.tick();
+        click(w->iGraph, at(s.BaseEndZ), Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
+        click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(!s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
+        QCOMPARE(s.SideMenu.Selected, int32_t(smScale));
+        click(w->iGraph, at(s.BaseEndY));
+        QVERIFY(!s.AxisSelX && s.AxisSelY && !s.AxisSelZ);
+        click(w->iGraph, at(s.BaseCenter) + QPoint(-3, 3));
+        QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
+        // Away from every handle a press changes nothing.
+        chooseSideItem(w, smRender);
+        click(w->iGraph, at(s.BaseCenter) + QPoint(200, 0));
+        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
+        QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
+    }
+
+    void thePointerOverAHandleShowsTheHand() {
+        Window w;
+        SceneState& s = w.scene();
+        turnAwayFromPresets(w);
+        move(w->iGraph, at(s.BaseEndZ) + QPoint(10, -10));
+        QVERIFY(s.OverHandle);
+        w.tick();
+        QCOMPARE(w->iGraph->cursor().shape(), Qt::PointingHandCursor);
+        move(w->iGraph, at(s.BaseEndZ) + QPoint(11, 0));
+        QVERIFY(!s.OverHandle);
+        w.tick();
+        QCOMPARE(w->iGraph->cursor().shape(), Qt::SizeAllCursor);
+        // With a base size of 0 there is nothing to hold.
+        s.rrBaseSize = 0;
+        move(w->iGraph, at(s.BaseCenter));
+        QVERIFY(!s.OverHandle);
+    }
+
+    // In the view from above, Center mode reads out x, y and the surface's value there, and a
+    // press makes the point under the pointer the center.
+    void centerModeReadsOutAndMovesTheCenter_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("defined");
+        QTest::newRow("product") << "x*y" << 25 << -10 << true;
+        QTest::newRow("middle of the graph") << "x*y+2" << 0 << 0 << true;
+        QTest::newRow("logarithm left of the axis") << "ln(x)" << -30 << 5 << false;
+    }
+    void centerModeReadsOutAndMovesTheCenter() {
+        QFETCH(QString, equation);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, defined);
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, equation);
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        chooseSideItem(w, smCenter);
+        chooseView(w, viXY);
+        w.tick();
+        const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
+        move(w->iGraph, middle + QPoint(dx, dy));
+        const Extended x = Extended(dx) / s.Scale.x;
+        const Extended y = -Extended(dy) / s.Scale.y;
+        QCOMPARE(w->laX->text(), "x: " + formatted(w, x));
+        QCOMPARE(w->laY->text(), "y: " + formatted(w, y));
+        if (defined) {
+            TEq eq;
+            eq.AddArg("x");
+            eq.AddArg("y");
+            eq.SetText(equation.toStdString());
+            eq.SetArg(0, x);
+            eq.SetArg(1, y);
+            QCOMPARE(w->laZ->text(), "z: " + formatted(w, eq.Evaluate()));
+        } else {
+            QCOMPARE(w->laZ->text(), QString("z: indefined"));
+        }
+        // The readout stays through ticks in Center mode.
+        w.tick();
+        QVERIFY(w->laX->text() != "x: -");
+
+        press(w->iGraph, middle + QPoint(dx, dy));
+        QCOMPARE(double(s.Center.x), double(x));
+        QCOMPARE(double(s.Center.y), double(y));
+        QCOMPARE(double(s.Center.z), 0.0);
+        QCOMPARE(w->eCntX->text(), formatted(w, x));
+        QCOMPARE(w->eCntY->text(), formatted(w, y));
+        QCOMPARE(w->eCntZ->text(), QString("-"));
+        QVERIFY(s.NeedRedraw && s.RenderGridStale);
+        release(w->iGraph, middle + QPoint(dx, dy));
+
+        // Another mode clears the readout at its next tick.
+        chooseSideItem(w, smRender);
+        w.tick();
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        QCOMPARE(w->laY->text(), QString("y: -"));
+        QCOMPARE(w->laZ->text(), QString("z: -"));
+    }
+
+    // The side view reads out y and z; x runs along the line of sight and has no value there.
+    void centerModeInTheSideView() {
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, smCenter);
+        chooseView(w, viYZ);
+        w.tick();
+        const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
+        move(w->iGraph, middle + QPoint(-14, 20));
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        QCOMPARE(w->laY->text(), "y: " + formatted(w, Extended(-14) / s.Scale.y));
+        QCOMPARE(w->laZ->text(), "z: " + formatted(w, Extended(-20) / s.Scale.z));
+        press(w->iGraph, middle + QPoint(-14, 20));
+        QCOMPARE(double(s.Center.x), 0.0);
+        QCOMPARE(w->eCntX->text(), QString("-"));
+        QCOMPARE(w->eCntZ->text(), formatted(w, Extended(-20) / s.Scale.z));
+    }
+
+    void aDoubleClickLeavesScaleModeOrAbout() {
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, smScale);
+        s.AxisSelY = false;
+        sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
+        QCOMPARE(int(s.DrawMode), int(dmRender));
+        QVERIFY(s.SavedSelX && !s.SavedSelY && s.SavedSelZ);
+        QVERIFY(!s.AxisSelX && !s.AxisSelZ);
+
+        chooseSideItem(w, smAbout);
+        sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
+
+        chooseSideItem(w, smCenter);
+        sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(s.SideMenu.Selected, int32_t(smCenter));
+    }
+};
+
+REGISTER_WINDOW_TEST(GraphMouseTest);
+#include "GraphMouseTest.moc"

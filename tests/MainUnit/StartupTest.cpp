@@ -1,0 +1,233 @@
+// The window as it opens: texts, defaults, layout, the icon strips and the keyboard.
+
+#include "MainUnit/MaskEdit.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+#include "platform/QtPictureSource.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// Whether the bitmap shows the picture, pixel for pixel, with its top-left corner at (x, y).
+bool showsPicture(const QImage& bitmap, const Picture& picture, int x, int y) {
+    if (picture.Width == 0)
+        return false;
+    for (int py = 0; py < picture.Height; ++py)
+        for (int px = 0; px < picture.Width; ++px) {
+            const Rgb want = picture.At(px, py);
+            if (bitmap.pixel(x + px, y + py) != qRgb(want.R, want.G, want.B))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsAndTextsOfTheWindow() {
+        Window w;
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+        QCOMPARE(w->eEq->text(), QString());
+        QCOMPARE(w->laBeta->text(), QString("-"));
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        QCOMPARE(w->laY->text(), QString("y: -"));
+        QCOMPARE(w->laZ->text(), QString("z: -"));
+        QCOMPARE(w->laZIsEqual->text(), QString("z ="));
+        QCOMPARE(w->bDraw->text(), QString("&Draw"));
+        QCOMPARE(w->pbRnd->minimum(), 0);
+        QCOMPARE(w->pbRnd->maximum(), 100);
+        QCOMPARE(w->pbRnd->value(), 100);
+        QCOMPARE(w->pcOptions->currentIndex(), 0);
+        QCOMPARE(w->pcOptions->tabText(0), QString("&Equation"));
+        QCOMPARE(w->pcOptions->tabText(1), QString("&Visuals"));
+        QCOMPARE(w->pcOptions->tabText(2), QString("Vie&ws"));
+        QCOMPARE(w->laResult->text(), QString("0.0"));
+        QVERIFY(w->bIntegrate->text().isEmpty());
+        QCOMPARE(w->bIntegrate->size(), QSize(5, 5));
+    }
+
+    void theEquationPageListsTheLanguage() {
+        Window w;
+        QCOMPARE(w->laSupOp->text(), QString("Supported operations:"));
+        QCOMPARE(w->laSupCon->text(), QString("Supported constants:"));
+        QCOMPARE(w->laSupFun->text(), QString("Supported functions:"));
+        QCOMPARE(w->mSupOp->toPlainText(),
+                 QString("- prior.0\n+\n-\n\n- prior.1\n*\n/\n\n- prior.2\n^"));
+        QCOMPARE(w->mSupCon->toPlainText(), QString("e (Euler number)\npi (Ludolf number)\n"
+                                                    "rad [deg]\n\n- pseudo:\n# (random number)"));
+        const QStringList functions = w->mSupFun->toPlainText().split('\n');
+        QCOMPARE(functions.size(), 21);
+        QCOMPARE(functions.first(), QString("exp(x)"));
+        QCOMPARE(functions.at(16), QString("acoth(x)"));
+        QCOMPARE(functions.at(17), QString());
+        QCOMPARE(functions.at(18), QString("- one parameter:"));
+        QCOMPARE(functions.last(), QString("pwr(x,a) = x^a"));
+        for (QPlainTextEdit* memo : {w->mSupOp, w->mSupCon, w->mSupFun}) {
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        }
+    }
+
+    void theVisualsPageStartsAtItsDesignValues() {
+        Window w;
+        struct Row {
+            const char* name;
+            QAbstractButton* box;
+            const char* caption;
+            bool checked;
+        };
+        const Row rows[] = {
+            {"rbRender", w->rbRender, "&Render mode", true},
+            {"rbWireframe", w->rbWireframe, "Wire&frame mode", false},
+            {"cbrrColDifVal", w->cbrrColDifVal, "&Color differented values", false},
+            {"cbrrShwPosVal", w->cbrrShwPosVal, "Show &positive values", true},
+            {"cbrrShwNegVal", w->cbrrShwNegVal, "Show &negative values", true},
+            {"cbrrShwDefSet", w->cbrrShwDefSet, "Show &definition set", true},
+            {"cbrrSmthBnds", w->cbrrSmthBnds, "Smooth bounds", false},
+            {"cbBasAllVis", w->cbBasAllVis, "Bases &allways visible", true},
+            {"cbShwPrg", w->cbShwPrg, "Show progres&s", false},
+            {"cbwfColDifVal", w->cbwfColDifVal, "Color differented values", false},
+            {"cbwfShwPosVal", w->cbwfShwPosVal, "Show positive values", true},
+            {"cbwfShwNegVal", w->cbwfShwNegVal, "Show negative values", true},
+            {"cbwfShwDefSet", w->cbwfShwDefSet, "Show definition set", true},
+            {"cbwfShwRngBox", w->cbwfShwRngBox, "Show range bo&x", true},
+            {"bVisualsUpdate", w->bVisualsUpdate, "&Update", false},
+        };
+        for (const Row& row : rows) {
+            QVERIFY2(row.box->text() == row.caption, row.name);
+            QVERIFY2(row.box->isChecked() == row.checked, row.name);
+        }
+        QVERIFY(!w->cbrrSmthBnds->isEnabled());
+        QCOMPARE(w->gbRender->title(), QString("     "));
+        QCOMPARE(w->larrBaseSize->text(), QString("&Base size:"));
+        QCOMPARE(w->laGridDens1->text(), QString("&Gridlines density:"));
+        QCOMPARE(w->lawfBaseSize->text(), QString("Base size:"));
+        QCOMPARE(w->laGridDens2->text(), QString("Gridlines density:"));
+        QCOMPARE(w->merrBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->mewfBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
+        QCOMPARE(w->mewfGrdDns->maskedText(), QString("20"));
+    }
+
+    void theViewsPageStartsEmpty() {
+        Window w;
+        const QString title = w->gbDefSet->title();
+        QCOMPARE(title.size(), 81);
+        QCOMPARE(title.trimmed(), QString("Definition set"));
+        QVERIFY(title.startsWith(" Definition set "));
+        for (QLineEdit* field : {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ})
+            QCOMPARE(field->text(), QString("-"));
+        QCOMPARE(w->laCenter->text(), QString("Center"));
+        QCOMPARE(w->laRadius->text(), QString("Radius"));
+        QCOMPARE(w->Label01->text(), QString("- x:"));
+        QCOMPARE(w->Label06->text(), QString("- z:"));
+        QCOMPARE(w->laDefSetEq->text(), QString("Equation:"));
+        QVERIFY(!w->eDefSetEq->isEnabled());
+        QCOMPARE(w->bViewsUpdate->text(), QString("&Update"));
+    }
+
+    // Start-up copies the option controls into the scene, so the two must agree.
+    void theSceneStartsFromTheControls() {
+        Window w;
+        const SceneState& s = w.scene();
+        QCOMPARE(s.BasAllVis, w->cbBasAllVis->isChecked());
+        QCOMPARE(s.rrColDifVal, w->cbrrColDifVal->isChecked());
+        QCOMPARE(s.wfColDifVal, w->cbwfColDifVal->isChecked());
+        QCOMPARE(s.rrShwNegVal, w->cbrrShwNegVal->isChecked());
+        QCOMPARE(s.wfShwNegVal, w->cbwfShwNegVal->isChecked());
+        QCOMPARE(s.rrShwPosVal, w->cbrrShwPosVal->isChecked());
+        QCOMPARE(s.wfShwPosVal, w->cbwfShwPosVal->isChecked());
+        QCOMPARE(s.rrShwDefSet, w->cbrrShwDefSet->isChecked());
+        QCOMPARE(s.wfShwDefSet, w->cbwfShwDefSet->isChecked());
+        QCOMPARE(s.rrSmthBnds, w->cbrrSmthBnds->isChecked());
+        QCOMPARE(s.wfShwRngBox, w->cbwfShwRngBox->isChecked());
+        QCOMPARE(s.ShwPrg, w->cbShwPrg->isChecked());
+        QCOMPARE(s.rrBaseSize, w->merrBaseSize->value());
+        QCOMPARE(s.wfBaseSize, w->mewfBaseSize->value());
+        QCOMPARE(s.GrdDns[0], w->merrGrdDns->value());
+        QCOMPARE(s.GrdDns[1], w->mewfGrdDns->value());
+        // Scale mode is selected while the drawing is Render mode's.
+        QCOMPARE(s.SideMenu.Selected, int32_t(smScale));
+        QCOMPARE(s.ViewsMenu.Selected, int32_t(viXZ));
+        QCOMPARE(s.DrawMode, uint8_t(dmRender));
+        QCOMPARE(s.ViewParts, uint8_t(vpBase | vpSurface | vpOrigin));
+        QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
+        QVERIFY(s.SavedSelX && s.SavedSelY && s.SavedSelZ);
+        QCOMPARE(s.Eq.ErrCode, -1);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 10);
+    }
+
+    void theLayoutRuleAtTheDesignSize() {
+        Window w;
+        QCOMPARE(w->size(), QSize(700, 530));
+        struct Row {
+            const char* name;
+            QWidget* control;
+            QRect geometry;
+        };
+        const Row rows[] = {
+            {"pMain", w->pMain, {0, 0, 700, 300}},
+            {"iSideMenu", w->iSideMenu, {1, 1, 100, 298}},
+            {"iGraph", w->iGraph, {101, 1, 568, 298}},
+            {"iViewsMenu", w->iViewsMenu, {669, 1, 30, 298}},
+            {"pStatus", w->pStatus, {0, 304, 700, 20}},
+            {"pbRnd", w->pbRnd, {0, 324, 700, 10}},
+            {"laZIsEqual", w->laZIsEqual, {4, 340, 17, 15}},
+            {"eEq", w->eEq, {24, 340, 605, 23}},
+            {"bDraw", w->bDraw, {636, 340, 60, 20}},
+            {"pcOptions", w->pcOptions, {0, 370, 700, 160}},
+        };
+        for (const Row& row : rows)
+            QVERIFY2(row.control->geometry() == row.geometry, row.name);
+        QCOMPARE(w.graph().size(), QSize(568, 298));
+        QCOMPARE(w.scene().GraphWidth, 568);
+        QCOMPARE(w.scene().GraphHeight, 298);
+    }
+
+    void theStripsShowScaleModeAndTheXzViewSelected() {
+        Window w;
+        const QtPictureSource pictures;
+        const QImage& side = *w->iSideMenu->bitmap();
+        const char* sidePictures[] = {"REN", "SCAS", "CEN", "INF"};
+        for (int item = 0; item < 4; ++item)
+            QVERIFY2(showsPicture(side, pictures.Load(sidePictures[item]), 6, 10 + 30 * item),
+                     sidePictures[item]);
+        const QImage& views = *w->iViewsMenu->bitmap();
+        const char* viewPictures[] = {"XY", "YZ", "XZS"};
+        for (int item = 0; item < 3; ++item)
+            QVERIFY2(showsPicture(views, pictures.Load(viewPictures[item]), 6, 10 + 20 * item),
+                     viewPictures[item]);
+    }
+
+    void theKeyboardReachesTheControls() {
+        Window w;
+        QCOMPARE(QApplication::focusWidget(), w->eEq);
+        QTest::keyClick(w->eEq, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->bDraw);
+        QTest::keyClick(w->bDraw, Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(w->pcOptions->currentWidget(), w->tsVisuals);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(w->pcOptions->currentWidget(), w->tsViews);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(w->pcOptions->currentWidget(), w->tsEq);
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_D, Qt::AltModifier);
+        QVERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
+    }
+};
+
+REGISTER_WINDOW_TEST(StartupTest);
+#include "StartupTest.moc"

@@ -1,0 +1,142 @@
+// The Views page: reading the definition set with either decimal mark, refusing what is not a
+// number and a zero radius, Enter in its fields, and the refresh when the options get focus.
+
+#include "MainUnit/MaskEdit.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void openViews(const Window& w) {
+    w->pcOptions->setCurrentWidget(w->tsViews);
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+enum FieldIndex { CntX, CntY, CntZ, RadX, RadY, RadZ };
+
+QLineEdit* fieldOf(const Window& w, int index) {
+    QLineEdit* fields[] = {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ};
+    return fields[index];
+}
+
+Extended valueOf(const SceneState& s, int index) {
+    const Extended values[] = {s.Center.x, s.Center.y, s.Center.z,
+                               s.Radius.x, s.Radius.y, s.Radius.z};
+    return values[index];
+}
+
+} // namespace
+
+class ViewsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void updateReadsEachField_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point") << int(RadX) << "0.5" << 0.5 << "0.5";
+        QTest::newRow("comma") << int(RadX) << "0,5" << 0.5 << "0.5";
+        QTest::newRow("leading mark") << int(CntZ) << ",25" << 0.25 << "0.25";
+        QTest::newRow("exponent") << int(CntX) << "-1.5E-3" << -0.0015 << "-0.0015";
+        QTest::newRow("rounded for the field") << int(CntY) << "1234.5" << 1234.5 << "1235";
+        QTest::newRow("negative radius") << int(RadY) << "-2" << -2.0 << "-2";
+        QTest::newRow("letters") << int(CntY) << "abc" << 0.0 << "0";
+        QTest::newRow("letter after digits") << int(RadZ) << "2x" << 1.0 << "1";
+        QTest::newRow("two points") << int(CntX) << "1.5.2" << 0.0 << "0";
+        QTest::newRow("point and comma") << int(CntX) << "1,5.2" << 0.0 << "0";
+        QTest::newRow("empty") << int(CntZ) << "" << 0.0 << "0";
+        QTest::newRow("infinity") << int(RadY) << "inf" << 1.0 << "1";
+        QTest::newRow("not a number") << int(RadX) << "nan" << 1.0 << "1";
+        QTest::newRow("hexadecimal") << int(CntX) << "0x10" << 0.0 << "0";
+        QTest::newRow("beyond the range") << int(CntZ) << "1e5000" << 0.0 << "0";
+        QTest::newRow("zero radius") << int(RadZ) << "0" << 1.0 << "1";
+        QTest::newRow("negative zero radius") << int(RadX) << "-0,0" << 1.0 << "1";
+    }
+    void updateReadsEachField() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        Window w;
+        openViews(w);
+        typeInto(fieldOf(w, field), typed);
+        w->bViewsUpdate->click();
+        const SceneState& s = w.scene();
+        QCOMPARE(double(valueOf(s, field)), value);
+        QCOMPARE(fieldOf(w, field)->text(), shown);
+        QVERIFY(s.Radius.x != 0 && s.Radius.y != 0 && s.Radius.z != 0);
+        QCOMPARE(double(s.Scale.x), double(s.HalfSize.x / (s.Radius.x * 2)));
+        QCOMPARE(double(s.RestRadius.x), double(s.Radius.x));
+        QVERIFY(s.NeedRedraw);
+    }
+
+    void anUnreadableFieldDoesNotStopTheOthers() {
+        Window w;
+        openViews(w);
+        typeInto(w->eCntX, "0.25");
+        typeInto(w->eCntY, "zz");
+        typeInto(w->eCntZ, "-0,5");
+        typeInto(w->eRadX, "3");
+        w->bViewsUpdate->click();
+        const SceneState& s = w.scene();
+        QCOMPARE(double(s.Center.x), 0.25);
+        QCOMPARE(double(s.Center.y), 0.0);
+        QCOMPARE(double(s.Center.z), -0.5);
+        QCOMPARE(double(s.Radius.x), 3.0);
+        QCOMPARE(w->eCntY->text(), QString("0"));
+        QCOMPARE(w->eCntZ->text(), QString("-0.5"));
+    }
+
+    // Enter presses the Update of the page whose field has the focus, and Draw in the
+    // equation field.
+    void enterPressesTheButtonOfTheFocusedField() {
+        Window w;
+        openViews(w);
+        typeInto(w->eRadZ, "2");
+        QCOMPARE(w->DefaultButton(), w->bViewsUpdate);
+        QTest::keyClick(w->eRadZ, Qt::Key_Return);
+        QCOMPARE(double(w.scene().Radius.z), 2.0);
+
+        typeInto(w->eRadZ, "4");
+        typeEquation(w, "x");
+        QCOMPARE(w->DefaultButton(), w->bDraw);
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QVERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
+        QCOMPARE(double(w.scene().Radius.z), 2.0);
+
+        w->bDraw->setFocus();
+        QCOMPARE(w->DefaultButton(), nullptr);
+    }
+
+    // Coming into the options area shows what is in force and drops typing not yet applied.
+    void focusIntoTheOptionsRefreshesTheFields() {
+        Window w;
+        openViews(w);
+        typeInto(w->eCntX, "7");
+        w->pcOptions->setCurrentWidget(w->tsVisuals);
+        w->merrGrdDns->setFocus();
+        w->merrGrdDns->setCursorPosition(0);
+        QTest::keyClicks(w->merrGrdDns, "4");
+        QCOMPARE(w->merrGrdDns->maskedText(), QString("40"));
+        w->eEq->setFocus();
+        w->merrGrdDns->setFocus();
+        QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
+        QCOMPARE(w->eCntX->text(), QString("0"));
+        QCOMPARE(w->eRadY->text(), QString("1"));
+        QCOMPARE(w.scene().GrdDns[0], 30);
+    }
+};
+
+REGISTER_WINDOW_TEST(ViewsPageTest);
+#include "ViewsPageTest.moc"

@@ -1,0 +1,224 @@
+// The Visuals page: the check-box pairs, the digit fields and their arrows, Update and its two
+// change marks, progress, and the page's accelerators.
+
+#include "MainUnit/MaskEdit.h"
+#include "MainUnit/SpinButton.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+void openVisuals(const Window& w) {
+    w->pcOptions->setCurrentWidget(w->tsVisuals);
+}
+
+void clickArrow(QToolButton* arrow) {
+    QTest::mouseClick(arrow, Qt::LeftButton);
+}
+
+enum Field { RenderBase, WireBase, RenderDensity, WireDensity };
+
+MaskEdit* fieldOf(const Window& w, int field) {
+    MaskEdit* fields[] = {w->merrBaseSize, w->mewfBaseSize, w->merrGrdDns, w->mewfGrdDns};
+    return fields[field];
+}
+
+SpinButton* arrowsOf(const Window& w, int field) {
+    SpinButton* spins[] = {w->sbrrBaseSize, w->sbwfBaseSize, w->sbrrGrdDns, w->sbwfGrdDns};
+    return spins[field];
+}
+
+} // namespace
+
+class VisualsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onePairBoxStaysChecked_data() {
+        QTest::addColumn<bool>("wireframe");
+        QTest::addColumn<bool>("positiveFirst");
+        QTest::newRow("render, positive then negative") << false << true;
+        QTest::newRow("render, negative then positive") << false << false;
+        QTest::newRow("wireframe, positive then negative") << true << true;
+        QTest::newRow("wireframe, negative then positive") << true << false;
+    }
+    void onePairBoxStaysChecked() {
+        QFETCH(bool, wireframe);
+        QFETCH(bool, positiveFirst);
+        Window w;
+        openVisuals(w);
+        QCheckBox* positive = wireframe ? w->cbwfShwPosVal : w->cbrrShwPosVal;
+        QCheckBox* negative = wireframe ? w->cbwfShwNegVal : w->cbrrShwNegVal;
+        QCheckBox* first = positiveFirst ? positive : negative;
+        QCheckBox* second = positiveFirst ? negative : positive;
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!first->isChecked());
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(second->isChecked());
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(first->isChecked());
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!second->isChecked());
+        // Nothing reaches the scene before Update.
+        QVERIFY(w.scene().rrShwPosVal && w.scene().rrShwNegVal);
+    }
+
+    // An emptied position or a density starting with 0 brings the applied value back at once.
+    void incompleteNumbersAreRestored_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("render base size deleted") << int(RenderBase) << 0 << "\x7f"
+                                                  << "5";
+        QTest::newRow("wireframe base size typed") << int(WireBase) << 0 << "3"
+                                                   << "3";
+        QTest::newRow("density with leading zero") << int(RenderDensity) << 0 << "0"
+                                                   << "30";
+        QTest::newRow("density second digit deleted") << int(WireDensity) << 1 << "\x7f"
+                                                      << "20";
+        QTest::newRow("density typed over") << int(WireDensity) << 0 << "47"
+                                            << "47";
+    }
+    void incompleteNumbersAreRestored() {
+        QFETCH(int, field);
+        QFETCH(int, cursor);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Window w;
+        openVisuals(w);
+        MaskEdit* edit = fieldOf(w, field);
+        edit->setFocus();
+        edit->deselect();
+        edit->setCursorPosition(cursor);
+        for (QChar key : keys) {
+            if (key == QChar(0x7f))
+                QTest::keyClick(edit, Qt::Key_Delete);
+            else
+                QTest::keyClicks(edit, QString(key));
+        }
+        QCOMPARE(edit->maskedText(), shown);
+    }
+
+    void arrowsKeepTheBounds_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("render base size down to 0") << int(RenderBase) << "1" << false << "0";
+        QTest::newRow("render base size stops at 0") << int(RenderBase) << "0" << false << "0";
+        QTest::newRow("render base size stops at 9") << int(RenderBase) << "9" << true << "9";
+        QTest::newRow("wireframe base size stops at 5") << int(WireBase) << "5" << false << "5";
+        QTest::newRow("wireframe base size down from 6") << int(WireBase) << "6" << false << "5";
+        QTest::newRow("wireframe base size up from 3") << int(WireBase) << "3" << true << "4";
+        QTest::newRow("density up by 5") << int(RenderDensity) << "30" << true << "35";
+        QTest::newRow("density stops at 95") << int(WireDensity) << "95" << true << "95";
+        QTest::newRow("typed 97 stays up") << int(RenderDensity) << "97" << true << "97";
+        QTest::newRow("typed 97 goes down") << int(RenderDensity) << "97" << false << "92";
+        QTest::newRow("density stops at 14") << int(WireDensity) << "14" << false << "14";
+        QTest::newRow("density down to 10") << int(WireDensity) << "15" << false << "10";
+    }
+    void arrowsKeepTheBounds() {
+        QFETCH(int, field);
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, result);
+        Window w;
+        openVisuals(w);
+        MaskEdit* edit = fieldOf(w, field);
+        edit->setText(start);
+        SpinButton* arrows = arrowsOf(w, field);
+        clickArrow(up ? arrows->upButton() : arrows->downButton());
+        QCOMPARE(edit->maskedText(), result);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(w->DefaultButton(), w->bVisualsUpdate);
+    }
+
+    // A new density resamples its grid at once; a repaint is asked for only when an option of
+    // the mode being drawn changed.
+    void updateAppliesThePage() {
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, "x+y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w.tick();
+        openVisuals(w);
+        clickArrow(w->sbwfGrdDns->upButton());
+        w->cbwfShwRngBox->setChecked(false);
+        w->bVisualsUpdate->click();
+        QCOMPARE(s.GrdDns[1], 25);
+        QVERIFY(!s.wfShwRngBox);
+        // Grid 1 now reaches (1, 1) at index 25.
+        QCOMPARE(double(s.Samples[1][25][25].P.z), 2.0);
+        QVERIFY(!s.NeedRedraw);
+
+        w->cbrrColDifVal->setChecked(true);
+        w->merrBaseSize->setText("7");
+        w->bVisualsUpdate->click();
+        QVERIFY(s.rrColDifVal);
+        QCOMPARE(s.rrBaseSize, 7);
+        QVERIFY(s.NeedRedraw);
+        w.tick();
+
+        clickArrow(w->sbrrGrdDns->downButton());
+        QTest::keyClick(w->merrGrdDns, Qt::Key_Return);
+        QCOMPARE(s.GrdDns[0], 25);
+        QCOMPARE(double(s.Samples[0][25][25].P.z), 2.0);
+        QVERIFY(s.NeedRedraw);
+    }
+
+    // The progress option works without Update, and the bar climbs in tens while render mode
+    // paints.
+    void progressIsShownWhileRenderModePaints() {
+        Window w;
+        typeEquation(w, "sin(x)*cos(y)");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        openVisuals(w);
+        QTest::mouseClick(w->cbShwPrg, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w.scene().ShwPrg);
+        QSignalSpy positions(w->pbRnd, &QProgressBar::valueChanged);
+        w.scene().NeedRedraw = true;
+        w.tick();
+        QList<int> seen;
+        for (const QList<QVariant>& change : positions)
+            seen << change.at(0).toInt();
+        QCOMPARE(seen, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    }
+
+    void theRadioButtonsMoveTheAccelerators() {
+        Window w;
+        openVisuals(w);
+        QTest::mouseClick(w->rbWireframe, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->cbrrColDifVal->text(), QString("Color differended values"));
+        QCOMPARE(w->cbrrShwDefSet->text(), QString("Show definition set"));
+        QCOMPARE(w->cbwfColDifVal->text(), QString("&Color differended values"));
+        QCOMPARE(w->cbwfShwNegVal->text(), QString("Show &negative values"));
+        QCOMPARE(int(w.scene().DrawMode), int(dmRender));
+        QTest::mouseClick(w->rbRender, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->cbrrColDifVal->text(), QString("&Color differended values"));
+        QCOMPARE(w->cbrrShwPosVal->text(), QString("Show &positive values"));
+        QCOMPARE(w->cbwfShwPosVal->text(), QString("Show positive values"));
+    }
+
+    void altLetterLeadsToTheRenderFields() {
+        Window w;
+        QTest::keyClick(w->eEq, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->eEq);
+        openVisuals(w);
+        w->rbRender->setFocus();
+        QTest::keyClick(w->rbRender, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->merrGrdDns);
+        QTest::keyClick(w->merrGrdDns, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->merrBaseSize);
+    }
+};
+
+REGISTER_WINDOW_TEST(VisualsPageTest);
+#include "VisualsPageTest.moc"

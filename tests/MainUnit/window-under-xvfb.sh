@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, types an equation into it as a user would,
+# presses Enter, and checks that the window's caption names the prepared equation. Saves a
+# screenshot of the screen.
+#
+#   window-under-xvfb.sh ORVEX_BINARY ORVEX_CLI_BINARY SCREENSHOT.png
+set -euo pipefail
+orvex=$1
+cli=$2
+screenshot=$3
+
+for tool in xvfb-run xdotool xprop import; do
+  command -v "$tool" >/dev/null || { echo "window-under-xvfb: $tool is missing" >&2; exit 1; }
+done
+
+equation='sin(x)*cos(y)'
+prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
+expected="ORVEX v0.77b, z=$prepared"
+
+export ORVEX_BINARY=$orvex ORVEX_EQUATION=$equation ORVEX_EXPECTED=$expected
+export ORVEX_SCREENSHOT=$screenshot
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+set -euo pipefail
+"$ORVEX_BINARY" &
+program=$!
+trap "kill $program 2>/dev/null || true" EXIT
+
+# Waits up to about 20 s for a condition.
+wait_for() {
+  for _ in $(seq 200); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for "xdotool search --name \"^ORVEX v0.77b\$\" >/dev/null 2>&1" ||
+  { echo "the window did not appear" >&2; exit 1; }
+window=$(xdotool search --name "^ORVEX v0.77b\$" | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool type --delay 40 "$ORVEX_EQUATION"
+xdotool key Return
+
+wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$ORVEX_EXPECTED\" ]" || {
+  echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$ORVEX_EXPECTED\"" >&2
+  exit 1
+}
+# The caption as the window manager reads it, with the application'"'"'s class.
+xprop -id "$window" WM_NAME | grep -qF "\"$ORVEX_EXPECTED\"" ||
+  { echo "WM_NAME differs: $(xprop -id "$window" WM_NAME)" >&2; exit 1; }
+xprop -id "$window" WM_CLASS | grep -q "ORVEX" ||
+  { echo "WM_CLASS lacks the title: $(xprop -id "$window" WM_CLASS)" >&2; exit 1; }
+sleep 0.5
+import -window root "$ORVEX_SCREENSHOT"
+echo "caption: $(xdotool getwindowname "$window")"
+echo "screenshot: $ORVEX_SCREENSHOT"
+'
