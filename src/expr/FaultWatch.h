@@ -1,0 +1,38 @@
+#pragma once
+
+#include "expr/Extended.h"
+
+#include <cstdint>
+
+// Extended arithmetic that notices the three faults of the engine: a non-zero number divided by
+// zero or the logarithm of zero (ExprCode::DivisionByZero), a finite computation whose result
+// leaves the extended range (Overflow), and an operation without a defined result such as 0/0,
+// the root or logarithm of a negative number or inf - inf (InvalidOperation). Underflow and
+// inexact results are not faults.
+//
+// A formula runs through one watch; the first fault it meets is the one reported, and whatever
+// is computed after it is discarded by the caller.
+class FaultWatch {
+public:
+    Extended add(Extended a, Extended b) { return checked(a + b, a, b); }
+    // a + (-b), as the subtraction of the language is defined.
+    Extended subtract(Extended a, Extended b) { return add(a, -b); }
+    Extended multiply(Extended a, Extended b) { return checked(a * b, a, b); }
+    Extended divide(Extended a, Extended b);
+    // The root of a negative number is invalid; -0 is not negative.
+    Extended sqrt(Extended x);
+    // log2 x: 0 is a division by zero, a negative number invalid.
+    Extended log2(Extended x);
+    // 2^x, which may overflow.
+    Extended exp2(Extended x);
+    // Checks the result r that a library function gave for x.
+    Extended libraryResult(Extended r, Extended x) { return checked(r, x, 0); }
+
+    void raise(int32_t fault);
+    [[nodiscard]] int32_t fault() const { return fault_; }
+
+private:
+    Extended checked(Extended r, Extended a, Extended b);
+
+    int32_t fault_ = 0;
+};

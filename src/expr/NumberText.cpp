@@ -1,0 +1,95 @@
+#include "expr/NumberText.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
+bool isExpMark(char c) {
+    return c == 'e' || c == 'E';
+}
+
+// The "C" locale, so that "." is the decimal point even when the program runs under a locale
+// that writes ",".
+locale_t classicLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+} // namespace
+
+bool NumberSyntax::feed(char c) {
+    switch (state_) {
+    case State::Start:
+        if (c == ' ')
+            state_ = State::Start;
+        else if (isSign(c))
+            state_ = State::Sign;
+        else if (isDigit(c))
+            state_ = State::Digits;
+        else if (c == '.')
+            state_ = State::Point;
+        else if (isExpMark(c))
+            state_ = State::ExpMark;
+        else
+            state_ = State::Dead;
+        break;
+    case State::Sign:
+    case State::Digits:
+        if (isDigit(c))
+            state_ = State::Digits;
+        else if (c == '.')
+            state_ = State::Point;
+        else if (isExpMark(c))
+            state_ = State::ExpMark;
+        else
+            state_ = State::Dead;
+        break;
+    case State::Point:
+    case State::Fraction:
+        if (isDigit(c))
+            state_ = State::Fraction;
+        else if (isExpMark(c))
+            state_ = State::ExpMark;
+        else
+            state_ = State::Dead;
+        break;
+    case State::ExpMark:
+        state_ = isSign(c) ? State::ExpSign : isDigit(c) ? State::ExpDigits : State::Dead;
+        break;
+    case State::ExpSign:
+    case State::ExpDigits:
+        state_ = isDigit(c) ? State::ExpDigits : State::Dead;
+        break;
+    case State::Dead:
+        break;
+    }
+    return state_ == State::Digits || state_ == State::Point || state_ == State::Fraction ||
+           state_ == State::ExpDigits;
+}
+
+bool IsValidNumber(std::string_view text) {
+    NumberSyntax syntax;
+    bool valid = false;
+    for (char c : text)
+        valid = syntax.feed(c);
+    return valid;
+}
+
+std::optional<Extended> DecimalToExtended(std::string_view text) {
+    const std::string terminated(text);
+    const Extended value = strtold_l(terminated.c_str(), nullptr, classicLocale());
+    // Below the smallest magnitude the conversion gives a denormal or 0, which is fine; only an
+    // infinite result means the literal does not fit.
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
