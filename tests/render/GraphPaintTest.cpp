@@ -195,6 +195,7 @@ TEST(GraphPaint, ResamplesTheStaleGridOfTheDrawnMode) {
         s->ViewParts = vpSurface;
         s->rrShwDefSet = false;
         s->wfShwDefSet = false;
+        s->wfShwRngBox = false;
         s->GrdDns[0] = 1;
         s->GrdDns[1] = 1;
         s->RenderGridStale = mode == dmRender;
