@@ -1,0 +1,140 @@
+#include "model/Sampling.h"
+
+#include "expr/Random.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SceneState> sceneWith(const char* equation) {
+    auto s = std::make_unique<SceneState>();
+    s->Eq.AddArg("x");
+    s->Eq.AddArg("y");
+    s->Eq.SetText(equation);
+    return s;
+}
+
+constexpr TSample Marker{true, {123.25L, -456.5L, 789.75L}};
+
+bool isMarker(const TSample& p) {
+    return p.Defined && p.P.x == Marker.P.x && p.P.y == Marker.P.y && p.P.z == Marker.P.z;
+}
+
+TEST(SampleRenderGrid, GridRunsFromEndToEndOfTheSet) {
+    auto s = sceneWith("1");
+    SampleRenderGrid(*s);
+    const auto& grid = s->Samples[0];
+    for (int k = 0; k <= 30; k += 10) {
+        EXPECT_EQ(grid[0][k].P.x, -1) << "first row, column " << k;
+        EXPECT_EQ(grid[15][k].P.x, 0) << "middle row, column " << k;
+        EXPECT_EQ(grid[30][k].P.x, 1) << "last row, column " << k;
+        EXPECT_EQ(grid[k][0].P.y, -1) << "first column, row " << k;
+        EXPECT_EQ(grid[k][15].P.y, 0) << "middle column, row " << k;
+        EXPECT_EQ(grid[k][30].P.y, 1) << "last column, row " << k;
+    }
+}
+
+TEST(SampleWireGrid, SpacingFollowsEachRadius) {
+    auto s = sceneWith("1");
+    s->Center = Vector(1, -2, 0);
+    s->Radius = Vector(0.5L, 3, 1);
+    s->GrdDns[1] = 10;
+    SampleWireGrid(*s);
+    const auto& grid = s->Samples[1];
+    EXPECT_EQ(grid[0][0].P.x, 0.5L);
+    EXPECT_EQ(grid[10][0].P.x, 1.5L);
+    EXPECT_EQ(grid[0][0].P.y, -5);
+    EXPECT_EQ(grid[0][10].P.y, 1);
+    EXPECT_NEAR(static_cast<double>(grid[4][0].P.x - grid[3][0].P.x), 0.1, 1e-18);
+    EXPECT_NEAR(static_cast<double>(grid[0][4].P.y - grid[0][3].P.y), 0.6, 1e-18);
+}
+
+TEST(SampleRenderGrid, StoresTheValueAtEachPoint) {
+    auto s = sceneWith("x*y+2");
+    SampleRenderGrid(*s);
+    for (int i = 0; i <= 30; i += 7) {
+        for (int j = 0; j <= 30; j += 5) {
+            const TSample& p = s->Samples[0][i][j];
+            EXPECT_TRUE(p.Defined) << i << "," << j;
+            EXPECT_EQ(p.P.z, p.P.x * p.P.y + 2) << i << "," << j;
+        }
+    }
+}
+
+TEST(SampleRenderGrid, PointsWithoutAValueAreUndefinedWithZ0) {
+    auto s = sceneWith("ln(x)+5");
+    SampleRenderGrid(*s);
+    for (int j = 0; j <= 30; j += 6) {
+        EXPECT_FALSE(s->Samples[0][3][j].Defined) << "x < 0, column " << j;
+        EXPECT_EQ(s->Samples[0][3][j].P.z, 0) << "x < 0, column " << j;
+        EXPECT_TRUE(s->Samples[0][25][j].Defined) << "x > 0, column " << j;
+        EXPECT_GT(s->Samples[0][25][j].P.z, 4) << "x > 0, column " << j;
+    }
+}
+
+TEST(SampleGrids, LeavesPointsBeyondTheDensity) {
+    auto s = sceneWith("x");
+    s->Samples[0][31][0] = Marker;
+    s->Samples[0][0][31] = Marker;
+    s->Samples[1][21][21] = Marker;
+    s->Samples[1][99][3] = Marker;
+    SampleGrids(*s);
+    EXPECT_TRUE(isMarker(s->Samples[0][31][0]));
+    EXPECT_TRUE(isMarker(s->Samples[0][0][31]));
+    EXPECT_TRUE(isMarker(s->Samples[1][21][21]));
+    EXPECT_TRUE(isMarker(s->Samples[1][99][3]));
+    EXPECT_EQ(s->Samples[1][20][20].P.z, 1);
+}
+
+TEST(ResampleCurrent, SamplesTheDrawnGridAndMarksTheOther) {
+    struct Row {
+        const char* name;
+        uint8_t mode;
+        int sampled, left;
+        bool renderStale, wireStale;
+    };
+    const Row rows[] = {
+        {"render", dmRender, 0, 1, false, true},
+        {"wireframe", dmWireframe, 1, 0, true, false},
+        {"no surface", dmNone, 1, 0, true, false},
+    };
+    for (const Row& r : rows) {
+        auto s = sceneWith("y");
+        s->DrawMode = r.mode;
+        s->Samples[0][5][5] = Marker;
+        s->Samples[1][5][5] = Marker;
+        ResampleCurrent(*s);
+        EXPECT_FALSE(isMarker(s->Samples[r.sampled][5][5])) << r.name;
+        EXPECT_TRUE(isMarker(s->Samples[r.left][5][5])) << r.name;
+        EXPECT_EQ(s->RenderGridStale, r.renderStale) << r.name;
+        EXPECT_EQ(s->WireGridStale, r.wireStale) << r.name;
+    }
+}
+
+// Every evaluation of "#" draws the next random number, so the grid shows the order in which
+// its points were evaluated: rows of x outside, y inside.
+TEST(SampleWireGrid, EvaluatesInRowOrder) {
+    auto s = sceneWith("#");
+    SeedRandomValue(2024);
+    SampleWireGrid(*s);
+    SeedRandomValue(2024);
+    for (int i = 0; i <= 20; ++i)
+        for (int j = 0; j <= 20; ++j)
+            ASSERT_EQ(s->Samples[1][i][j].P.z, RandomValue()) << i << "," << j;
+}
+
+// A refused text evaluates to 0 and leaves the warning of the last evaluation that ran, so the
+// whole grid takes that point's definedness.
+TEST(SampleRenderGrid, RefusedTextKeepsTheLastWarning) {
+    auto s = sceneWith("ln(x-2)");
+    SampleRenderGrid(*s);
+    s->Eq.SetText("x+*");
+    ASSERT_TRUE(s->Eq.Error);
+    SampleRenderGrid(*s);
+    EXPECT_FALSE(s->Samples[0][0][0].Defined);
+    EXPECT_EQ(s->Samples[0][30][30].P.z, 0);
+    EXPECT_EQ(s->Samples[0][30][30].P.x, 1);
+}
+
+} // namespace
