@@ -1,0 +1,30 @@
+#pragma once
+
+#include "expr/Extended.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+class TEq;
+
+// Helpers shared by the commands of orvex-cli.
+
+// The TEXT argument of a command: the argument itself, or for "-" everything on standard input
+// with one final newline dropped (texts longer than the argument limit come that way).
+[[nodiscard]] std::string ReadTextArg(const std::string& arg, std::istream& in);
+
+// A decimal number as scripts write it: an optional sign, digits with an optional "." and
+// fraction, an optional exponent; "." is the decimal point whatever the locale. Nothing else is
+// a number (no spaces, "inf", "nan", hexadecimal or ","), nor a value beyond the extended range.
+[[nodiscard]] std::optional<Extended> ParseDecimal(const std::string& text);
+
+// Writes "orvex-cli <command>: <message>" on one line and returns ExitUsage.
+int UsageError(std::ostream& err, const std::string& command, const std::string& message);
+
+// Writes why the equation object refused its text, "orvex-cli <command>: equation refused:
+// code=<ErrCode> reason=<reason>", and returns ExitRefused.
+int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq);
+
+// A value as "%.21Lg" writes it, with "." whatever the locale.
+[[nodiscard]] std::string FormatFullPrecision(Extended v);

@@ -1,0 +1,37 @@
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "expr/TEq.h"
+
+#include <ostream>
+
+// eval TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
+int RunEval(const std::vector<std::string>& args, CliIo io) {
+    if (args.size() < 3)
+        return UsageError(io.err, "eval", "expected TEXT X1 Y1 [X2 Y2 ...]");
+    if (args.size() % 2 == 0)
+        return UsageError(io.err, "eval", "'" + args.back() + "' has no Y to go with it");
+    // Every number is read before anything is printed, so a bad one leaves no partial output.
+    std::vector<Extended> values;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const auto value = ParseDecimal(args[i]);
+        if (!value)
+            return UsageError(io.err, "eval", "'" + args[i] + "' is not a decimal number");
+        values.push_back(*value);
+    }
+
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    eq.SetText(ReadTextArg(args[0], io.in));
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        eq.SetArg(0, values[i]);
+        eq.SetArg(1, values[i + 1]);
+        const Extended z = eq.Evaluate();
+        io.out << "value=" << FormatFullPrecision(z) << " warn=" << eq.WarnCode
+               << " err=" << eq.ErrCode << "\n";
+    }
+    // Only a refused text fails the command; a warning is a result like any other.
+    if (eq.Error && eq.ErrCode != -255)
+        return ReportRefusal(io.err, "eval", eq);
+    return ExitOk;
+}

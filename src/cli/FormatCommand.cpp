@@ -1,0 +1,34 @@
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "model/FormatValue.h"
+
+#include <optional>
+#include <ostream>
+
+// format V [--separator C]: the number as the window shows it.
+int RunFormat(const std::vector<std::string>& args, CliIo io) {
+    std::optional<std::string> number;
+    char separator = '.';
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--separator") {
+            if (i + 1 == args.size())
+                return UsageError(io.err, "format", "'--separator' needs a character");
+            if (args[++i].size() != 1)
+                return UsageError(io.err, "format", "'" + args[i] + "' is not one character");
+            separator = args[i][0];
+        } else if (args[i].rfind("--", 0) == 0) {
+            return UsageError(io.err, "format", "unknown option '" + args[i] + "'");
+        } else if (number) {
+            return UsageError(io.err, "format", "unexpected argument '" + args[i] + "'");
+        } else {
+            number = args[i];
+        }
+    }
+    if (!number)
+        return UsageError(io.err, "format", "expected V");
+    const auto value = ParseDecimal(*number);
+    if (!value)
+        return UsageError(io.err, "format", "'" + *number + "' is not a decimal number");
+    io.out << FormatValue(*value, separator) << "\n";
+    return ExitOk;
+}

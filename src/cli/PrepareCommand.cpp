@@ -1,0 +1,22 @@
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "expr/TEq.h"
+
+#include <ostream>
+
+// prepare TEXT: the code of SetText and the text the equation object holds afterwards.
+int RunPrepare(const std::vector<std::string>& args, CliIo io) {
+    if (args.empty())
+        return UsageError(io.err, "prepare", "expected TEXT");
+    if (args.size() > 1)
+        return UsageError(io.err, "prepare", "unexpected argument '" + args[1] + "'");
+
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    eq.SetText(ReadTextArg(args[0], io.in));
+    io.out << "code=" << eq.ErrCode << "\ntext=" << eq.Text << "\n";
+    if (eq.Error)
+        return ReportRefusal(io.err, "prepare", eq);
+    return ExitOk;
+}
