@@ -1,6 +1,7 @@
 #include "expr/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -85,6 +86,15 @@ bool IsValidNumber(std::string_view text) {
 }
 
 std::optional<Extended> DecimalToExtended(std::string_view text) {
+    // A run of up to 19 digits fits a 64-bit integer, which the extended format holds exactly:
+    // the common case of every evaluation, without the general conversion.
+    if (!text.empty() && text.size() <= 19 &&
+        text.find_first_not_of("0123456789") == std::string_view::npos) {
+        uint64_t integer = 0;
+        for (char c : text)
+            integer = integer * 10 + static_cast<uint64_t>(c - '0');
+        return static_cast<Extended>(integer);
+    }
     const std::string terminated(text);
     const Extended value = strtold_l(terminated.c_str(), nullptr, classicLocale());
     // Below the smallest magnitude the conversion gives a denormal or 0, which is fine; only an
