@@ -8,7 +8,6 @@
 #include <iterator>
 #include <locale>
 #include <ostream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -38,10 +37,46 @@ std::string ReadTextArg(const std::string& arg, std::istream& in) {
 }
 
 std::optional<Extended> ParseDecimal(const std::string& text) {
-    static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-    if (!std::regex_match(text, decimal))
+    // [+-] digits [. digits] [(e|E) [+-] digits], with at least one digit before the exponent.
+    std::size_t i = 0;
+    const auto sign = [&] {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+    };
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    sign();
+    std::size_t mantissaDigits = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        sign();
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
         return std::nullopt;
     return DecimalToExtended(text);
+}
+
+std::string QuoteArg(const std::string& arg) {
+    constexpr std::size_t longest = 40;
+    if (arg.size() <= longest)
+        return "'" + arg + "'";
+    return "'" + arg.substr(0, longest - 3) + "...'";
+}
+
+std::string NotADecimal(const std::string& arg) {
+    return QuoteArg(arg) + " is not a decimal number of the extended range";
 }
 
 int UsageError(std::ostream& err, const std::string& command, const std::string& message) {

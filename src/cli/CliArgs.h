@@ -19,6 +19,12 @@ class TEq;
 // a number (no spaces, "inf", "nan", hexadecimal or ","), nor a value beyond the extended range.
 [[nodiscard]] std::optional<Extended> ParseDecimal(const std::string& text);
 
+// An argument in quotes for a message, cut short when it is long ("'1111...'").
+[[nodiscard]] std::string QuoteArg(const std::string& arg);
+
+// The message for an argument that ParseDecimal refused.
+[[nodiscard]] std::string NotADecimal(const std::string& arg);
+
 // Writes "orvex-cli <command>: <message>" on one line and returns ExitUsage.
 int UsageError(std::ostream& err, const std::string& command, const std::string& message);
 

@@ -9,13 +9,13 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
     if (args.size() < 3)
         return UsageError(io.err, "eval", "expected TEXT X1 Y1 [X2 Y2 ...]");
     if (args.size() % 2 == 0)
-        return UsageError(io.err, "eval", "'" + args.back() + "' has no Y to go with it");
+        return UsageError(io.err, "eval", QuoteArg(args.back()) + " has no Y to go with it");
     // Every number is read before anything is printed, so a bad one leaves no partial output.
     std::vector<Extended> values;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const auto value = ParseDecimal(args[i]);
         if (!value)
-            return UsageError(io.err, "eval", "'" + args[i] + "' is not a decimal number");
+            return UsageError(io.err, "eval", NotADecimal(args[i]));
         values.push_back(*value);
     }
 

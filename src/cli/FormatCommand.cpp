@@ -14,12 +14,12 @@ int RunFormat(const std::vector<std::string>& args, CliIo io) {
             if (i + 1 == args.size())
                 return UsageError(io.err, "format", "'--separator' needs a character");
             if (args[++i].size() != 1)
-                return UsageError(io.err, "format", "'" + args[i] + "' is not one character");
+                return UsageError(io.err, "format", QuoteArg(args[i]) + " is not one character");
             separator = args[i][0];
         } else if (args[i].rfind("--", 0) == 0) {
-            return UsageError(io.err, "format", "unknown option '" + args[i] + "'");
+            return UsageError(io.err, "format", "unknown option " + QuoteArg(args[i]));
         } else if (number) {
-            return UsageError(io.err, "format", "unexpected argument '" + args[i] + "'");
+            return UsageError(io.err, "format", "unexpected argument " + QuoteArg(args[i]));
         } else {
             number = args[i];
         }
@@ -28,7 +28,7 @@ int RunFormat(const std::vector<std::string>& args, CliIo io) {
         return UsageError(io.err, "format", "expected V");
     const auto value = ParseDecimal(*number);
     if (!value)
-        return UsageError(io.err, "format", "'" + *number + "' is not a decimal number");
+        return UsageError(io.err, "format", NotADecimal(*number));
     io.out << FormatValue(*value, separator) << "\n";
     return ExitOk;
 }

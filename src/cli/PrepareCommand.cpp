@@ -9,7 +9,7 @@ int RunPrepare(const std::vector<std::string>& args, CliIo io) {
     if (args.empty())
         return UsageError(io.err, "prepare", "expected TEXT");
     if (args.size() > 1)
-        return UsageError(io.err, "prepare", "unexpected argument '" + args[1] + "'");
+        return UsageError(io.err, "prepare", "unexpected argument " + QuoteArg(args[1]));
 
     TEq eq;
     eq.AddArg("x");
