@@ -7,6 +7,7 @@ const std::vector<Command>& AllCommands() {
         {"prepare", RunPrepare, "prepare TEXT"},
         {"eval", RunEval, "eval TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", RunFormat, "format V [--separator C]"},
+        {"integrate", RunIntegrate, "integrate TEXT [scene options]"},
     };
     return commands;
 }

@@ -1,0 +1,277 @@
+#include "cli/SceneOptions.h"
+
+#include "cli/CliArgs.h"
+#include "iMenus/MenuItems.h"
+#include "model/MenuCommands.h"
+#include "model/Picking.h"
+#include "model/Sampling.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int32_t MaxImageSide = 8192;
+
+std::string badValue(const std::string& option, const std::string& value, const char* expected) {
+    return "orvex-cli: bad value '" + value + "' for " + option + ": expected " + expected;
+}
+
+bool isDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A whole decimal number in [min, max]; a sign only where negative numbers are allowed.
+std::optional<int32_t> parseWhole(const std::string& text, int32_t min, int32_t max) {
+    const bool negative = !text.empty() && text[0] == '-' && min < 0;
+    const std::string digits = negative ? text.substr(1) : text;
+    if (!isDigits(digits) || digits.size() > 10)
+        return std::nullopt;
+    const long long magnitude = std::stoll(digits);
+    const long long value = negative ? -magnitude : magnitude;
+    if (value < min || value > max)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+std::optional<TVector> parseTriple(const std::string& text, bool allowZero) {
+    Extended parts[3];
+    size_t start = 0;
+    for (int k = 0; k < 3; ++k) {
+        const size_t comma = text.find(',', start);
+        if ((k < 2) != (comma != std::string::npos))
+            return std::nullopt;
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? comma : comma - start);
+        const std::optional<Extended> value = ParseDecimal(part);
+        if (!value || (!allowZero && *value == 0))
+            return std::nullopt;
+        parts[k] = *value;
+        start = comma + 1;
+    }
+    return Vector(parts[0], parts[1], parts[2]);
+}
+
+std::optional<int32_t> parseChoice(const std::string& text,
+                                   const std::map<std::string, int32_t>& choices) {
+    const auto found = choices.find(text);
+    if (found == choices.end())
+        return std::nullopt;
+    return found->second;
+}
+
+// Reads the value of an option into the options; returns the error text, empty when good.
+using ValueReader = std::function<std::string(const std::string& option, const std::string& value,
+                                              SceneOptions& o)>;
+
+std::string readSize(const std::string& option, const std::string& value, SceneOptions& o) {
+    const size_t x = value.find('x');
+    const auto width = parseWhole(value.substr(0, x), 0, MaxImageSide);
+    const auto height =
+        x == std::string::npos ? std::nullopt : parseWhole(value.substr(x + 1), 0, MaxImageSide);
+    if (!width || !height)
+        return badValue(option, value, "WxH, each from 0 to 8192");
+    o.width = width;
+    o.height = height;
+    return {};
+}
+
+std::string readMode(const std::string& option, const std::string& value, SceneOptions& o) {
+    o.mode = parseChoice(value, {{"render", smRender}, {"scale", smScale}, {"center", smCenter}});
+    return o.mode ? std::string() : badValue(option, value, "render, scale or center");
+}
+
+std::string readView(const std::string& option, const std::string& value, SceneOptions& o) {
+    o.view = parseChoice(value, {{"xy", viXY}, {"yz", viYZ}, {"xz", viXZ}});
+    return o.view ? std::string() : badValue(option, value, "xy, yz or xz");
+}
+
+ValueReader readAngle(std::optional<int32_t> SceneOptions::*angle) {
+    return [angle](const std::string& option, const std::string& value, SceneOptions& o) {
+        o.*angle = parseWhole(value, INT32_MIN, INT32_MAX);
+        return o.*angle ? std::string() : badValue(option, value, "whole degrees");
+    };
+}
+
+ValueReader readWhole(std::optional<int32_t> SceneOptions::*field, int32_t min, int32_t max,
+                      const char* expected) {
+    return [=](const std::string& option, const std::string& value, SceneOptions& o) {
+        o.*field = parseWhole(value, min, max);
+        return o.*field ? std::string() : badValue(option, value, expected);
+    };
+}
+
+ValueReader readTriple(std::optional<TVector> SceneOptions::*field, bool allowZero,
+                       const char* expected) {
+    return [=](const std::string& option, const std::string& value, SceneOptions& o) {
+        o.*field = parseTriple(value, allowZero);
+        return o.*field ? std::string() : badValue(option, value, expected);
+    };
+}
+
+const std::map<std::string, ValueReader>& valueOptions() {
+    static const std::map<std::string, ValueReader> options = {
+        {"--size", readSize},
+        {"--mode", readMode},
+        {"--view", readView},
+        {"--tilt", readAngle(&SceneOptions::tilt)},
+        {"--turn", readAngle(&SceneOptions::turn)},
+        {"--center", readTriple(&SceneOptions::center, true, "three numbers X,Y,Z")},
+        {"--radius",
+         readTriple(&SceneOptions::radius, false, "three numbers X,Y,Z, none of them 0")},
+        {"--density", readWhole(&SceneOptions::density, MinGridDensity, MaxGridDensity,
+                                "a whole number from 10 to 99")},
+        {"--base-size",
+         readWhole(&SceneOptions::baseSize, 0, MaxBaseSize, "a whole number from 0 to 9")},
+    };
+    return options;
+}
+
+const std::map<std::string, bool SceneOptions::*>& flagOptions() {
+    static const std::map<std::string, bool SceneOptions::*> flags = {
+        {"--color-sign", &SceneOptions::colorSign},
+        {"--hide-positive", &SceneOptions::hidePositive},
+        {"--hide-negative", &SceneOptions::hideNegative},
+        {"--hide-defset", &SceneOptions::hideDefSet},
+        {"--no-range-box", &SceneOptions::noRangeBox},
+        {"--axes-in-list", &SceneOptions::axesInList},
+    };
+    return flags;
+}
+
+// Combinations the window cannot reach.
+std::string conflicts(const SceneOptions& o) {
+    if (o.view && (o.tilt || o.turn))
+        return "orvex-cli: --view cannot be combined with --tilt or --turn";
+    if (o.hidePositive && o.hideNegative)
+        return "orvex-cli: --hide-positive and --hide-negative cannot be given together";
+    return {};
+}
+
+} // namespace
+
+SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args) {
+    SceneOptionsParse result;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
+            result.options.*(flag->second) = true;
+            continue;
+        }
+        const auto option = valueOptions().find(arg);
+        if (option == valueOptions().end()) {
+            result.rest.push_back(arg);
+            continue;
+        }
+        if (k + 1 == args.size()) {
+            result.error = "orvex-cli: " + arg + " needs a value";
+            return result;
+        }
+        result.error = option->second(arg, args[++k], result.options);
+        if (!result.error.empty())
+            return result;
+    }
+    result.error = conflicts(result.options);
+    return result;
+}
+
+namespace {
+
+// A change of size, as the window's resize handler makes it.
+void applySize(SceneState& s, const SceneOptions& o) {
+    if (!o.width)
+        return;
+    s.GraphWidth = *o.width;
+    s.GraphHeight = *o.height;
+    UpdateScale(s);
+    SampleGrids(s);
+    s.NeedRedraw = true;
+}
+
+// The Visuals page's Update, with the options of the mode that will be drawn.
+void applyVisuals(SceneState& s, const SceneOptions& o, bool wireframe) {
+    if (o.colorSign)
+        (wireframe ? s.wfColDifVal : s.rrColDifVal) = true;
+    if (o.hidePositive)
+        (wireframe ? s.wfShwPosVal : s.rrShwPosVal) = false;
+    if (o.hideNegative)
+        (wireframe ? s.wfShwNegVal : s.rrShwNegVal) = false;
+    if (o.hideDefSet)
+        (wireframe ? s.wfShwDefSet : s.rrShwDefSet) = false;
+    if (o.noRangeBox)
+        s.wfShwRngBox = false;
+    if (o.axesInList)
+        s.BasAllVis = false;
+    if (o.baseSize)
+        (wireframe ? s.wfBaseSize : s.rrBaseSize) = *o.baseSize;
+    const int g = wireframe ? 1 : 0;
+    if (o.density && *o.density != s.GrdDns[g]) {
+        s.GrdDns[g] = *o.density;
+        if (wireframe)
+            SampleWireGrid(s);
+        else
+            SampleRenderGrid(s);
+    }
+}
+
+int32_t presetItemOf(const SceneState& s) {
+    switch (CurrentPresetView(s)) {
+    case pvXY:
+        return viXY;
+    case pvYZ:
+        return viYZ;
+    case pvXZ:
+        return viXZ;
+    default:
+        return -1;
+    }
+}
+
+// A preset of the right strip, or angles as a rotation by dragging leaves them. The right strip
+// shows a preset selected only when the angles are exactly one.
+void applyView(SceneState& s, const SceneOptions& o) {
+    if (o.view) {
+        ChoosePresetView(s, *o.view);
+    } else if (o.tilt || o.turn) {
+        s.Tilt = o.tilt.value_or(s.Tilt);
+        s.Turn = o.turn.value_or(s.Turn);
+        s.NeedRotate = true;
+    } else {
+        return;
+    }
+    s.ViewsMenu.Selected = presetItemOf(s);
+    RebuildViewMatrix(s);
+}
+
+// The Views page's Update. A radius component of 0 was refused when parsing.
+void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
+    if (!o.center && !o.radius)
+        return;
+    s.Center = o.center.value_or(s.Center);
+    s.Radius = o.radius.value_or(s.Radius);
+    UpdateScale(s);
+    s.RestRadius = s.Radius;
+    ResampleCurrent(s);
+    s.NeedRedraw = true;
+}
+
+// A click on the mode's item in the left strip. Only the selection is moved: there is no strip
+// to draw on here.
+void applyMode(SceneState& s, const SceneOptions& o) {
+    if (!o.mode)
+        return;
+    const int32_t previous = s.SideMenu.Selected;
+    s.SideMenu.Selected = *o.mode;
+    RunSideItem(s, previous);
+}
+
+} // namespace
+
+void ApplySceneOptions(SceneState& s, const SceneOptions& options) {
+    const bool wireframe = options.mode && *options.mode != smRender;
+    applySize(s, options);
+    applyVisuals(s, options, wireframe);
+    applyView(s, options);
+    applyDefinitionSet(s, options);
+    applyMode(s, options);
+}

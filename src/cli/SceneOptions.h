@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Vecs/Vecs.h"
+#include "model/SceneState.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The scene options shared by the commands that build a scene. Anything left unset keeps the
+// state right after start-up.
+struct SceneOptions {
+    std::optional<int32_t> width, height;  // --size WxH, the graph image
+    std::optional<int32_t> mode;           // --mode: smRender, smScale or smCenter
+    std::optional<int32_t> view;           // --view: viXY, viYZ or viXZ
+    std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
+    std::optional<TVector> center, radius; // --center, --radius X,Y,Z
+    std::optional<int32_t> density;        // --density, grid of the drawn mode
+    std::optional<int32_t> baseSize;       // --base-size, of the drawn mode
+    bool colorSign = false;                // --color-sign
+    bool hidePositive = false;             // --hide-positive
+    bool hideNegative = false;             // --hide-negative
+    bool hideDefSet = false;               // --hide-defset
+    bool noRangeBox = false;               // --no-range-box
+    bool axesInList = false;               // --axes-in-list
+};
+
+struct SceneOptionsParse {
+    SceneOptions options;
+    // The arguments that are not scene options, in their order, for the command to read.
+    std::vector<std::string> rest;
+    // Empty when every scene option was good; otherwise one line naming the bad argument.
+    std::string error;
+};
+
+// Picks the scene options out of a command's arguments. An option's value is always the next
+// argument, even when it starts with "-". The last of repeated options wins.
+[[nodiscard]] SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args);
+
+// Applies the options to a scene in its start-up state as the window's own controls would: the
+// graph size as a resize, the display options, density and base size as the Visuals page (for
+// the mode that --mode draws), the view as the right strip or a rotation, center and radius as
+// the Views page, and last the mode as a choice in the left strip. The view matrix is rebuilt at
+// once (NeedRotate stays raised); nothing is painted.
+void ApplySceneOptions(SceneState& s, const SceneOptions& options);

@@ -1,0 +1,248 @@
+#include "CliRun.h"
+#include "cli/SceneOptions.h"
+#include "iMenus/MenuItems.h"
+#include "model/Startup.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// --- integrate ---------------------------------------------------------------------------------
+
+TEST(Integrate, PrintsTheCaptionOfTheIntegrationButton) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Row rows[] = {
+        {"constant", {"integrate", "1"}, "4.271\n"},
+        {"undefined everywhere", {"integrate", "ln(x-2)"}, "0\n"},
+        {"weight from the x spacing only", {"integrate", "1", "--radius", "1,3,1"}, "4.271\n"},
+        {"wider in x", {"integrate", "--radius", "2,1,1", "1"}, "17.08\n"},
+        {"coarser grid", {"integrate", "1", "--density", "10"}, "4.84\n"},
+        {"density of the wireframe grid",
+         {"integrate", "1", "--mode", "scale", "--density", "10"},
+         "4.271\n"},
+        {"radius in scale mode",
+         {"integrate", "1", "--mode", "scale", "--radius", "2,1,1"},
+         "17.08\n"},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = RunCliWith(r.args);
+        EXPECT_EQ(run.status, ExitOk) << r.name << ": " << run.err;
+        EXPECT_EQ(run.out, r.out) << r.name;
+    }
+}
+
+TEST(Integrate, OddSurfaceGivesZeroUpToRounding) {
+    const CliRun run = RunCliWith({"integrate", "x*y"});
+    ASSERT_EQ(run.status, ExitOk) << run.err;
+    EXPECT_LT(std::fabs(std::stod(run.out)), 1e-15) << run.out;
+}
+
+TEST(Integrate, ReadsTheTextFromStandardInput) {
+    const CliRun run = RunCliWith({"integrate", "-", "--density", "10"}, "1\n");
+    EXPECT_EQ(run.status, ExitOk) << run.err;
+    EXPECT_EQ(run.out, "4.84\n");
+}
+
+TEST(Integrate, RefusedEquationPrintsOnlyTheReason) {
+    const CliRun run = RunCliWith({"integrate", "x+"});
+    EXPECT_EQ(run.status, ExitRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("code=-2"), std::string::npos) << run.err;
+}
+
+TEST(Integrate, BadArgumentsAreUsageErrorsNamingThem) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Row rows[] = {
+        {"no text", {"integrate"}, "TEXT"},
+        {"two texts", {"integrate", "1", "x"}, "'x'"},
+        {"unknown option", {"integrate", "1", "--colour-sign"}, "--colour-sign"},
+        {"bad option value", {"integrate", "1", "--density", "5"}, "--density"},
+        {"zero radius", {"integrate", "1", "--radius", "1,0,1"}, "--radius"},
+    };
+    for (const Row& r : rows) {
+        const CliRun run = RunCliWith(r.args);
+        EXPECT_EQ(run.status, ExitUsage) << r.name;
+        EXPECT_EQ(run.out, "") << r.name;
+        EXPECT_NE(run.err.find(r.named), std::string::npos) << r.name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << r.name << ": one line";
+    }
+}
+
+// --- scene options -----------------------------------------------------------------------------
+
+TEST(ParseSceneOptions, ReadsValuesAndLeavesOtherArguments) {
+    const SceneOptionsParse p =
+        ParseSceneOptions({"x*y", "--tilt", "-30", "--radius", "2,0.5,-1e-3", "--color-sign", "-o",
+                           "f.png", "--size", "100x0", "--turn", "400", "--tilt", "5"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.rest, (std::vector<std::string>{"x*y", "-o", "f.png"}));
+    EXPECT_EQ(p.options.tilt, 5) << "the last one wins";
+    EXPECT_EQ(p.options.turn, 400);
+    ASSERT_TRUE(p.options.radius.has_value());
+    EXPECT_TRUE(VecEqual(*p.options.radius, Vector(2, 0.5L, -1e-3L)));
+    EXPECT_EQ(p.options.width, 100);
+    EXPECT_EQ(p.options.height, 0);
+    EXPECT_TRUE(p.options.colorSign);
+    EXPECT_FALSE(p.options.hideDefSet);
+    EXPECT_FALSE(p.options.mode.has_value());
+}
+
+TEST(ParseSceneOptions, RefusesBadValues) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"density below 10", {"--density", "9"}},
+        {"density above 99", {"--density", "100"}},
+        {"density with a sign", {"--density", "+20"}},
+        {"base size above 9", {"--base-size", "10"}},
+        {"negative base size", {"--base-size", "-1"}},
+        {"radius with a zero", {"--radius", "1,0,1"}},
+        {"radius with minus zero", {"--radius", "1,1,-0.0"}},
+        {"two radii", {"--radius", "1,1"}},
+        {"four radii", {"--radius", "1,1,1,1"}},
+        {"radius beyond the range", {"--radius", "1,1e5000,1"}},
+        {"center with a comma mark", {"--center", "0,5,0,0"}},
+        {"center not a number", {"--center", "a,b,c"}},
+        {"size without height", {"--size", "568"}},
+        {"negative size", {"--size", "-1x5"}},
+        {"size too large", {"--size", "9000x10"}},
+        {"unknown mode", {"--mode", "about"}},
+        {"unknown view", {"--view", "zx"}},
+        {"fractional tilt", {"--tilt", "1.5"}},
+        {"turn beyond 32 bits", {"--turn", "2147483648"}},
+        {"missing value", {"--tilt"}},
+        {"view and angles", {"--view", "xy", "--tilt", "3"}},
+        {"both signs hidden", {"--hide-positive", "--hide-negative"}},
+    };
+    for (const Row& r : rows) {
+        const SceneOptionsParse p = ParseSceneOptions(r.args);
+        EXPECT_NE(p.error, "") << r.name;
+        EXPECT_NE(p.error.find(r.args[0]), std::string::npos) << r.name << ": " << p.error;
+    }
+}
+
+std::unique_ptr<SceneState> sceneWith(const std::vector<std::string>& args) {
+    const SceneOptionsParse p = ParseSceneOptions(args);
+    EXPECT_EQ(p.error, "");
+    auto s = std::make_unique<SceneState>();
+    StartUp(*s);
+    ApplySceneOptions(*s, p.options);
+    return s;
+}
+
+TEST(ApplySceneOptions, NoOptionsLeaveTheStartUpState) {
+    auto s = sceneWith({});
+    EXPECT_EQ(s->SideMenu.Selected, smScale);
+    EXPECT_EQ(s->DrawMode, dmRender);
+    EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
+    EXPECT_FALSE(s->AxisSelX || s->AxisSelY || s->AxisSelZ);
+}
+
+TEST(ApplySceneOptions, ModeIsAChoiceInTheLeftStrip) {
+    struct Row {
+        const char* mode;
+        int32_t item;
+        uint8_t drawMode;
+        bool perspective;
+        bool axesSelected;
+    };
+    const Row rows[] = {
+        {"render", smRender, dmRender, true, false},
+        {"scale", smScale, dmWireframe, true, true},
+        {"center", smCenter, dmWireframe, false, false},
+    };
+    for (const Row& r : rows) {
+        auto s = sceneWith({"--mode", r.mode});
+        EXPECT_EQ(s->SideMenu.Selected, r.item) << r.mode;
+        EXPECT_EQ(s->DrawMode, r.drawMode) << r.mode;
+        EXPECT_EQ(s->Perspective, r.perspective) << r.mode;
+        EXPECT_EQ(s->ViewParts, 7) << r.mode;
+        EXPECT_EQ(s->AxisSelX && s->AxisSelY && s->AxisSelZ, r.axesSelected) << r.mode;
+        EXPECT_EQ(s->AxisSelX || s->AxisSelY || s->AxisSelZ, r.axesSelected) << r.mode;
+    }
+}
+
+TEST(ApplySceneOptions, ViewSetsTheAnglesAndTheMatrix) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int32_t tilt, turn, selected;
+        int row, column; // an element of the view matrix that is 1 in this view
+    };
+    const Row rows[] = {
+        {"XY preset", {"--view", "xy"}, -90, 0, viXY, 2, 1},
+        {"YZ preset", {"--view", "yz"}, 0, 90, viYZ, 0, 1},
+        {"YZ by angles", {"--turn", "90"}, 0, 90, viYZ, 0, 1},
+        {"full circle is no preset", {"--tilt", "-90", "--turn", "360"}, -90, 360, -1, 2, 1},
+    };
+    for (const Row& r : rows) {
+        auto s = sceneWith(r.args);
+        EXPECT_EQ(s->Tilt, r.tilt) << r.name;
+        EXPECT_EQ(s->Turn, r.turn) << r.name;
+        EXPECT_EQ(s->ViewsMenu.Selected, r.selected) << r.name;
+        EXPECT_NEAR(static_cast<double>(s->ViewMatrix.m[r.row][r.column]), 1, 1e-15) << r.name;
+    }
+}
+
+TEST(ApplySceneOptions, DefinitionSetAsTheViewsPageSetsIt) {
+    auto s = sceneWith({"--center", "1,2,3", "--radius", "2,1,0.5"});
+    EXPECT_TRUE(VecEqual(s->Center, Vector(1, 2, 3)));
+    EXPECT_TRUE(VecEqual(s->RestRadius, Vector(2, 1, 0.5L)));
+    EXPECT_TRUE(VecEqual(s->Scale, Vector(71, 142, 284)));
+    EXPECT_EQ(s->Samples[0][30][30].P.x, 3) << "the render grid is resampled";
+    EXPECT_TRUE(s->WireGridStale);
+}
+
+TEST(ApplySceneOptions, SizeAsAResize) {
+    auto s = sceneWith({"--size", "100x40"});
+    EXPECT_EQ(s->GraphWidth, 100);
+    EXPECT_EQ(s->GraphHeight, 40);
+    EXPECT_TRUE(VecEqual(s->Scale, Vector(25, 25, 25)));
+}
+
+TEST(ApplySceneOptions, VisualsGoToTheDrawnMode) {
+    const std::vector<std::string> visuals = {"--density",     "40",
+                                              "--base-size",   "2",
+                                              "--color-sign",  "--hide-positive",
+                                              "--hide-defset", "--no-range-box",
+                                              "--axes-in-list"};
+    auto render = sceneWith(visuals);
+    EXPECT_EQ(render->GrdDns[0], 40);
+    EXPECT_EQ(render->GrdDns[1], 20);
+    EXPECT_EQ(render->Samples[0][40][0].P.x, 1) << "the render grid is resampled";
+    EXPECT_EQ(render->rrBaseSize, 2);
+    EXPECT_EQ(render->wfBaseSize, 5);
+    EXPECT_TRUE(render->rrColDifVal && !render->wfColDifVal);
+    EXPECT_TRUE(!render->rrShwPosVal && render->wfShwPosVal);
+    EXPECT_TRUE(render->rrShwNegVal && render->wfShwNegVal);
+    EXPECT_TRUE(!render->rrShwDefSet && render->wfShwDefSet);
+    EXPECT_FALSE(render->wfShwRngBox);
+    EXPECT_FALSE(render->BasAllVis);
+
+    std::vector<std::string> wireArgs = visuals;
+    wireArgs.insert(wireArgs.end(), {"--mode", "center"});
+    auto wire = sceneWith(wireArgs);
+    EXPECT_EQ(wire->GrdDns[0], 30);
+    EXPECT_EQ(wire->GrdDns[1], 40);
+    EXPECT_EQ(wire->Samples[1][40][0].P.x, 1) << "the wireframe grid is resampled";
+    EXPECT_EQ(wire->rrBaseSize, 5);
+    EXPECT_EQ(wire->wfBaseSize, 2);
+    EXPECT_TRUE(!wire->rrColDifVal && wire->wfColDifVal);
+    EXPECT_TRUE(wire->rrShwPosVal && !wire->wfShwPosVal);
+    EXPECT_TRUE(wire->rrShwDefSet && !wire->wfShwDefSet);
+}
+
+} // namespace
