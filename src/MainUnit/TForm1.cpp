@@ -68,7 +68,13 @@ TForm1::TForm1(QWidget* parent)
     eEq->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The application outlives the window: its signals and key events must stop reaching the
+// handlers before the controls and the scene go.
+TForm1::~TForm1() {
+    Timer1->stop();
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm1::BuildTabOrder() {
     const QList<QWidget*> chain = {

@@ -14,7 +14,9 @@ namespace {
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
                         bool checked) {
-    auto* box = placed(new QCheckBox(QString::fromLatin1(caption), parent), left, top, width, 17);
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    // The designed width, or the caption's own when this system's font needs a few pixels more.
+    placed(box, left, top, qMax(width, box->sizeHint().width()), 17);
     box->setChecked(checked);
     return box;
 }

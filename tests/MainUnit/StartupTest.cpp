@@ -224,8 +224,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
         QCOMPARE(w->pcOptions->currentWidget(), w->tsEq);
         typeEquation(w, "x*y");
+        // A mnemonic presses its button visibly, so the click lands a moment later.
         QTest::keyClick(w->eEq, Qt::Key_D, Qt::AltModifier);
-        QVERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
+        QTRY_VERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
     }
 };
 

@@ -133,6 +133,8 @@ private slots:
         Window w;
         openVisuals(w);
         MaskEdit* edit = fieldOf(w, field);
+        // Into the options area first: coming in refreshes the fields from the scene.
+        edit->setFocus();
         edit->setText(start);
         SpinButton* arrows = arrowsOf(w, field);
         clickArrow(up ? arrows->upButton() : arrows->downButton());

@@ -83,11 +83,13 @@ inline void chooseView(const Window& w, int item) {
     click(w->iViewsMenu, viewItem(item));
 }
 
-// Replaces the text of the equation field by typing, as the user would.
+// Replaces the text of the equation field by typing over it, as the user would: the first key
+// replaces the selected old text, so the field is never empty on the way.
 inline void typeEquation(const Window& w, const QString& text) {
     w->eEq->setFocus();
     w->eEq->selectAll();
-    QTest::keyClick(w->eEq, Qt::Key_Delete);
+    if (text.isEmpty())
+        QTest::keyClick(w->eEq, Qt::Key_Delete);
     QTest::keyClicks(w->eEq, text);
 }
 
