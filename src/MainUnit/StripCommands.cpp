@@ -10,6 +10,8 @@
 #include "render/BaseOrigin.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <string>
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
     SceneState& s = Scene();
@@ -56,7 +58,11 @@ void TForm1::DrawAboutPage() {
     canvas.TextOut(10, 10, texts::AboutLine1);
     canvas.TextOut(10, 30, texts::AboutLine2);
     canvas.TextOut(10, 50, texts::AboutLine3);
+    // The address follows the words on its line; where this system's font makes them longer
+    // than the page was laid out for, it moves right rather than covering their end.
+    const int32_t addressLeft =
+        std::max(102, 10 + canvas.TextWidth(std::string(texts::AboutLine3) + " "));
     canvas.SetFontColor(colors::Blue);
-    canvas.TextOut(102, 50, texts::AboutAddress);
+    canvas.TextOut(addressLeft, 50, texts::AboutAddress);
     iGraph->update();
 }
