@@ -1,6 +1,4 @@
-// The window: building it, start-up, the layout rule, and the keyboard and focus plumbing that
-// the toolkit does not give a plain window (a default button for Enter, a key handler that sees
-// every key first).
+// The window: building it, wiring its events, and the toolkit's side of its layout.
 
 #include "MainUnit/TForm1.h"
 
@@ -16,7 +14,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -36,14 +33,6 @@ QFont windowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
-}
-
-bool isEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool isInside(const QWidget* widget, const QWidget* area) {
-    return widget != nullptr && (widget == area || area->isAncestorOf(widget));
 }
 
 } // namespace
@@ -136,72 +125,6 @@ void TForm1::showEvent(QShowEvent*) {
     centred_ = true;
     if (QScreen* display = screen())
         move(display->availableGeometry().center() - rect().center());
-}
-
-// Enter presses the default button of the field that has the focus, as in a dialog; the other
-// keys, and Enter without a default button, go on to the focused control.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() ||
-        static_cast<QWidget*>(watched)->window() != this)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    FormKeyDown(key->key(), key->modifiers());
-    if (isEnterKey(key->key()) && defaultButton_ != nullptr && defaultButton_->isVisible() &&
-        defaultButton_->isEnabled()) {
-        defaultButton_->click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The accelerators of "&Gridlines density:" and "&Base size:" on the Visuals page; they always
-// lead to the render group's fields. The key goes on to the focused control as well.
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!modifiers.testFlag(Qt::AltModifier) || pcOptions->currentWidget() != tsVisuals)
-        return;
-    if (key == Qt::Key_G)
-        merrGrdDns->setFocus(Qt::ShortcutFocusReason);
-    else if (key == Qt::Key_B)
-        merrBaseSize->setFocus(Qt::ShortcutFocusReason);
-}
-
-void TForm1::SetDefaultButton(QPushButton* button) {
-    if (defaultButton_ != nullptr)
-        defaultButton_->setDefault(false);
-    defaultButton_ = button;
-    button->setDefault(true);
-}
-
-void TForm1::ClearDefaultButton(QPushButton* button) {
-    button->setDefault(false);
-    if (defaultButton_ == button)
-        defaultButton_ = nullptr;
-}
-
-QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
-    if (field == nullptr)
-        return nullptr;
-    if (field == eEq)
-        return bDraw;
-    for (const QWidget* edit : {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ})
-        if (field == edit)
-            return bViewsUpdate;
-    for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
-        if (field == edit)
-            return bVisualsUpdate;
-    return nullptr;
-}
-
-// Leaving a field ends its default button, entering one starts it; in between, the options
-// area is refreshed when the focus comes into it from elsewhere in the window.
-void TForm1::FocusChanged(QWidget* old, QWidget* now) {
-    if (QPushButton* button = DefaultButtonFor(old))
-        ClearDefaultButton(button);
-    if (old != nullptr && old->window() == this && !isInside(old, pcOptions) &&
-        isInside(now, pcOptions))
-        pcOptionsEnter();
-    if (QPushButton* button = DefaultButtonFor(now))
-        SetDefaultButton(button);
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {
