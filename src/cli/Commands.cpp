@@ -8,6 +8,7 @@ const std::vector<Command>& AllCommands() {
         {"eval", RunEval, "eval TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", RunFormat, "format V [--separator C]"},
         {"integrate", RunIntegrate, "integrate TEXT [scene options]"},
+        {"render", RunRender, "render TEXT -o FILE.png|FILE.svg [scene options]"},
     };
     return commands;
 }

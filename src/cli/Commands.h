@@ -28,6 +28,7 @@ int RunPrepare(const std::vector<std::string>& args, CliIo io);
 int RunEval(const std::vector<std::string>& args, CliIo io);
 int RunFormat(const std::vector<std::string>& args, CliIo io);
 int RunIntegrate(const std::vector<std::string>& args, CliIo io);
+int RunRender(const std::vector<std::string>& args, CliIo io);
 
 // The commands orvex-cli knows, in the order its help lists them.
 const std::vector<Command>& AllCommands();

@@ -1,0 +1,164 @@
+// orvex-cli render TEXT -o FILE.png|FILE.svg [scene options]
+//
+// Paints the graph of the scene after start-up with the scene options set as the window's
+// controls set them and then TEXT drawn, projected as the next refresh projects it, once, into a
+// picture of the graph's size: a PNG through the window's own Qt canvas, so the pixels are the
+// window's, or an SVG with one element per drawing operation. Exit status: 0 written; 1 the
+// equation was refused (code and reason on stderr, no file written); 2 a bad argument, an
+// unknown picture type or a file that cannot be written, with one line naming it. An equation
+// that is accepted but fails when evaluated is drawn as the window draws it, without a surface.
+
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "cli/SceneOptions.h"
+#include "model/EquationEntry.h"
+#include "model/Projection.h"
+#include "model/SceneState.h"
+#include "model/Startup.h"
+#include "platform/PngFile.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtTextMetrics.h"
+#include "render/GraphPaint.h"
+#include "surface/SvgCanvas.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
+constexpr char Separator = '.';
+
+enum class PictureType { Png, Svg };
+
+struct RenderRequest {
+    std::string text;
+    std::string output;
+    PictureType type = PictureType::Png;
+    SceneOptions options;
+};
+
+std::optional<PictureType> pictureTypeOf(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return std::nullopt;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == "png")
+        return PictureType::Png;
+    if (ext == "svg")
+        return PictureType::Svg;
+    return std::nullopt;
+}
+
+// Reads TEXT and -o FILE from the arguments that are not scene options; returns what is wrong,
+// empty when all is good. Anything starting with "--" here is an unknown option, not an equation
+// (no equation can start with two signs).
+std::string parseRequest(const std::vector<std::string>& args, RenderRequest& request) {
+    std::optional<std::string> text, output;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        if (arg == "-o") {
+            if (k + 1 == args.size())
+                return "-o needs a file name";
+            output = args[++k];
+        } else if (arg.rfind("--", 0) == 0) {
+            return "unknown option '" + arg + "'";
+        } else if (text) {
+            return "unexpected argument '" + arg + "'";
+        } else {
+            text = arg;
+        }
+    }
+    if (!text)
+        return "expected the equation TEXT";
+    if (!output)
+        return "expected -o FILE.png or -o FILE.svg";
+    const std::optional<PictureType> type = pictureTypeOf(*output);
+    if (!type)
+        return "unknown picture type '" + *output + "': expected FILE.png or FILE.svg";
+    const SceneOptions& o = request.options;
+    if (*type == PictureType::Png && o.width && (*o.width == 0 || *o.height == 0))
+        return "a PNG picture needs a --size of at least 1x1";
+    request.text = *text;
+    request.output = *output;
+    request.type = *type;
+    return {};
+}
+
+// Fonts need a QGuiApplication. One is made for the command when the process has none, on the
+// offscreen platform unless the caller chose another, so no display is needed.
+class GuiApplicationScope {
+public:
+    GuiApplicationScope() {
+        if (QCoreApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    // QGuiApplication keeps references to these; they outlive it as members declared first.
+    int argc_ = 1;
+    char name_[10] = "orvex-cli";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+// What the next refresh does before it paints: the view matrix when the view turned, and the
+// projection.
+void prepareRefresh(SceneState& s) {
+    if (s.NeedRotate)
+        RebuildViewMatrix(s);
+    ProjectAll(s);
+}
+
+bool writePngPicture(SceneState& s, const std::string& path) {
+    QtCanvas canvas(s.GraphWidth, s.GraphHeight);
+    GraphPaint(s, canvas, {}, Separator);
+    return writePng(canvas.Image(), QString::fromStdString(path));
+}
+
+bool writeSvgPicture(SceneState& s, const std::string& path) {
+    const QtTextMetrics metrics;
+    SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
+    GraphPaint(s, canvas, {}, Separator);
+    std::ofstream file(path, std::ios::binary);
+    file << canvas.Document();
+    file.close();
+    return bool(file);
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& args, CliIo io) {
+    const SceneOptionsParse parsed = ParseSceneOptions(args);
+    if (!parsed.error.empty()) {
+        io.err << parsed.error << "\n";
+        return ExitUsage;
+    }
+    RenderRequest request;
+    request.options = parsed.options;
+    if (const std::string error = parseRequest(parsed.rest, request); !error.empty())
+        return UsageError(io.err, "render", error);
+    GuiApplicationScope gui;
+    const auto scene = std::make_unique<SceneState>();
+    StartUp(*scene);
+    ApplySceneOptions(*scene, request.options);
+    if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
+        return ReportRefusal(io.err, "render", scene->Eq);
+    prepareRefresh(*scene);
+    const bool written = request.type == PictureType::Png ? writePngPicture(*scene, request.output)
+                                                          : writeSvgPicture(*scene, request.output);
+    if (!written)
+        return UsageError(io.err, "render", "cannot write '" + request.output + "'");
+    return ExitOk;
+}

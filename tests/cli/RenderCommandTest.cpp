@@ -1,0 +1,215 @@
+// orvex-cli render: the files it writes are the paint of the window's state, and its exit codes.
+
+#include "cli/Commands.h"
+#include "cli/SceneOptions.h"
+#include "iMenus/MenuItems.h"
+#include "model/EquationEntry.h"
+#include "model/Projection.h"
+#include "model/Startup.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtTextMetrics.h"
+#include "render/GraphPaint.h"
+#include "support/RecordingCanvas.h"
+#include "surface/SvgFormat.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const std::string Equation = "sin(x)*cos(y)";
+
+// The window's state after start-up, the options, typing the equation and Draw, projected.
+std::unique_ptr<SceneState> windowState(const std::vector<std::string>& sceneArgs = {}) {
+    auto s = std::make_unique<SceneState>();
+    StartUp(*s);
+    const SceneOptionsParse parsed = ParseSceneOptions(sceneArgs);
+    EXPECT_EQ(parsed.error, "");
+    ApplySceneOptions(*s, parsed.options);
+    EXPECT_TRUE(DrawEquation(*s, Equation));
+    ProjectAll(*s);
+    return s;
+}
+
+// A recording canvas that measures text as the Qt canvas does, so its coordinates are those of
+// the exported picture.
+class QtMeasuredRecording : public RecordingCanvas {
+public:
+    int32_t TextWidth(const std::string& text) override { return metrics_.TextWidth(text); }
+    int32_t TextHeight(const std::string& text) override { return metrics_.TextHeight(text); }
+
+private:
+    QtTextMetrics metrics_;
+};
+
+std::string points(const std::vector<CanvasPoint>& list) {
+    std::string out;
+    for (const CanvasPoint& p : list)
+        out += (out.empty() ? "" : " ") + std::to_string(p.X) + "," + std::to_string(p.Y);
+    return out;
+}
+
+// The start of the element that a recorded operation must have become.
+std::string expectedElement(const CanvasRecord& r) {
+    const std::string width = "\" stroke-width=\"" + std::to_string(r.PenWidth) + "\"/>";
+    switch (r.Kind) {
+    case CanvasOp::FillRect:
+        return "<rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) +
+               "\" width=\"" + std::to_string(r.X2() - r.X1()) + "\" height=\"" +
+               std::to_string(r.Y2() - r.Y1()) + "\" fill=\"" + svgColor(r.Brush) + "\"/>";
+    case CanvasOp::Line:
+        return "<line x1=\"" + std::to_string(r.X1()) + "\" y1=\"" + std::to_string(r.Y1()) +
+               "\" x2=\"" + std::to_string(r.X2()) + "\" y2=\"" + std::to_string(r.Y2()) +
+               "\" stroke=\"" + svgColor(r.Pen) + width;
+    case CanvasOp::Polygon:
+        return "<polygon points=\"" + points(r.Points) + "\" fill=\"" + svgColor(r.Brush) +
+               "\" stroke=\"" + svgColor(r.Pen) + width;
+    case CanvasOp::TextOut:
+        return "<g><rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) + "\"";
+    default:
+        return canvasOpName(r.Kind);
+    }
+}
+
+class RenderCommand : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        }
+    }
+    static void TearDownTestSuite() { app_.reset(); }
+
+    // Runs orvex-cli render with the arguments and the given standard input.
+    int render(const std::vector<std::string>& args, const std::string& input = "") {
+        std::istringstream in(input);
+        std::ostringstream out;
+        errors_.str("");
+        std::vector<std::string> all = {"render"};
+        all.insert(all.end(), args.begin(), args.end());
+        return RunCli(all, CliIo{in, out, errors_});
+    }
+
+    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    QTemporaryDir dir_;
+    std::ostringstream errors_;
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "orvex_cli_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    static inline std::unique_ptr<QGuiApplication> app_;
+};
+
+TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
+    const std::string file = path("default.png");
+    ASSERT_EQ(render({Equation, "-o", file}), ExitOk) << errors_.str();
+    QImage written(QString::fromStdString(file));
+    ASSERT_FALSE(written.isNull());
+
+    auto s = windowState();
+    QtCanvas canvas(s->GraphWidth, s->GraphHeight);
+    GraphPaint(*s, canvas);
+    const QImage expected = canvas.Image().convertToFormat(QImage::Format_RGB32);
+    written = written.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(written.size(), expected.size());
+    int silver = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            ASSERT_EQ(written.pixel(x, y), expected.pixel(x, y)) << "pixel " << x << "," << y;
+            silver += expected.pixel(x, y) == qRgb(192, 192, 192);
+        }
+    EXPECT_GT(silver, 1000) << "the surface should fill a good part of the picture";
+}
+
+// Wireframe drawing has lines, labels and crosses: every operation becomes one element.
+TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
+    const std::vector<std::string> scene = {"--mode", "scale", "--tilt", "-60", "--turn", "30"};
+    const std::string file = path("wire.svg");
+    std::vector<std::string> args = {Equation, "-o", file};
+    args.insert(args.end(), scene.begin(), scene.end());
+    ASSERT_EQ(render(args), ExitOk) << errors_.str();
+
+    std::ifstream svg(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(svg, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front().rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"568\" "
+                                  "height=\"298\"",
+                                  0),
+              0u)
+        << lines.front();
+    EXPECT_EQ(lines.back(), "</svg>");
+    const std::vector<std::string> elements(lines.begin() + 1, lines.end() - 1);
+
+    auto s = windowState(scene);
+    QtMeasuredRecording canvas;
+    GraphPaint(*s, canvas);
+    ASSERT_EQ(elements.size(), canvas.Records.size());
+    EXPECT_EQ(canvas.CountOf(CanvasOp::TextOut), 8u);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const CanvasRecord& r = canvas.Records[i];
+        EXPECT_EQ(elements[i].rfind(expectedElement(r), 0), 0u)
+            << "element " << i << ": " << elements[i] << "\nrecorded: " << r;
+        if (r.Kind == CanvasOp::TextOut) {
+            EXPECT_NE(elements[i].find(">" + r.Text + "</text>"), std::string::npos) << elements[i];
+        }
+    }
+}
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> args; // "OUT" stands for a file in the test's folder
+    std::string input;
+    int code;
+    bool written;
+};
+
+class RenderExit : public RenderCommand, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(RenderExit, ReportsTheOutcome) {
+    const ExitCase& c = GetParam();
+    const std::string file = path("out.png");
+    std::vector<std::string> args;
+    for (const std::string& a : c.args)
+        args.push_back(a == "OUT" ? file : a);
+    EXPECT_EQ(render(args, c.input), c.code) << errors_.str();
+    EXPECT_EQ(QFileInfo::exists(QString::fromStdString(file)), c.written);
+    if (c.code != ExitOk) {
+        const std::string errors = errors_.str();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCommand, RenderExit,
+    testing::Values(
+        ExitCase{"TextFromStandardInput", {"-", "-o", "OUT"}, "x*y\n", ExitOk, true},
+        ExitCase{"RefusedEquation", {"x+*y", "-o", "OUT"}, "", ExitRefused, false},
+        ExitCase{"EmptyEquation", {"", "-o", "OUT"}, "", ExitRefused, false},
+        ExitCase{"MissingOutput", {"x"}, "", ExitUsage, false},
+        ExitCase{"MissingFileName", {"x", "-o"}, "", ExitUsage, false},
+        ExitCase{"MissingText", {"-o", "OUT"}, "", ExitUsage, false},
+        ExitCase{"UnknownPictureType", {"x", "-o", "out.jpg"}, "", ExitUsage, false},
+        ExitCase{"UnknownOption", {"x", "-o", "OUT", "--colour"}, "", ExitUsage, false},
+        ExitCase{"BadSceneOption", {"x", "-o", "OUT", "--density", "5"}, "", ExitUsage, false},
+        ExitCase{"EmptyPng", {"x", "-o", "OUT", "--size", "0x10"}, "", ExitUsage, false},
+        ExitCase{"UnwritableFile", {"x", "-o", "/no/such/folder/x.svg"}, "", ExitUsage, false}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+TEST_F(RenderCommand, NamesTheCodeOfARefusedEquation) {
+    EXPECT_EQ(render({"x+*y", "-o", path("refused.svg")}), ExitRefused);
+    EXPECT_NE(errors_.str().find("code=-2"), std::string::npos) << errors_.str();
+}
+
+} // namespace
