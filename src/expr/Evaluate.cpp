@@ -2,37 +2,10 @@
 
 #include "expr/FaultWatch.h"
 #include "expr/NumberText.h"
-#include "expr/NumericLib.h"
+#include "expr/Operations.h"
 #include "expr/Random.h"
 
-#include <array>
-
 namespace {
-
-using OneArgument = Extended (*)(FaultWatch&, Extended);
-using TwoArguments = Extended (*)(FaultWatch&, Extended, Extended);
-
-struct FunctionEntry {
-    std::string_view name;
-    OneArgument one;
-    TwoArguments two;
-};
-
-Extended Pwr(FaultWatch& watch, Extended p, Extended q) {
-    return Power(watch, p, q);
-}
-
-// Names are compared in this order.
-const std::array<FunctionEntry, 23> functions = {{
-    {"EXP", Exp, nullptr},     {"LN", Ln, nullptr},       {"SQR", Sqr, nullptr},
-    {"SQRT", Sqrt, nullptr},   {"ABS", Abs, nullptr},     {"SIN", Sin, nullptr},
-    {"COS", Cos, nullptr},     {"TAN", Tan, nullptr},     {"COT", Cot, nullptr},
-    {"ASIN", Asin, nullptr},   {"ACOS", Acos, nullptr},   {"ATAN", Atan, nullptr},
-    {"ACOT", Acot, nullptr},   {"SINH", Sinh, nullptr},   {"COSH", Cosh, nullptr},
-    {"TANH", Tanh, nullptr},   {"COTH", Coth, nullptr},   {"ASINH", Asinh, nullptr},
-    {"ACOSH", Acosh, nullptr}, {"ATANH", Atanh, nullptr}, {"ACOTH", Acoth, nullptr},
-    {"PWR", nullptr, Pwr},     {"LOG", nullptr, Log},
-}};
 
 CodedValue outcome(const FaultWatch& watch, Extended value) {
     if (watch.fault() != ExprCode::Ok)
@@ -144,33 +117,18 @@ CodedValue EvalExpr(std::string_view text) {
 
 CodedValue ApplyOperator(OperatorKind op, Extended v, Extended acc) {
     FaultWatch watch;
-    switch (op) {
-    case OperatorKind::Add:
-        return outcome(watch, watch.add(acc, v));
-    case OperatorKind::Subtract:
-        return outcome(watch, watch.subtract(acc, v));
-    case OperatorKind::Multiply:
-        return outcome(watch, watch.multiply(acc, v));
-    case OperatorKind::Divide:
-        return outcome(watch, watch.divide(acc, v));
-    case OperatorKind::Power:
-        return outcome(watch, Power(watch, acc, v));
-    case OperatorKind::None:
-        break;
-    }
-    return {0, ExprCode::SyntaxError};
+    const Extended result = Operate(watch, op, v, acc);
+    return outcome(watch, result);
 }
 
 CodedValue ApplyFunction(std::string_view name, const std::vector<Extended>& args) {
-    for (const FunctionEntry& f : functions) {
-        if (f.name != name)
-            continue;
-        FaultWatch watch;
-        if (f.one && args.size() == 1)
-            return outcome(watch, f.one(watch, args[0]));
-        if (f.two && args.size() == 2)
-            return outcome(watch, f.two(watch, args[0], args[1]));
-        break;
-    }
+    const FunctionEntry* f = FindFunction(name);
+    if (f == nullptr)
+        return {0, ExprCode::SyntaxError};
+    FaultWatch watch;
+    if (f->one && args.size() == 1)
+        return outcome(watch, f->one(watch, args[0]));
+    if (f->two && args.size() == 2)
+        return outcome(watch, f->two(watch, args[0], args[1]));
     return {0, ExprCode::SyntaxError};
 }

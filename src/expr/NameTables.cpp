@@ -13,6 +13,7 @@ TVarTable::TVarTable() {
 }
 
 void TVarTable::append(std::string name, Extended value) {
+    ++revision_;
     name.resize(std::min(name.size(), maxNameLength));
     longestName_ = std::max(longestName_, name.size());
     byName_.emplace(name, entries_.size());
@@ -20,6 +21,7 @@ void TVarTable::append(std::string name, Extended value) {
 }
 
 void TVarTable::KeepVariablesOnly() {
+    ++revision_;
     entries_.resize(variableCount);
     byName_.clear();
     longestName_ = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "expr/Extended.h"
-#include "expr/TEq.h"
+#include "expr/TArg.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     // The entry whose name the text begins with; the longest such name when several do
     // ("a_20" rather than "a_2" for "a_20*x").
     [[nodiscard]] std::optional<std::size_t> LongestNameAt(std::string_view text) const;
+    // Changes whenever the names change (a literal appended, the literals dropped); setting a
+    // value leaves it as it is. A form that bound names to entries holds while it stays the same.
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
 
 private:
     void append(std::string name, Extended value);
@@ -35,6 +39,7 @@ private:
     // Names to entries, so that a look-up costs the same with 2 entries as with 50,000.
     std::unordered_map<std::string, std::size_t> byName_;
     std::size_t longestName_ = 0;
+    uint64_t revision_ = 1;
 };
 
 // The process-wide name table.

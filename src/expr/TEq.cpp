@@ -2,7 +2,6 @@
 
 #include "expr/Check.h"
 #include "expr/CodedValue.h"
-#include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Prepare.h"
@@ -19,13 +18,11 @@ void TEq::AddArg(const std::string& name) {
     Args.push_back(TArg{name.substr(0, maxArgName), 0});
 }
 
-void TEq::SetArg(int32_t index, Extended value) {
-    Args[static_cast<std::size_t>(index)].Value = value;
-}
-
 void TEq::SetText(const std::string& text) {
     Text = text;
     Reason.clear();
+    // Nothing stale is ever run: a refused text keeps no form, and Evaluate would build one.
+    compiled_ = CompiledExpr();
     if (!NormalizeExpr(Text)) {
         // The literal cannot even be converted; refused like any other text the engine cannot
         // read, with the reason the code alone would not give.
@@ -37,8 +34,10 @@ void TEq::SetText(const std::string& text) {
     int subExpressions = 0;
     ErrCode = CheckExpr(Text, subExpressions);
     Error = ErrCode != ExprCode::Ok;
-    if (!Error)
+    if (!Error) {
         Text = PrepareExpr(Text);
+        compiled_ = CompiledExpr(Text, VarTable());
+    }
 }
 
 Extended TEq::Evaluate() {
@@ -48,7 +47,10 @@ Extended TEq::Evaluate() {
     for (std::size_t i = 0; i < std::min(Args.size(), boundVariables); ++i)
         table.SetValue(i, Args[i].Value);
 
-    const CodedValue result = EvalExpr(Text);
+    // Another object's SetText may have rebuilt the literals since: their names are bound anew.
+    if (!compiled_.BuiltFor(table))
+        compiled_ = CompiledExpr(Text, table);
+    const CodedValue result = compiled_.Run(table);
     Error = result.code < 0;
     ErrCode = Error ? ExprCode::EvaluationFailed : ExprCode::Ok;
     Warning = result.code > 0;

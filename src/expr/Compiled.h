@@ -1,0 +1,37 @@
+#pragma once
+
+#include "expr/CodedValue.h"
+#include "expr/CompiledStep.h"
+#include "expr/NameTables.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// A text turned once into a list of steps, so that an evaluation no longer reads it: names are
+// bound to their table entries, numbers converted and functions looked up in advance. Running it
+// gives bit for bit the value and the code that EvalExpr gives for the same text at that moment:
+// the same operations in the same order, the same faults, the same stop at the first one and one
+// random draw for every "#" reached. That holds for any text, not only prepared ones.
+//
+// The values of x, y and the literals are read from the table at every run, but the names are
+// bound when the form is built: it holds only while the table's names stay as they were then
+// (BuiltFor). Not reentrant: a run uses the form's own room for waiting values.
+class CompiledExpr {
+public:
+    // A form built for no table: BuiltFor is always false, and it must not be run.
+    CompiledExpr() = default;
+    CompiledExpr(std::string_view text, const TVarTable& table);
+
+    [[nodiscard]] bool BuiltFor(const TVarTable& table) const {
+        return revision_ == table.Revision();
+    }
+    // The value and code of the text for the table's current values.
+    [[nodiscard]] CodedValue Run(const TVarTable& table);
+
+private:
+    std::vector<CompiledStep> steps_;
+    // The running results of the enclosing levels while an inner one is computed.
+    std::vector<Extended> waiting_;
+    uint64_t revision_ = 0;
+};
