@@ -17,6 +17,11 @@ bool isEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool isAltCharacter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::ShiftModifier;
+    return held == Qt::AltModifier && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
 bool isInside(const QWidget* widget, const QWidget* area) {
     return widget != nullptr && (widget == area || area->isAncestorOf(widget));
 }
@@ -36,6 +41,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         defaultButton_->click();
         return true;
     }
+    // Alt with a character is an accelerator in this window, never typing: a field keeps its
+    // text when Alt+G takes the focus elsewhere or Alt meets a letter that no caption claims.
+    if (isAltCharacter(*key))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -214,6 +214,11 @@ private slots:
         QTest::keyClick(w->eEq, Qt::Key_G, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), w->eEq);
         openVisuals(w);
+        // From the equation field, which keeps its text.
+        typeEquation(w, "x");
+        QTest::keyClick(w->eEq, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->merrGrdDns);
+        QCOMPARE(w->eEq->text(), QString("x"));
         w->rbRender->setFocus();
         QTest::keyClick(w->rbRender, Qt::Key_G, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), w->merrGrdDns);
