@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 build=${ORVEX_SANITIZE_BUILD_DIR:-build-asan}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANITIZE=ON \
-    -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=OFF
+# -O1 and line tables only: quick to build, and reports still name file and line.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DORVEX_SANITIZE=ON -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
