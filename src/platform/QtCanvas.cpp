@@ -58,34 +58,72 @@ QtCanvas::QtCanvas(int32_t width, int32_t height) : font_(canvasFont()), metrics
     Resize(width, height);
 }
 
+QtCanvas::~QtCanvas() = default;
+
+const QImage& QtCanvas::Image() const {
+    endPainting();
+    return image_;
+}
+
 void QtCanvas::Resize(int32_t width, int32_t height) {
+    endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     image_.fill(Qt::white);
 }
 
-bool QtCanvas::begin(QPainter& painter) {
-    if (image_.isNull() || !painter.begin(&image_))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing, false);
+void QtCanvas::endPainting() const {
+    painter_.reset();
+}
+
+QPainter* QtCanvas::painter() {
+    if (painter_)
+        return painter_.get();
+    if (image_.isNull())
+        return nullptr;
+    auto opened = std::make_unique<QPainter>();
+    if (!opened->begin(&image_))
+        return nullptr;
+    opened->setRenderHint(QPainter::Antialiasing, false);
+    painter_ = std::move(opened);
+    painterPenKnown_ = false;
+    painterBrushKnown_ = false;
+    return painter_.get();
+}
+
+QPainter* QtCanvas::painterWithPenAndBrush() {
+    QPainter* p = painter();
+    if (p == nullptr)
+        return nullptr;
     const int32_t width = effectiveWidth(PenWidth());
-    QPen pen(toQColor(PenColor()));
-    pen.setWidth(width);
-    if (width > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+    if (!painterPenKnown_ || painterPen_ != PenColor() || painterPenWidth_ != width) {
+        QPen pen(toQColor(PenColor()));
+        pen.setWidth(width);
+        if (width > 1) {
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        p->setPen(pen);
+        painterPenKnown_ = true;
+        painterPen_ = PenColor();
+        painterPenWidth_ = width;
     }
-    painter.setPen(pen);
-    painter.setBrush(toQColor(BrushColor()));
-    return true;
+    if (!painterBrushKnown_ || painterBrush_ != BrushColor()) {
+        p->setBrush(toQColor(BrushColor()));
+        painterBrushKnown_ = true;
+        painterBrush_ = BrushColor();
+    }
+    return p;
 }
 
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
     const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));
-    QPainter painter;
-    if (!visible || !begin(painter))
+    if (!visible)
+        return;
+    QPainter* p = painterWithPenAndBrush();
+    if (p == nullptr)
         return;
     const auto [a, b] = *visible;
-    painter.drawLine(QLineF(double(a.X), double(a.Y), double(b.X), double(b.Y)));
+    p->drawLine(QLineF(double(a.X), double(a.Y), double(b.X), double(b.Y)));
 }
 
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
@@ -94,14 +132,13 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     const ClipRect rect = clipRectFor(image_, PenWidth());
     const bool allInside = std::all_of(points.begin(), points.end(),
                                        [&](CanvasPoint p) { return inside(rect, p.X, p.Y); });
-    QPainter painter;
     if (allInside) {
         // The common case keeps integer vertices, so nothing is rounded differently.
-        QPolygon polygon;
-        for (const CanvasPoint& p : points)
-            polygon << QPoint(p.X, p.Y);
-        if (begin(painter))
-            painter.drawPolygon(polygon);
+        polygon_.resize(qsizetype(points.size()));
+        for (std::size_t k = 0; k < points.size(); ++k)
+            polygon_[qsizetype(k)] = QPoint(points[k].X, points[k].Y);
+        if (QPainter* p = painterWithPenAndBrush())
+            p->drawPolygon(polygon_);
         return;
     }
     std::vector<ClipPoint> far;
@@ -114,8 +151,8 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     QPolygonF polygon;
     for (const ClipPoint& p : cut)
         polygon << QPointF(double(p.X), double(p.Y));
-    if (begin(painter))
-        painter.drawPolygon(polygon);
+    if (QPainter* p = painterWithPenAndBrush())
+        p->drawPolygon(polygon);
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -133,33 +170,33 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
                     toQRgb(BrushColor()));
         return;
     }
-    QPainter painter;
-    if (begin(painter))
-        painter.drawEllipse(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+    if (QPainter* p = painterWithPenAndBrush())
+        p->drawEllipse(QRect(int(left), int(top), int(right - left), int(bottom - top)));
 }
 
 void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const Range xs = cut(x1, x2, image_.width());
     const Range ys = cut(y1, y2, image_.height());
-    QPainter painter;
-    if (xs.empty() || ys.empty() || !begin(painter))
+    QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
+    if (p == nullptr)
         return;
-    painter.fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
-                     toQColor(BrushColor()));
+    p->fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
+                toQColor(BrushColor()));
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     const Range xs = cut(x, int64_t(x) + TextWidth(text), image_.width());
     const Range ys = cut(y, int64_t(y) + TextHeight(text), image_.height());
-    QPainter painter;
-    if (xs.empty() || ys.empty() || !begin(painter))
+    QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
+    if (p == nullptr)
         return;
     // The box is in view, so x and y are small enough for QPainter here.
-    painter.fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
-                     toQColor(BrushColor()));
-    painter.setFont(font_);
-    painter.setPen(toQColor(FontColor()));
-    painter.drawText(QPoint(x, y + metrics_.ascent()), QString::fromStdString(text));
+    p->fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
+                toQColor(BrushColor()));
+    p->setFont(font_);
+    p->setPen(toQColor(FontColor()));
+    painterPenKnown_ = false;
+    p->drawText(QPoint(x, y + metrics_.ascent()), QString::fromStdString(text));
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPolygon>
+#include <memory>
 
 class QPainter;
 
@@ -14,15 +16,23 @@ class QPainter;
 // before they reach QPainter, which would otherwise misdraw or stall on them.
 //
 // Text uses canvasFont(), so a QGuiApplication must exist before a QtCanvas is made.
+//
+// One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
+// image may be read while it is open: it writes straight into the pixels. Image() and Resize
+// close it; the next operation opens another.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int32_t width, int32_t height);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     int32_t Width() const override { return image_.width(); }
     int32_t Height() const override { return image_.height(); }
     // A new white image of that size; sizes below 0 count as 0 (nothing is drawn then).
     void Resize(int32_t width, int32_t height);
-    [[nodiscard]] const QImage& Image() const { return image_; }
+    // The picture so far, with the painter closed.
+    [[nodiscard]] const QImage& Image() const;
 
     void Polygon(const std::vector<CanvasPoint>& points) override;
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -36,10 +46,24 @@ protected:
     void DrawLine(CanvasPoint from, CanvasPoint to) override;
 
 private:
+    // The open painter, opened when needed; nullptr when there is nothing to paint on.
+    QPainter* painter();
+    // The open painter with the current pen and brush, each set only when it changed.
+    QPainter* painterWithPenAndBrush();
+    void endPainting() const;
+
     QImage image_;
     QFont font_;
     QFontMetrics metrics_;
-
-    // Sets up a painter with the current pen and brush; false when there is nothing to paint on.
-    bool begin(QPainter& painter);
+    // Declared after the image, so that it is closed before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
+    // What the open painter holds; unknown right after opening and after text, which paints
+    // with a pen of the font colour.
+    bool painterPenKnown_ = false;
+    Rgb painterPen_;
+    int32_t painterPenWidth_ = 0;
+    bool painterBrushKnown_ = false;
+    Rgb painterBrush_;
+    // Kept from one polygon to the next, so that a cell costs no allocation.
+    QPolygon polygon_;
 };

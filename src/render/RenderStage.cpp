@@ -11,14 +11,17 @@ namespace {
 
 constexpr int Render = 0; // grid index of the render grid
 
-std::vector<CanvasPoint> cellCorners(const TProjPoint (&grid)[GridSize][GridSize], int32_t i,
-                                     int32_t j) {
-    const TScreenPoint corners[4] = {grid[i][j].S, grid[i + 1][j].S, grid[i + 1][j + 1].S,
-                                     grid[i][j + 1].S};
-    std::vector<CanvasPoint> points;
-    for (const TScreenPoint& p : corners)
-        points.push_back({p.X, p.Y});
-    return points;
+// The corners of cell (i, j) in drawing order, written over the four points of a list kept for
+// the whole stage, so that a cell costs no allocation.
+const std::vector<CanvasPoint>& cellCorners(std::vector<CanvasPoint>& corners,
+                                            const TProjPoint (&grid)[GridSize][GridSize], int32_t i,
+                                            int32_t j) {
+    const TScreenPoint* order[4] = {&grid[i][j].S, &grid[i + 1][j].S, &grid[i + 1][j + 1].S,
+                                    &grid[i][j + 1].S};
+    corners.resize(4);
+    for (int k = 0; k < 4; ++k)
+        corners[size_t(k)] = {order[k]->X, order[k]->Y};
+    return corners;
 }
 
 void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const TOrdPoint& e) {
@@ -30,23 +33,25 @@ void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const 
 
 // A cell is shown by the sign of its first corner only, so a definition-set cell goes together
 // with the surface cell above it.
-void paintCell(const SceneState& s, Canvas& canvas, const TOrdPoint& e) {
+void paintCell(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
+               std::vector<CanvasPoint>& corners) {
     const Extended z = s.Samples[Render][e.I][e.J].P.z;
     if (!PassesSignFilter(z, s.rrShwNegVal, s.rrShwPosVal))
         return;
     if (e.Kind == okDefSet) {
         canvas.SetPenColor(paintcolors::DefSetLine);
         canvas.SetBrushColor(paintcolors::DefSetFill);
-        canvas.Polygon(cellCorners(s.DefSetPoints[Render], e.I, e.J));
+        canvas.Polygon(cellCorners(corners, s.DefSetPoints[Render], e.I, e.J));
     } else {
         canvas.SetBrushColor(SignFillColor(s.rrColDifVal, z));
         canvas.SetPenColor(SignLineColor(s.rrColDifVal, z));
-        canvas.Polygon(cellCorners(s.Points[Render], e.I, e.J));
+        canvas.Polygon(cellCorners(corners, s.Points[Render], e.I, e.J));
     }
 }
 
 // Axis segments ignore the sign options: they are drawn whatever the surface shows.
-void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e) {
+void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
+                std::vector<CanvasPoint>& corners) {
     switch (e.Kind) {
     case okCenterAxis:
         canvas.SetPenColor(paintcolors::Axis[e.J]);
@@ -58,7 +63,7 @@ void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e) {
         break;
     case okDefSet:
     case okSurface:
-        paintCell(s, canvas, e);
+        paintCell(s, canvas, e, corners);
         break;
     }
 }
@@ -73,11 +78,14 @@ void RenderStage(SceneState& s, Canvas& canvas, const PaintProgress& progress) {
     }
     BuildOrdPoints(s);
     ReportProgress(s, progress, 0);
+    // Without a bar to move, the positions need not be worked out at all.
+    const bool reporting = s.ShwPrg && progress;
+    std::vector<CanvasPoint> corners(4);
     for (int32_t k = s.OrdLast; k >= 0; --k) {
         // Counted for every entry, drawn or not; a single entry has no fraction to show.
-        if (s.OrdLast > 0)
+        if (reporting && s.OrdLast > 0)
             if (const auto position = ProgressPosition(k, s.OrdLast))
                 ReportProgress(s, progress, *position);
-        paintEntry(s, canvas, s.OrdPoints[size_t(k)]);
+        paintEntry(s, canvas, s.OrdPoints[size_t(k)], corners);
     }
 }

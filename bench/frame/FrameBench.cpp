@@ -1,0 +1,143 @@
+// One whole frame at the largest grid density (99) on a 1200 x 800 graph, as the refresh paints
+// it while the user turns the surface: the view matrix, ProjectAll, then GraphPaint into the
+// QImage of a QtCanvas; in render mode and in wireframe drawing (Scale mode). The stages are
+// also timed one by one: the projection, the drawing list (build, rank, sort) and the filling.
+
+#include "iMenus/MenuItems.h"
+#include "model/DrawingList.h"
+#include "model/MenuCommands.h"
+#include "model/Projection.h"
+#include "model/Sampling.h"
+#include "model/SceneState.h"
+#include "model/Startup.h"
+#include "platform/QtCanvas.h"
+#include "render/GraphPaint.h"
+#include "render/RenderStage.h"
+#include "render/WireframeStage.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int32_t Width = 1200;
+constexpr int32_t Height = 800;
+constexpr const char* Equation = "sin(3*x)*cos(3*y)/2";
+
+// Fonts need a QGuiApplication; made once, on the offscreen platform unless another is chosen.
+void ensureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "orvex_frame_bench";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+// The scene after start-up, the graph enlarged, the equation drawn, the side item chosen (Render
+// or Scale mode) and the view turned away from the presets, both grids at density 99.
+std::unique_ptr<SceneState> makeScene(int32_t sideItem) {
+    auto s = std::make_unique<SceneState>();
+    StartUp(*s);
+    s->GraphWidth = Width;
+    s->GraphHeight = Height;
+    UpdateScale(*s);
+    s->Eq.SetText(Equation);
+    s->GrdDns[0] = MaxGridDensity;
+    s->GrdDns[1] = MaxGridDensity;
+    const int32_t previous = s->SideMenu.Selected;
+    s->SideMenu.Selected = sideItem;
+    RunSideItem(*s, previous);
+    s->Tilt = 30;
+    s->Turn = 30;
+    RebuildViewMatrix(*s);
+    SampleGrids(*s);
+    ProjectAll(*s);
+    return s;
+}
+
+// What the refresh does on a tick after the mouse turned the view by a degree.
+void rotationFrame(SceneState& s, QtCanvas& canvas) {
+    s.Turn = (s.Turn + 1) % 360;
+    RebuildViewMatrix(s);
+    ProjectAll(s);
+    GraphPaint(s, canvas);
+}
+
+void frame(benchmark::State& state, int32_t sideItem) {
+    ensureGuiApplication();
+    auto s = makeScene(sideItem);
+    QtCanvas canvas(Width, Height);
+    for (auto _ : state)
+        rotationFrame(*s, canvas);
+    state.counters["cells"] = s->DrawMode == dmRender ? s->OrdCount : 0;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    frame(state, smRender);
+}
+
+void BM_WireframeFrame(benchmark::State& state) {
+    frame(state, smScale);
+}
+
+// Axis ticks, both grids and their definition-set feet: the same work in either mode.
+void BM_Projection(benchmark::State& state) {
+    auto s = makeScene(smRender);
+    for (auto _ : state) {
+        ProjectAll(*s);
+        benchmark::DoNotOptimize(s->Points[0][1][1]);
+    }
+}
+
+// Build, rank and sort of the 2 x 99 x 99 cells of render mode.
+void BM_RenderListBuildSort(benchmark::State& state) {
+    auto s = makeScene(smRender);
+    for (auto _ : state) {
+        BuildOrdPoints(*s);
+        benchmark::DoNotOptimize(s->OrdPoints.data());
+    }
+    state.counters["cells"] = s->OrdCount;
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The filling of the cells from the farthest to the nearest: the render stage, whose own list
+// building is timed separately in the same iteration and taken off.
+void BM_RenderFill(benchmark::State& state) {
+    ensureGuiApplication();
+    auto s = makeScene(smRender);
+    QtCanvas canvas(Width, Height);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        BuildOrdPoints(*s);
+        const auto built = std::chrono::steady_clock::now();
+        RenderStage(*s, canvas, {});
+        const auto painted = std::chrono::steady_clock::now();
+        state.SetIterationTime(seconds(painted - built) - seconds(built - start));
+    }
+}
+
+// The grid lines of wireframe drawing: the definition set, then the surface.
+void BM_WireframeFill(benchmark::State& state) {
+    ensureGuiApplication();
+    auto s = makeScene(smScale);
+    QtCanvas canvas(Width, Height);
+    for (auto _ : state)
+        WireframeStage(*s, canvas);
+}
+
+} // namespace
+
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframeFill)->Unit(benchmark::kMillisecond);
