@@ -167,13 +167,8 @@ private:
     void iGraphMouseUp(Qt::MouseButton released, int x, int y);
     void iGraphDblClick();
     void SetBaseSizeOfMode();
-    void StartFastDrawing();
     void MoveCenterToPointer(int x, int y);
-    void SelectAxesAtPointer(bool shift, int x, int y);
-    void UpdateHoverOverHandle(int x, int y);
     void ShowReadout(int x, int y);
-    void ScaleSelectedAxes(int y);
-    void RotateByDrag(int x, int y);
 
     // The icon strips.
     void iSideMenuMouseDown(int x, int y);

@@ -9,7 +9,7 @@ orvex=$1
 cli=$2
 screenshot=$3
 
-for tool in xvfb-run xdotool xprop import; do
+for tool in Xvfb xdotool xprop import; do
   command -v "$tool" >/dev/null || { echo "window-under-xvfb: $tool is missing" >&2; exit 1; }
 done
 
@@ -17,14 +17,15 @@ equation='sin(x)*cos(y)'
 prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
 expected="ORVEX v0.77b, z=$prepared"
 
-export ORVEX_BINARY=$orvex ORVEX_EQUATION=$equation ORVEX_EXPECTED=$expected
-export ORVEX_SCREENSHOT=$screenshot
-export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-set -euo pipefail
-"$ORVEX_BINARY" &
-program=$!
-trap "kill $program 2>/dev/null || true" EXIT
+work=$(mktemp -d)
+server=
+program=
+cleanup() {
+  [[ -n $program ]] && kill "$program" 2>/dev/null || true
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Waits up to about 20 s for a condition.
 wait_for() {
@@ -35,23 +36,34 @@ wait_for() {
   return 1
 }
 
-wait_for "xdotool search --name \"^ORVEX v0.77b\$\" >/dev/null 2>&1" ||
+# The server picks a free display itself and names it once it listens, so tests running side by
+# side never race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+wait_for "[ -s \"$work/display\" ]" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$orvex" &
+program=$!
+wait_for "xdotool search --name '^ORVEX v0.77b\$' >/dev/null 2>&1" ||
   { echo "the window did not appear" >&2; exit 1; }
-window=$(xdotool search --name "^ORVEX v0.77b\$" | head -n 1)
+window=$(xdotool search --name '^ORVEX v0.77b$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
-xdotool type --delay 40 "$ORVEX_EQUATION"
+xdotool type --delay 40 "$equation"
 xdotool key Return
 
-wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$ORVEX_EXPECTED\" ]" || {
-  echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$ORVEX_EXPECTED\"" >&2
+wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$expected\" ]" || {
+  echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$expected\"" >&2
   exit 1
 }
-# The caption as the window manager reads it, with the application'"'"'s class.
-xprop -id "$window" WM_NAME | grep -qF "\"$ORVEX_EXPECTED\"" ||
+# The caption as the window manager reads it, and the application's title in the class.
+xprop -id "$window" WM_NAME | grep -qF "\"$expected\"" ||
   { echo "WM_NAME differs: $(xprop -id "$window" WM_NAME)" >&2; exit 1; }
-xprop -id "$window" WM_CLASS | grep -q "ORVEX" ||
+xprop -id "$window" WM_CLASS | grep -q '"ORVEX"' ||
   { echo "WM_CLASS lacks the title: $(xprop -id "$window" WM_CLASS)" >&2; exit 1; }
+
 # Turn the surface with a left-button drag on the graph, as a user would, then take the picture.
 xdotool mousemove --window "$window" 400 100
 sleep 0.2
@@ -60,8 +72,7 @@ for _ in $(seq 12); do xdotool mousemove_relative -- -6 6; sleep 0.03; done
 xdotool mouseup 1
 xdotool mousemove --window "$window" 650 250
 sleep 0.5
-kill -0 $program || { echo "the program ended during the drag" >&2; exit 1; }
-import -window "$window" "$ORVEX_SCREENSHOT"
+kill -0 "$program" || { echo "the program ended during the drag" >&2; exit 1; }
+import -window "$window" "$screenshot"
 echo "caption: $(xdotool getwindowname "$window")"
-echo "screenshot: $ORVEX_SCREENSHOT"
-'
+echo "screenshot: $screenshot"

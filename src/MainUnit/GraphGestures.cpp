@@ -1,0 +1,156 @@
+#include "MainUnit/GraphGestures.h"
+
+#include "model/Picking.h"
+#include "model/Sampling.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr uint8_t AllParts = vpBase | vpSurface | vpOrigin;
+constexpr int32_t HandleReach = 10;
+constexpr Extended ScaleStep = 1.1L;
+
+bool isNear(const TScreenPoint& handle, int32_t x, int32_t y) {
+    return IsNear(handle.X, handle.Y, HandleReach, x, y);
+}
+
+Extended& component(TVector& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+// A radius that reached 0 or left the number range would break the scale; such a step is
+// refused and the radius keeps its value.
+void scaleRadius(SceneState& s, int axis, bool zoomIn) {
+    Extended& radius = component(s.Radius, axis);
+    const Extended next = zoomIn ? radius / ScaleStep : radius * ScaleStep;
+    if (next == 0 || !std::isfinite(next))
+        return;
+    radius = next;
+    component(s.Scale, axis) = component(s.HalfSize, axis) / (radius * 2);
+}
+
+// One axis alone, or with Shift that axis toggled and the others kept.
+void selectAxis(SceneState& s, bool shift, int axis) {
+    bool* flags[] = {&s.AxisSelX, &s.AxisSelY, &s.AxisSelZ};
+    if (shift)
+        *flags[axis] = !*flags[axis];
+    else
+        SetAxisSel(s, axis == 0, axis == 1, axis == 2);
+}
+
+} // namespace
+
+void StartFastDrawing(SceneState& s) {
+    switch (s.SideMenu.Selected) {
+    case smRender:
+        SetViewMode(s, AllParts, dmWireframe, true);
+        break;
+    case smScale:
+        SetViewMode(s, vpBase | vpOrigin | vpScaleBox, dmNone, true);
+        break;
+    case smCenter:
+        SetViewMode(s, vpBase | vpOrigin, dmNone, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void EndFastDrawing(SceneState& s) {
+    switch (s.SideMenu.Selected) {
+    case smRender:
+        SetViewMode(s, AllParts, dmRender, true);
+        break;
+    case smScale:
+        SetViewMode(s, AllParts, dmWireframe, true);
+        break;
+    case smCenter:
+        SetViewMode(s, AllParts, dmWireframe, false);
+        break;
+    default:
+        break;
+    }
+}
+
+// The handles are tried in a fixed order and the first hit wins; the center handle works even
+// when the base is only a dot.
+bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
+    const bool hasAxes = s.BaseSize != 0;
+    if (hasAxes && isNear(s.BaseEndX, x, y))
+        selectAxis(s, shift, 0);
+    else if (hasAxes && isNear(s.BaseEndY, x, y))
+        selectAxis(s, shift, 1);
+    else if (hasAxes && isNear(s.BaseEndZ, x, y))
+        selectAxis(s, shift, 2);
+    else if (isNear(s.BaseCenter, x, y))
+        SetAxisSel(s, true, true, true);
+    else
+        return false;
+    s.SideMenu.SetSelected(smScale);
+    SetViewMode(s, AllParts, dmWireframe, true);
+    return true;
+}
+
+// In Center mode a preset view makes a press move the center, so no handle is offered there.
+bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
+    if (s.BaseSize == 0 || (s.SideMenu.Selected == smCenter && IsPresetView(s, pvAll)))
+        return false;
+    return isNear(s.BaseEndX, x, y) || isNear(s.BaseEndY, x, y) || isNear(s.BaseEndZ, x, y) ||
+           isNear(s.BaseCenter, x, y);
+}
+
+bool MoveCenterTo(SceneState& s, int32_t x, int32_t y) {
+    const std::optional<TVector> point = PointUnderPixel(s, x, y);
+    if (!point)
+        return false;
+    s.Center = *point;
+    SampleWireGrid(s);
+    s.RenderGridStale = true;
+    s.NeedRedraw = true;
+    return true;
+}
+
+bool ScaleSelectedAxes(SceneState& s, int32_t y) {
+    const int64_t dY = int64_t(y) - s.LastMouseY;
+    if (dY > -2 && dY < 2)
+        return false;
+    const bool selected[3] = {s.AxisSelX, s.AxisSelY, s.AxisSelZ};
+    for (int axis = 0; axis < 3; ++axis)
+        if (selected[axis])
+            scaleRadius(s, axis, dY >= 2);
+    // Only the grid that a drag draws is brought up to date on every step.
+    if (s.ViewParts & vpSurface)
+        SampleWireGrid(s);
+    else
+        s.WireGridStale = true;
+    s.RenderGridStale = true;
+    s.NeedRedraw = true;
+    return true;
+}
+
+// Right turns the view with decreasing Turn, down lowers Tilt. The wrap rules keep Turn near
+// 0..359 and Tilt near -90..90; a large step may overshoot, and the next one starts from there.
+void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
+    if (!IsPresetView(s, pvAll))
+        s.ViewsMenu.SetSelected(-1);
+    const int32_t dX = x - s.LastMouseX;
+    const int32_t dY = y - s.LastMouseY;
+    const int32_t hX = std::abs(dX) / 2;
+    const int32_t hY = std::abs(dY) / 2;
+    if (dX > 0) {
+        s.Turn = s.Turn >= 5 ? s.Turn - hX : s.Turn + 360 - hX;
+        s.NeedRotate = true;
+    } else if (dX < 0) {
+        s.Turn = s.Turn < 355 ? s.Turn + hX : s.Turn + hX - 360;
+        s.NeedRotate = true;
+    }
+    if (dY > 0) {
+        s.Tilt = s.Tilt >= -85 ? s.Tilt - hY : -90;
+        s.NeedRotate = true;
+    } else if (dY < 0) {
+        s.Tilt = s.Tilt <= 85 ? s.Tilt + hY : 90;
+        s.NeedRotate = true;
+    }
+}
