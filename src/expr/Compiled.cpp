@@ -4,11 +4,61 @@
 #include "expr/Random.h"
 #include "expr/StepBuilder.h"
 
+namespace {
+
+// A few kilobytes each: a long text full of calls keeps results for its first ones only.
+constexpr std::size_t maxMemos = 16;
+
+bool computesAlone(const CompiledStep& step) {
+    return step.kind == StepKind::Call1 || step.kind == StepKind::Call2 ||
+           step.op == OperatorKind::Power;
+}
+
+} // namespace
+
 CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
     : revision_(table.Revision()) {
     BuiltSteps built = BuildSteps(text, table);
     steps_ = std::move(built.steps);
     waiting_.resize(built.depth);
+    for (CompiledStep& step : steps_)
+        if (computesAlone(step) && memos_.size() < maxMemos) {
+            step.memo = static_cast<int32_t>(memos_.size());
+            memos_.emplace_back();
+        }
+}
+
+template <typename Compute>
+Extended CompiledExpr::remembered(const CompiledStep& step, FaultWatch& watch, Extended a,
+                                  Extended b, Compute compute) {
+    if (step.memo < 0)
+        return compute();
+    ResultMemo& memo = memos_[static_cast<std::size_t>(step.memo)];
+    if (const ResultMemo::Entry* known = memo.Find(a, b)) {
+        if (known->fault != ExprCode::Ok)
+            watch.raise(known->fault);
+        return known->result;
+    }
+    const Extended result = compute();
+    // The watch is the step's own, so its fault is that of this computation.
+    memo.Remember(a, b, result, watch.fault());
+    return result;
+}
+
+Extended CompiledExpr::call1(const CompiledStep& step, FaultWatch& watch, Extended x) {
+    return remembered(step, watch, x, 0, [&] { return step.one(watch, x); });
+}
+
+Extended CompiledExpr::call2(const CompiledStep& step, FaultWatch& watch, Extended p, Extended q) {
+    return remembered(step, watch, p, q, [&] { return step.two(watch, p, q); });
+}
+
+template <OperatorKind op>
+Extended CompiledExpr::join(const CompiledStep& step, FaultWatch& watch, Extended v, Extended acc) {
+    if constexpr (op == OperatorKind::Power)
+        return remembered(step, watch, acc, v, [&] { return Operate(watch, op, v, acc); });
+    else
+        return Operate(watch, op, v, acc);
 }
 
 // One case per operand kind and operator, so that the arithmetic of each is inlined with its
@@ -16,7 +66,7 @@ CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
 // and starts the new level from 0, then goes on as the plain case.
 #define ORVEX_JOIN(kind, op, value)                                                                \
     case StepDispatch(StepKind::kind, OperatorKind::op):                                           \
-        acc = Operate(watch, OperatorKind::op, value, acc);                                        \
+        acc = join<OperatorKind::op>(step, watch, value, acc);                                     \
         break;
 #define ORVEX_BEGIN_AND_JOIN(kind, op, value)                                                      \
     case StepDispatch(StepKind::First##kind, OperatorKind::op):                                    \
@@ -27,7 +77,7 @@ CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
 // The running result of a finished level is the operand of the level it was waiting in.
 #define ORVEX_JOIN_RESULT(kind, op, value)                                                         \
     case StepDispatch(StepKind::kind, OperatorKind::op):                                           \
-        acc = Operate(watch, OperatorKind::op, acc, *--waiting);                                   \
+        acc = join<OperatorKind::op>(step, watch, acc, *--waiting);                                \
         break;
 #define ORVEX_EVERY_OPERATOR(CASE, kind, value)                                                    \
     CASE(kind, Add, value)                                                                         \
@@ -56,10 +106,10 @@ CodedValue CompiledExpr::Run(const TVarTable& table) {
             acc = 0;
             break;
         case StepDispatch(StepKind::Call1, OperatorKind::None):
-            acc = step.one(watch, acc);
+            acc = call1(step, watch, acc);
             break;
         case StepDispatch(StepKind::Call2, OperatorKind::None):
-            acc = step.two(watch, *--waiting, acc);
+            acc = call2(step, watch, *--waiting, acc);
             break;
         default: // Fail
             return {0, step.code};

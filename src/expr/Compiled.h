@@ -3,6 +3,7 @@
 #include "expr/CodedValue.h"
 #include "expr/CompiledStep.h"
 #include "expr/NameTables.h"
+#include "expr/ResultMemo.h"
 
 #include <cstdint>
 #include <string_view>
@@ -16,7 +17,9 @@
 //
 // The values of x, y and the literals are read from the table at every run, but the names are
 // bound when the form is built: it holds only while the table's names stay as they were then
-// (BuiltFor). Not reentrant: a run uses the form's own room for waiting values.
+// (BuiltFor). Function calls and powers remember their latest results by their arguments, so
+// that over a grid a function of x alone, or of y alone, is worked out once per value. Not
+// reentrant: a run uses the form's own room for waiting values and remembered results.
 class CompiledExpr {
 public:
     // A form built for no table: BuiltFor is always false, and it must not be run.
@@ -30,8 +33,23 @@ public:
     [[nodiscard]] CodedValue Run(const TVarTable& table);
 
 private:
+    // compute(), or what it gave before for the same a and b, fault included.
+    template <typename Compute>
+    Extended remembered(const CompiledStep& step, FaultWatch& watch, Extended a, Extended b,
+                        Compute compute);
+    // Kept out of Run, whose running result then stays in a register through the arithmetic.
+    [[gnu::noinline]] Extended call1(const CompiledStep& step, FaultWatch& watch, Extended x);
+    [[gnu::noinline]] Extended call2(const CompiledStep& step, FaultWatch& watch, Extended p,
+                                     Extended q);
+    [[gnu::noinline]] Extended power(const CompiledStep& step, FaultWatch& watch, Extended v,
+                                     Extended acc);
+    // acc <op> v, for the operator of a step.
+    template <OperatorKind op>
+    Extended join(const CompiledStep& step, FaultWatch& watch, Extended v, Extended acc);
+
     std::vector<CompiledStep> steps_;
     // The running results of the enclosing levels while an inner one is computed.
     std::vector<Extended> waiting_;
+    std::vector<ResultMemo> memos_;
     uint64_t revision_ = 0;
 };

@@ -37,4 +37,5 @@ struct CompiledStep {
     Extended number = 0;         // Number
     OneArgument one = nullptr;   // Call1
     TwoArguments two = nullptr;  // Call2
+    int32_t memo = -1;           // Call1, Call2 or a power: where its results are remembered
 };

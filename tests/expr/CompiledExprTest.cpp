@@ -234,6 +234,21 @@ TEST_F(CompiledExprTest, FollowsTheNameTableThatAnotherObjectRebuilt) {
     EXPECT_TRUE(coverage.evaluationCodes.count(ExprCode::EvaluationFailed));
 }
 
+// Calls and powers remember their results by their arguments. Over the largest grid a function of
+// x alone meets each value 100 times in a row, one of y alone every 100 evaluations, and one of
+// both never again, so that the remembered results are found, kept apart and replaced.
+TEST_F(CompiledExprTest, RemembersResultsOverTheLargestGrid) {
+    const std::vector<std::string> texts = {
+        "sin(x) + cos(y) + exp(x*y)",
+        "pwr(x, y) + log(y, x) + sqr(x)^y + (x+y)^2",
+        "ln(x) + atanh(y) + 1/tan(x*y)",
+        "#*sin(x) + #^y",
+    };
+    uint64_t seed = 11;
+    for (const std::string& text : texts)
+        checkEverywhere(text, grid({0, 0}, {3, 3}, 99), seed += 10000);
+}
+
 // Any text at all, run as a compiled form and by EvalExpr: signs and operators in any order,
 // unbalanced parentheses, unknown names and functions, characters that end an evaluation early.
 TEST(CompiledExprRawTest, AnyTextGivesTheInterpretersResult) {
