@@ -31,6 +31,14 @@ void scaleRadius(SceneState& s, int axis, bool zoomIn) {
     component(s.Scale, axis) = component(s.HalfSize, axis) / (radius * 2);
 }
 
+// Turn is not reduced to one turn, but a long run of large steps must not carry it past the
+// integer range: that far out, whole turns are taken off, which leaves the view as it was.
+int32_t turnBy(int32_t turn, int64_t step) {
+    constexpr int64_t FarOut = int64_t(360) * 1000000;
+    const int64_t next = int64_t(turn) + step;
+    return int32_t(next > FarOut || next < -FarOut ? next % 360 : next);
+}
+
 // One axis alone, or with Shift that axis toggled and the others kept.
 void selectAxis(SceneState& s, bool shift, int axis) {
     bool* flags[] = {&s.AxisSelX, &s.AxisSelY, &s.AxisSelZ};
@@ -140,10 +148,10 @@ void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
     const int32_t hX = std::abs(dX) / 2;
     const int32_t hY = std::abs(dY) / 2;
     if (dX > 0) {
-        s.Turn = s.Turn >= 5 ? s.Turn - hX : s.Turn + 360 - hX;
+        s.Turn = s.Turn >= 5 ? turnBy(s.Turn, -hX) : turnBy(s.Turn, 360 - hX);
         s.NeedRotate = true;
     } else if (dX < 0) {
-        s.Turn = s.Turn < 355 ? s.Turn + hX : s.Turn + hX - 360;
+        s.Turn = s.Turn < 355 ? turnBy(s.Turn, hX) : turnBy(s.Turn, hX - 360);
         s.NeedRotate = true;
     }
     if (dY > 0) {
