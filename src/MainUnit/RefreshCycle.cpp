@@ -82,9 +82,13 @@ void TForm1::eEqChange() {
     ShowRefusalReason();
 }
 
-// A code alone does not tell a number too large for the engine from a mistyped text.
+// A code alone does not tell a number too large for the engine from a mistyped text, nor says
+// that a paste longer than the field holds was cut at its end.
 void TForm1::ShowRefusalReason() {
-    SetCaption(laReason, QString::fromStdString(Scene().Eq.Reason));
+    QString reason = QString::fromStdString(Scene().Eq.Reason);
+    if (reason.isEmpty() && eEq->text().size() >= eEq->maxLength())
+        reason = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
+    SetCaption(laReason, reason);
 }
 
 void TForm1::bDrawClick() {
