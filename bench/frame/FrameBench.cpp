@@ -1,7 +1,8 @@
-// One whole frame at the largest grid density (99) on a 1200 x 800 graph, as the refresh paints
-// it while the user turns the surface: the view matrix, ProjectAll, then GraphPaint into the
-// QImage of a QtCanvas; in render mode and in wireframe drawing (Scale mode). The stages are
-// also timed one by one: the projection, the drawing list (build, rank, sort) and the filling.
+// One whole frame on a 1200 x 800 graph, as the refresh paints it while the user turns the
+// surface: the view matrix, ProjectAll, then GraphPaint into the QImage of a QtCanvas; in render
+// mode and in wireframe drawing (Scale mode), at the largest grid density (99) and at the
+// start-up densities (30 and 20). The stages of the largest frames are also timed one by one:
+// the projection, the drawing list (build, rank, sort) and the filling.
 
 #include "iMenus/MenuItems.h"
 #include "model/DrawingList.h"
@@ -17,7 +18,7 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -39,16 +40,16 @@ void ensureGuiApplication() {
 }
 
 // The scene after start-up, the graph enlarged, the equation drawn, the side item chosen (Render
-// or Scale mode) and the view turned away from the presets, both grids at density 99.
-std::unique_ptr<SceneState> makeScene(int32_t sideItem) {
+// or Scale mode) and the view turned away from the presets, both grids at that density.
+std::unique_ptr<SceneState> makeScene(int32_t sideItem, int32_t density = MaxGridDensity) {
     auto s = std::make_unique<SceneState>();
     StartUp(*s);
     s->GraphWidth = Width;
     s->GraphHeight = Height;
     UpdateScale(*s);
     s->Eq.SetText(Equation);
-    s->GrdDns[0] = MaxGridDensity;
-    s->GrdDns[1] = MaxGridDensity;
+    s->GrdDns[0] = density;
+    s->GrdDns[1] = density;
     const int32_t previous = s->SideMenu.Selected;
     s->SideMenu.Selected = sideItem;
     RunSideItem(*s, previous);
@@ -70,7 +71,7 @@ void rotationFrame(SceneState& s, QtCanvas& canvas) {
 
 void frame(benchmark::State& state, int32_t sideItem) {
     ensureGuiApplication();
-    auto s = makeScene(sideItem);
+    auto s = makeScene(sideItem, static_cast<int32_t>(state.range(0)));
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
         rotationFrame(*s, canvas);
@@ -104,23 +105,26 @@ void BM_RenderListBuildSort(benchmark::State& state) {
     state.counters["cells"] = s->OrdCount;
 }
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+// The CPU time of this thread, so that waiting for a core on a busy machine does not count.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The filling of the cells from the farthest to the nearest: the render stage, whose own list
-// building is timed separately in the same iteration and taken off.
+// building is timed separately in the same iteration and taken off (CPU time).
 void BM_RenderFill(benchmark::State& state) {
     ensureGuiApplication();
     auto s = makeScene(smRender);
     QtCanvas canvas(Width, Height);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         BuildOrdPoints(*s);
-        const auto built = std::chrono::steady_clock::now();
+        const double built = cpuSeconds();
         RenderStage(*s, canvas, {});
-        const auto painted = std::chrono::steady_clock::now();
-        state.SetIterationTime(seconds(painted - built) - seconds(built - start));
+        const double painted = cpuSeconds();
+        state.SetIterationTime((painted - built) - (built - start));
     }
 }
 
@@ -135,9 +139,9 @@ void BM_WireframeFill(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(30);
 BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(20);
 BENCHMARK(BM_WireframeFill)->Unit(benchmark::kMillisecond);
