@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the equation object as a typed text and checks what its callers rely
-// on: the codes and flags keep their promises at every step, an accepted text always evaluates,
-// and its prepared form is a text the check accepts.
+// on: the codes and flags keep their promises at every step, SetText keeps the warning of the
+// last evaluation, a refused text is never evaluated, an accepted text always evaluates, and its
+// prepared form is a text the check accepts (the sub-expression limit aside) whose value does not
+// change when it is prepared once more.
 
 #include "FuzzSupport.h"
 #include "expr/Check.h"
