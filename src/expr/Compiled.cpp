@@ -53,10 +53,16 @@ Extended CompiledExpr::call2(const CompiledStep& step, FaultWatch& watch, Extend
     return remembered(step, watch, p, q, [&] { return step.two(watch, p, q); });
 }
 
+Extended CompiledExpr::power(const CompiledStep& step, FaultWatch& watch, Extended v,
+                             Extended acc) {
+    return remembered(step, watch, acc, v,
+                      [&] { return Operate(watch, OperatorKind::Power, v, acc); });
+}
+
 template <OperatorKind op>
 Extended CompiledExpr::join(const CompiledStep& step, FaultWatch& watch, Extended v, Extended acc) {
     if constexpr (op == OperatorKind::Power)
-        return remembered(step, watch, acc, v, [&] { return Operate(watch, op, v, acc); });
+        return power(step, watch, v, acc);
     else
         return Operate(watch, op, v, acc);
 }
