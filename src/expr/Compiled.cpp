@@ -21,11 +21,11 @@ CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
     BuiltSteps built = BuildSteps(text, table);
     steps_ = std::move(built.steps);
     waiting_.resize(built.depth);
+    int32_t memos = 0;
     for (CompiledStep& step : steps_)
-        if (computesAlone(step) && memos_.size() < maxMemos) {
-            step.memo = static_cast<int32_t>(memos_.size());
-            memos_.emplace_back();
-        }
+        if (computesAlone(step) && std::size_t(memos) < maxMemos)
+            step.memo = memos++;
+    memos_.resize(std::size_t(memos));
 }
 
 template <typename Compute>
