@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool BuiltFor(const TVarTable& table) const {
         return revision_ == table.Revision();
     }
-    // The value and code of the text for the table's current values.
+    // The value and code of the text for the table's current values; only while BuiltFor(table).
     [[nodiscard]] CodedValue Run(const TVarTable& table);
 
 private:
