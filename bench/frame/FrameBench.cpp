@@ -75,7 +75,8 @@ void frame(benchmark::State& state, int32_t sideItem) {
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
         rotationFrame(*s, canvas);
-    state.counters["cells"] = s->DrawMode == dmRender ? s->OrdCount : 0;
+    if (s->DrawMode == dmRender)
+        state.counters["cells"] = s->OrdCount;
 }
 
 void BM_RenderFrame(benchmark::State& state) {
