@@ -44,6 +44,10 @@ uint8_t CurrentPresetView(const SceneState& s) {
 std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
     const TVector& c = s.Center;
     const TVector& sc = s.Scale;
+    // A set too large for the number range (twice its radius overflows) leaves the graph without
+    // a scale; no pixel then stands for any one point.
+    if (sc.x == 0 || sc.y == 0 || sc.z == 0)
+        return std::nullopt;
     const int32_t w = s.GraphWidth;
     const int32_t h = s.GraphHeight;
     switch (CurrentPresetView(s)) {

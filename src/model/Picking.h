@@ -20,5 +20,5 @@ enum PresetViewMask : uint8_t { pvXY = 1, pvYZ = 2, pvXZ = 4, pvAll = 7 };
 
 // In a preset view, the model point under the pixel (X, Y): the two coordinates that run right
 // and up on screen are read back from the pixel, the one along the line of sight is Center's.
-// Inverts the parallel projection exactly. Empty in any other view.
+// Inverts the parallel projection exactly. Empty in any other view, and when the scale is 0.
 [[nodiscard]] std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y);
