@@ -312,6 +312,32 @@ private slots:
         paintBothModes(w);
     }
 
+    // A radius whose double leaves the number range gives the graph no scale: Center mode then
+    // neither moves the center nor reads out a coordinate, instead of making them infinite or
+    // not a number.
+    void centerModeWithoutAScale() {
+        Window w;
+        drawEquation(w, "x*y");
+        applyViews(w, {"0.5", "0", "0", "1e4932", "1e4932", "1e4932"});
+        SceneState& s = w.scene();
+        QCOMPARE(double(s.Scale.x), 0.0);
+        chooseSideItem(w, smCenter);
+        for (int view : {viXY, viYZ, viXZ}) {
+            chooseView(w, view);
+            w.tick();
+            for (QPoint at : {QPoint(s.GraphWidth / 2, s.GraphHeight / 2), QPoint(10, 20)}) {
+                move(w->iGraph, at);
+                click(w->iGraph, at);
+            }
+            QCOMPARE(double(s.Center.x), 0.5);
+            QCOMPARE(double(s.Center.y), 0.0);
+            QCOMPARE(double(s.Center.z), 0.0);
+            QCOMPARE(w->eCntX->text(), QString("0.5"));
+            QVERIFY(!w->laX->text().contains("NAN") && !w->laX->text().contains("INF"));
+        }
+        paintBothModes(w);
+    }
+
     // Long drags leave the angles wherever the steps took them; however far, a step turns the
     // view by its own size and never wraps past the integer range to some other view.
     void rotationByLargeSteps_data() {

@@ -5,6 +5,7 @@
 #include "SceneFixtures.h"
 #include "model/DrawingList.h"
 #include "model/EquationEntry.h"
+#include "model/Picking.h"
 #include "model/Projection.h"
 #include "model/Sampling.h"
 #include "model/Startup.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -57,6 +59,11 @@ struct EquationRow {
     // Texts too long to sample both grids in a test are evaluated once instead.
     bool sampled = true;
 };
+
+// Rows name themselves in test listings instead of dumping their bytes.
+void PrintTo(const EquationRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class HostileEquationTest : public testing::TestWithParam<EquationRow> {};
 
@@ -139,6 +146,10 @@ struct SceneRow {
     // What the picture's model holds afterwards.
     std::function<void(const SceneState&)> expect;
 };
+
+void PrintTo(const SceneRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class HostileSceneTest : public testing::TestWithParam<SceneRow> {};
 
@@ -266,3 +277,19 @@ INSTANTIATE_TEST_SUITE_P(
                                          double(reduced.ViewMatrix.m[r][c]), 1e-9);
                  }}),
     [](const testing::TestParamInfo<SceneRow>& info) { return info.param.name; });
+
+// A radius so large that twice it leaves the range gives the graph no scale: no pixel has a
+// model point under it then, so a press in Center mode or a readout cannot make the center or
+// a coordinate infinite or not a number.
+TEST(HostilePicking, NoPointUnderAPixelWithoutAScale) {
+    auto s = drawnScene();
+    s->Radius = Vector(1e4932L, 1e4932L, 1e4932L);
+    UpdateScale(*s);
+    ASSERT_EQ(s->Scale.x, 0);
+    for (int32_t tilt : {-90, 0}) {
+        s->Tilt = tilt;
+        s->Turn = 0;
+        EXPECT_EQ(PointUnderPixel(*s, 10, 20), std::nullopt) << "tilt " << tilt;
+        EXPECT_EQ(PointUnderPixel(*s, s->GraphWidth / 2, s->GraphHeight / 2), std::nullopt);
+    }
+}
