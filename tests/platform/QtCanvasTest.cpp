@@ -208,6 +208,29 @@ TEST_F(QtCanvasTest, FarOffTextRectAndBitmapDrawNothing) {
     EXPECT_EQ(countOf(colors::White), 40 * 30);
 }
 
+// The canvas keeps one painter open and re-sends the pen and brush only when they change; text
+// paints with a pen of its own and reading the image closes the painter, so after either the next
+// line must still come out in the canvas's pen, not in whatever the painter last held.
+TEST_F(QtCanvasTest, PenSurvivesTextAndReadingTheImage) {
+    canvas.SetPenColor(colors::Red);
+    line(0, 2, 39, 2);
+    canvas.SetFontColor(colors::Blue);
+    canvas.TextOut(0, 10, "x");
+    line(0, 4, 39, 4);
+    EXPECT_EQ(pixel(20, 4), colors::Red) << "line after text";
+
+    (void)canvas.Image();
+    line(0, 6, 39, 6);
+    EXPECT_EQ(pixel(20, 6), colors::Red) << "line after reading the image";
+
+    canvas.SetBrushColor(Green);
+    canvas.Polygon({{2, 20}, {8, 20}, {8, 26}, {2, 26}});
+    (void)canvas.Image();
+    canvas.Polygon({{20, 20}, {26, 20}, {26, 26}, {20, 26}});
+    EXPECT_EQ(pixel(23, 23), Green) << "brush after reading the image";
+    EXPECT_EQ(pixel(20, 23), colors::Red) << "outline after reading the image";
+}
+
 TEST(QtCanvasSize, EmptyImagePaintsNothingAndDoesNotCrash) {
     QtCanvas canvas(0, 0);
     canvas.MoveTo(0, 0);
