@@ -148,6 +148,49 @@ private slots:
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(w.scene())), QString());
     }
 
+    // Every refused text turns the field red and shows its code, and the reason where the code
+    // does not say it; Draw then resamples nothing. What is accepted is drawn.
+    void hostileEquations_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QString everyByte;
+        for (int b = 1; b < 256; ++b)
+            everyByte += QChar(b);
+        QTest::newRow("10,000 nested parentheses")
+            << QString(10000, '(') + "x" + QString(10000, ')') << -3 << "";
+        QTest::newRow("every byte value") << everyByte << -2 << "";
+        QTest::newRow("1e5000") << "1e5000" << -2 << "number out of range";
+        QTest::newRow("1e-5000") << "1e-5000" << 0 << "";
+        QTest::newRow("comma") << "," << -2 << "";
+        QTest::newRow("empty pair") << "()" << -1 << "";
+        QTest::newRow("a_99") << "a_99" << -2 << "";
+    }
+    void hostileEquations() {
+        QFETCH(QString, typed);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        Window w;
+        drawEquation(w, "x*y");
+        const QString caption = w->windowTitle();
+        const Extended sampled = w.scene().Samples[0][3][4].P.z;
+        w->eEq->setText(typed);
+        QCOMPARE(w->laBeta->text(), QString::number(code));
+        QCOMPARE(w->laReason->text(), reason);
+        const QColor colour = w->eEq->palette().color(QPalette::Text);
+        QCOMPARE(colour, code == 0 ? QColor(Qt::blue) : QColor(Qt::red));
+        w->eEq->setFocus();
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        // An empty pair reads as an empty equation, which also clears the caption.
+        if (code == 0) {
+            QVERIFY(w->windowTitle() != caption);
+        } else {
+            QCOMPARE(w->windowTitle(), code == -1 ? QString("ORVEX v0.77b") : caption);
+            QCOMPARE(double(w.scene().Samples[0][3][4].P.z), double(sampled));
+        }
+        paintBothModes(w);
+    }
+
     // Unreadable text, a number beyond the range and a zero radius are refused: the value in
     // force stays and the field shows it again, which is how the page answers a refusal. A
     // center of 0 is an ordinary center.
