@@ -1,6 +1,7 @@
 // Compares the compiled form of a text with the text interpreter, bit for bit: the value, the
 // code and the random numbers drawn must be the same for any text at any point, and the equation
-// object, which runs the compiled form, must answer as the interpreter does on its prepared text.
+// object, which runs the compiled form, must answer as the interpreter does on its prepared text,
+// also after another object's text has renamed the literals.
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
@@ -68,6 +69,9 @@ void compareOnText(const std::string& text, const std::string& typed) {
 // What the program does: the object's Evaluate against the interpreter on its prepared text.
 void compareThroughTheObject(TEq& eq, const std::string& typed) {
     for (const Point& p : evaluationPoints()) {
+        // A failed evaluation is final until the next SetText: nothing runs to compare.
+        if (eq.Error)
+            return;
         eq.SetArg(0, p.x);
         eq.SetArg(1, p.y);
         const Outcome b = runSeeded([&] {
@@ -76,12 +80,20 @@ void compareThroughTheObject(TEq& eq, const std::string& typed) {
             return CodedValue{value, code};
         });
         // Evaluate has put x and y into the table.
-        const Outcome a = runSeeded([&] {
-            CodedValue r = EvalExpr(eq.Text);
-            return r;
-        });
+        const Outcome a = runSeeded([&] { return EvalExpr(eq.Text); });
         requireSame(a, b, "Evaluate differs from the interpreter on the prepared text", typed);
     }
+}
+
+// Another object's SetText rebuilds the literals of the shared name table: the first object's
+// literal names now stand for the other's numbers, or for nothing. Its compiled form must follow
+// the table as the interpreter reads it.
+void compareAfterAnotherText(TEq& eq, const std::string& typed) {
+    TEq other;
+    other.AddArg("x");
+    other.AddArg("y");
+    other.SetText("1.5*x+2.5e-3");
+    compareThroughTheObject(eq, typed);
 }
 
 } // namespace
@@ -95,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eq.SetText(typed);
     compareOnText(typed, typed);
     compareOnText(eq.Text, typed);
-    if (!eq.Error)
-        compareThroughTheObject(eq, typed);
+    if (eq.Error)
+        return 0;
+    compareThroughTheObject(eq, typed);
+    compareAfterAnotherText(eq, typed);
     return 0;
 }
