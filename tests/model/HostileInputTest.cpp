@@ -31,8 +31,8 @@ std::string repeated(const std::string& piece, std::size_t times) {
 
 constexpr std::size_t Megabyte = 1 << 20;
 
-// The scene right after start-up with "x*y" drawn on the smallest grids, so that a row that
-// samples stays quick even for long texts.
+// The scene right after start-up with "x*y" drawn on the smallest grids, so that sampling a
+// long text stays quick.
 std::unique_ptr<SceneState> drawnScene() {
     auto s = std::make_unique<SceneState>();
     StartUp(*s);
@@ -56,8 +56,6 @@ struct EquationRow {
     Extended value = 0;
     // A refusal whose code alone does not say why carries a reason for the status row.
     bool reason = false;
-    // Texts too long to sample both grids in a test are evaluated once instead.
-    bool sampled = true;
 };
 
 // Rows name themselves in test listings instead of dumping their bytes.
@@ -76,8 +74,7 @@ TEST_P(HostileEquationTest, DrawAnswersWithACodeAndKeepsTheScene) {
     auto s = drawnScene();
     const TSample before = s->Samples[0][3][4];
     s->NeedRedraw = false;
-    const bool accepted =
-        row.sampled ? DrawEquation(*s, row.text) : (s->Eq.SetText(row.text), !s->Eq.Error);
+    const bool accepted = DrawEquation(*s, row.text);
     EXPECT_EQ(s->Eq.ErrCode, row.code);
     EXPECT_EQ(accepted, row.code == 0);
     EXPECT_EQ(!s->Eq.Reason.empty(), row.reason) << s->Eq.Reason;
@@ -98,9 +95,9 @@ TEST_P(HostileEquationTest, DrawAnswersWithACodeAndKeepsTheScene) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileEquationTest,
     testing::Values(
-        // A pasted megabyte of products: accepted and evaluated in full.
+        // A pasted megabyte of products: accepted, sampled and evaluated in full.
         EquationRow{"MegabyteOfProducts", repeated("x*y+", Megabyte / 4) + "1", 0,
-                    Extended(Megabyte / 4 + 1), false, false},
+                    Extended(Megabyte / 4 + 1)},
         EquationRow{"MegabyteOfGroups", repeated("(x)+", Megabyte / 4) + "1", -3},
         EquationRow{"MegabyteOfDigits", repeated("9", Megabyte), -2, 0, true},
         EquationRow{"MegabyteOfSpaces", repeated(" ", Megabyte), -1},
