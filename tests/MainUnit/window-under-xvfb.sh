@@ -58,8 +58,9 @@ wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$expected\" ]" || {
   echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$expected\"" >&2
   exit 1
 }
-# The caption as the window manager reads it, and the application's title in the class.
-xprop -id "$window" WM_NAME | grep -qF "\"$expected\"" ||
+# The caption as the window manager reads it, and the application's title in the class. The two
+# name properties are written one after the other, so WM_NAME may trail the name read above.
+wait_for "xprop -id $window WM_NAME | grep -qF \"\\\"\$expected\\\"\"" ||
   { echo "WM_NAME differs: $(xprop -id "$window" WM_NAME)" >&2; exit 1; }
 xprop -id "$window" WM_CLASS | grep -q '"ORVEX"' ||
   { echo "WM_CLASS lacks the title: $(xprop -id "$window" WM_CLASS)" >&2; exit 1; }
