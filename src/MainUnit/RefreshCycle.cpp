@@ -16,14 +16,13 @@
 
 void TForm1::Timer1Timer() {
     SceneState& s = Scene();
-    if (s.NeedRotate) {
+    if (s.NeedRotate)
         RebuildViewMatrix(s);
+    // One projection and one paint per tick, however many events raised the flags: a second
+    // paint of the same state would draw the same picture again.
+    if (s.NeedRotate || s.NeedRedraw) {
         ProjectAndPaint();
         s.NeedRotate = false;
-    }
-    // Raised together with NeedRotate, this paints a second time: the flags are independent.
-    if (s.NeedRedraw) {
-        ProjectAndPaint();
         s.NeedRedraw = false;
     }
     const Qt::CursorShape cursor = s.OverHandle ? Qt::PointingHandCursor : Qt::SizeAllCursor;
