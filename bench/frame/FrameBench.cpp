@@ -48,11 +48,9 @@ std::unique_ptr<SceneState> makeScene(int32_t sideItem, int32_t density = MaxGri
     s->GraphHeight = Height;
     UpdateScale(*s);
     s->Eq.SetText(Equation);
-    s->GrdDns[0] = density;
-    s->GrdDns[1] = density;
-    const int32_t previous = s->SideMenu.Selected;
-    s->SideMenu.Selected = sideItem;
-    RunSideItem(*s, previous);
+    s->Options.rr.GrdDns = density;
+    s->Options.wf.GrdDns = density;
+    ChooseSideItem(*s, sideItem);
     s->Tilt = 30;
     s->Turn = 30;
     RebuildViewMatrix(*s);
@@ -75,21 +73,21 @@ void frame(benchmark::State& state, int32_t sideItem) {
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
         rotationFrame(*s, canvas);
-    if (s->DrawMode == dmRender)
-        state.counters["cells"] = s->OrdCount;
+    if (s->DrawMode == DrawingMode::Render)
+        state.counters["cells"] = (s->OrdLast + 1);
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    frame(state, smRender);
+    frame(state, ItemIndex(SideItem::Render));
 }
 
 void BM_WireframeFrame(benchmark::State& state) {
-    frame(state, smScale);
+    frame(state, ItemIndex(SideItem::Scale));
 }
 
 // Axis ticks, both grids and their definition-set feet: the same work in either mode.
 void BM_Projection(benchmark::State& state) {
-    auto s = makeScene(smRender);
+    auto s = makeScene(ItemIndex(SideItem::Render));
     for (auto _ : state) {
         ProjectAll(*s);
         benchmark::DoNotOptimize(s->Points[0][1][1]);
@@ -98,12 +96,12 @@ void BM_Projection(benchmark::State& state) {
 
 // Build, rank and sort of the 2 x 99 x 99 cells of render mode.
 void BM_RenderListBuildSort(benchmark::State& state) {
-    auto s = makeScene(smRender);
+    auto s = makeScene(ItemIndex(SideItem::Render));
     for (auto _ : state) {
         BuildOrdPoints(*s);
         benchmark::DoNotOptimize(s->OrdPoints.data());
     }
-    state.counters["cells"] = s->OrdCount;
+    state.counters["cells"] = (s->OrdLast + 1);
 }
 
 // The CPU time of this thread, so that waiting for a core on a busy machine does not count.
@@ -117,7 +115,7 @@ double cpuSeconds() {
 // building is timed separately in the same iteration and taken off (CPU time).
 void BM_RenderFill(benchmark::State& state) {
     ensureGuiApplication();
-    auto s = makeScene(smRender);
+    auto s = makeScene(ItemIndex(SideItem::Render));
     QtCanvas canvas(Width, Height);
     for (auto _ : state) {
         const double start = cpuSeconds();
@@ -132,7 +130,7 @@ void BM_RenderFill(benchmark::State& state) {
 // The grid lines of wireframe drawing: the definition set, then the surface.
 void BM_WireframeFill(benchmark::State& state) {
     ensureGuiApplication();
-    auto s = makeScene(smScale);
+    auto s = makeScene(ItemIndex(SideItem::Scale));
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
         WireframeStage(*s, canvas);

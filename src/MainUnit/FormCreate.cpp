@@ -3,12 +3,11 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
-#include "model/Sampling.h"
+#include "model/PageCommands.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"
-#include "render/GraphPaint.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,13 +26,11 @@ void TForm1::FormCreate() {
     iGraph->setBitmap(&graphCanvas_->Image());
     iSideMenu->setBitmap(&sideCanvas_->Image());
     iViewsMenu->setBitmap(&viewsCanvas_->Image());
-    s.GraphWidth = graphCanvas_->Width();
-    s.GraphHeight = graphCanvas_->Height();
     // The options as the Visuals page shows them, the view, the definition set, the equation
     // from the (empty) field, both grids sampled and projected.
-    StartUp(s);
+    StartUp(s, graphCanvas_->Width(), graphCanvas_->Height());
     CreateMenus();
-    PaintGraph();
+    RefreshGraph();
     Timer1->start();
 }
 
@@ -48,12 +45,12 @@ void TForm1::CreateMenus() {
     s.SideMenu.AddItem("Center mode", 6, 70, "CEN", "CENS");
     s.SideMenu.AddItem("About", 6, 100, "INF", "INFS");
     // Scale mode is shown selected, although the drawing set up so far is Render mode's.
-    s.SideMenu.SetSelected(smScale);
+    s.SideMenu.SetSelected(ItemIndex(SideItem::Scale));
     s.ViewsMenu = TViewsMenu(viewsCanvas_.get(), pictures_.get());
     s.ViewsMenu.AddItem(6, 10, "XY", "XYS");
     s.ViewsMenu.AddItem(6, 30, "YZ", "YZS");
     s.ViewsMenu.AddItem(6, 50, "XZ", "XZS");
-    s.ViewsMenu.SetSelected(viXZ);
+    s.ViewsMenu.SetSelected(ItemIndex(PresetView::XZ));
 }
 
 // The options area keeps its height at the bottom; the rows above it follow its top, and the
@@ -73,13 +70,9 @@ void TForm1::FormResize() {
 
     SceneState& s = Scene();
     graphCanvas_->Resize(iGraph->width(), iGraph->height());
-    s.GraphWidth = graphCanvas_->Width();
-    s.GraphHeight = graphCanvas_->Height();
-    UpdateScale(s);
-    SampleGrids(s);
-    s.NeedRedraw = true;
+    ResizeGraph(s, graphCanvas_->Width(), graphCanvas_->Height());
     // The new bitmap starts white; the about page is the one picture no tick would bring back.
-    if (s.SideMenu.Selected == smAbout)
+    if (SelectedSideItem(s) == SideItem::About)
         DrawAboutPage();
 }
 

@@ -25,6 +25,21 @@ inline constexpr const char* SupportedFunctions[] = {
     "atanh(x)",      "acoth(x)", "",        "- one parameter:", "log(a,x) = ln(x)/ln(a)",
     "pwr(x,a) = x^a"};
 
+// A check box caption without and with its keyboard accelerator.
+struct Caption2 {
+    const char* Plain;
+    const char* Accelerated;
+};
+
+// The four boxes whose accelerators follow the radio button of their group. The colour box is
+// spelled "differented" when the window opens and "differended" once a radio button was clicked.
+inline constexpr Caption2 ColDifValAtStart = {"Color differented values",
+                                              "&Color differented values"};
+inline constexpr Caption2 ColDifVal = {"Color differended values", "&Color differended values"};
+inline constexpr Caption2 ShwNegVal = {"Show negative values", "Show &negative values"};
+inline constexpr Caption2 ShwPosVal = {"Show positive values", "Show &positive values"};
+inline constexpr Caption2 ShwDefSet = {"Show definition set", "Show &definition set"};
+
 // The about page, drawn on the graph.
 inline constexpr const char* AboutLine1 =
     "ORVEX was created with C++ and Qt by the ORVEX team; the program is free.";

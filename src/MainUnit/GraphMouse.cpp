@@ -1,116 +1,70 @@
-// The mouse on the graph: the handlers pick the gesture by mode and buttons, hand it to its rule
-// and show what changed (readouts, the definition set fields, the strips). The next tick paints.
+// The mouse on the graph: each handler hands the event to the scene's rule and shows what it
+// changed (readouts, the definition set fields, the strips). The next tick paints.
+
+#include "model/GraphMouse.h"
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/GraphGestures.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
-#include "model/Picking.h"
 #include "model/SceneState.h"
-#include "render/BaseOrigin.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-void TForm1::SetBaseSizeOfMode() {
-    Scene().BaseSize = CurrentBaseSize(Scene());
+namespace {
+
+MouseButtons buttonsOf(Qt::MouseButtons held) {
+    return {held.testFlag(Qt::LeftButton), held.testFlag(Qt::RightButton)};
 }
+
+} // namespace
 
 void TForm1::iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y) {
-    SceneState& s = Scene();
-    SetBaseSizeOfMode();
-    if (s.SideMenu.Selected == smAbout)
-        return;
-    const bool left = held.testFlag(Qt::LeftButton);
-    const bool right = held.testFlag(Qt::RightButton);
-    if (right && !left) {
-        StartFastDrawing(s);
-        return;
-    }
-    if (!left)
-        return;
-    if (s.SideMenu.Selected == smCenter) {
-        MoveCenterToPointer(x, y);
-    } else if (SelectAxesAt(s, shift, x, y)) {
+    ShowMouseEffects(GraphMouseDown(Scene(), buttonsOf(held), shift, x, y));
+}
+
+void TForm1::iGraphMouseMove(Qt::MouseButtons held, bool, int x, int y) {
+    ShowMouseEffects(GraphMouseMove(Scene(), buttonsOf(held), x, y));
+}
+
+void TForm1::iGraphMouseUp(Qt::MouseButton released, int, int) {
+    GraphMouseUp(Scene(), released == Qt::RightButton);
+}
+
+void TForm1::iGraphDblClick() {
+    if (ReturnToRenderMode(Scene()))
         iSideMenu->update();
-    }
 }
 
-// Outside the preset views a pixel has no single model point under it, and the press does
-// nothing. The fields of the two coordinates the view shows are brought up to date.
-void TForm1::MoveCenterToPointer(int x, int y) {
-    SceneState& s = Scene();
-    const uint8_t view = CurrentPresetView(s);
-    if (view == 0 || !MoveCenterTo(s, x, y))
-        return;
-    ShowCenter(view != pvYZ, view != pvXZ, view != pvXY);
-}
-
-void TForm1::iGraphMouseMove(Qt::MouseButtons held, bool shift, int x, int y) {
-    Q_UNUSED(shift);
-    SceneState& s = Scene();
-    if (s.SideMenu.Selected == smAbout)
-        return;
-    SetBaseSizeOfMode();
-    const bool left = held.testFlag(Qt::LeftButton);
-    const bool right = held.testFlag(Qt::RightButton);
-    if (!left && !right)
-        s.OverHandle = PointerOverHandle(s, x, y);
-    if (s.SideMenu.Selected == smCenter)
-        ShowReadout(x, y);
-    if (left && right) {
-        if (s.SideMenu.Selected == smScale && ScaleSelectedAxes(s, y))
-            ShowRadius();
-    } else if (left || right) {
-        RotateByDrag(s, x, y);
+// A center pick changes the two coordinates its view shows; a readout that has no reading in
+// this view leaves the labels as they are.
+void TForm1::ShowMouseEffects(const MouseEffects& effects) {
+    if (effects.Reading)
+        ShowReadout(*effects.Reading);
+    if (effects.SideStripChanged)
+        iSideMenu->update();
+    if (effects.ViewsStripChanged)
         iViewsMenu->update();
+    if (effects.CenterMovedIn) {
+        const PresetView view = *effects.CenterMovedIn;
+        ShowCenter(view != PresetView::YZ, view != PresetView::XZ, view != PresetView::XY);
     }
-    s.LastMouseX = x;
-    s.LastMouseY = y;
+    if (effects.RadiusChanged)
+        ShowRadius();
 }
 
-// The coordinates under the pointer in a preset view, and in the view from above also the
-// value of the surface there. In any other view the labels keep their texts.
-void TForm1::ShowReadout(int x, int y) {
-    SceneState& s = Scene();
-    const uint8_t view = CurrentPresetView(s);
-    const std::optional<TVector> point = PointUnderPixel(s, x, y);
-    if (!point)
-        return;
+void TForm1::ShowReadout(const Readout& r) {
     const char sep = DecimalSeparator();
     auto text = [sep](const char* name, Extended v) {
         return QString::fromLatin1(name) + QString::fromStdString(FormatValue(v, sep));
     };
-    SetCaption(laX, view == pvYZ ? QString::fromLatin1(texts::NoReadoutX) : text("x: ", point->x));
-    SetCaption(laY, view == pvXZ ? QString::fromLatin1(texts::NoReadoutY) : text("y: ", point->y));
-    if (view != pvXY) {
-        SetCaption(laZ, text("z: ", point->z));
-        return;
-    }
-    s.Eq.SetArg(0, point->x);
-    s.Eq.SetArg(1, point->y);
-    const Extended value = s.Eq.Evaluate();
-    SetCaption(laZ, s.Eq.Warning ? QString::fromLatin1(texts::UndefinedZ) : text("z: ", value));
-}
-
-void TForm1::iGraphMouseUp(Qt::MouseButton released, int, int) {
-    SceneState& s = Scene();
-    s.RestRadius = s.Radius;
-    if (released == Qt::RightButton)
-        EndFastDrawing(s);
-}
-
-// Back to Render mode, from Scale mode (keeping its axis selection for later) or from About.
-void TForm1::iGraphDblClick() {
-    SceneState& s = Scene();
-    if (s.SideMenu.Selected == smCenter)
-        return;
-    const int32_t previous = s.SideMenu.Selected;
-    s.SideMenu.SetSelected(smRender);
-    iSideMenu->update();
-    RunSideItem(s, previous);
+    SetCaption(laX, r.X ? text("x: ", *r.X) : QString::fromLatin1(texts::NoReadoutX));
+    SetCaption(laY, r.Y ? text("y: ", *r.Y) : QString::fromLatin1(texts::NoReadoutY));
+    SetCaption(laZ, r.ZUndefined ? QString::fromLatin1(texts::UndefinedZ)
+                    : r.Z        ? text("z: ", *r.Z)
+                                 : QString::fromLatin1(texts::NoReadoutZ));
 }
 
 void TForm1::ShowCenter(bool x, bool y, bool z) {

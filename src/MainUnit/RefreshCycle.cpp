@@ -4,10 +4,9 @@
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
 #include "model/EquationEntry.h"
-#include "model/Projection.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
-#include "render/GraphPaint.h"
+#include "render/RefreshTick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,32 +14,18 @@
 #include <QProgressBar>
 
 void TForm1::Timer1Timer() {
-    SceneState& s = Scene();
-    if (s.NeedRotate)
-        RebuildViewMatrix(s);
-    // One projection and one paint per tick, however many events raised the flags: a second
-    // paint of the same state would draw the same picture again.
-    if (s.NeedRotate || s.NeedRedraw) {
-        ProjectAndPaint();
-        s.NeedRotate = false;
-        s.NeedRedraw = false;
-    }
+    const SceneState& s = Scene();
+    RefreshGraph();
     const Qt::CursorShape cursor = s.OverHandle ? Qt::PointingHandCursor : Qt::SizeAllCursor;
     if (iGraph->cursor().shape() != cursor)
         iGraph->setCursor(cursor);
     ClearStaleReadouts();
 }
 
-void TForm1::ProjectAndPaint() {
-    ProjectAll(Scene());
-    PaintGraph();
-}
-
-void TForm1::PaintGraph() {
-    GraphPaint(
-        Scene(), *graphCanvas_, [this](int32_t position) { RepaintProgress(position); },
-        DecimalSeparator());
-    iGraph->update();
+void TForm1::RefreshGraph() {
+    const PaintProgress progress = [this](int32_t position) { RepaintProgress(position); };
+    if (RefreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
+        iGraph->update();
 }
 
 // The paint runs without returning to the event loop, so the bar is repainted on the spot.
@@ -57,7 +42,7 @@ char TForm1::DecimalSeparator() const {
 // Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are
 // compared first so that an idle tick rewrites nothing.
 void TForm1::ClearStaleReadouts() {
-    if (Scene().SideMenu.Selected == smCenter)
+    if (SelectedSideItem(Scene()) == SideItem::Center)
         return;
     if (laX->text() == QLatin1String(texts::NoReadoutX) &&
         laY->text() == QLatin1String(texts::NoReadoutY) &&

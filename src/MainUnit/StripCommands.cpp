@@ -8,6 +8,7 @@
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "render/BaseOrigin.h"
+#include "surface/Rgb.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -15,12 +16,9 @@
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
     SceneState& s = Scene();
-    const int32_t previous = s.SideMenu.Selected;
-    // A click beside the icons keeps the selection, and its command runs again.
-    s.SideMenu.SetSelected(s.SideMenu.ItemAt(x, y));
+    ChooseSideItem(s, s.SideMenu.ItemAt(x, y));
     iSideMenu->update();
-    RunSideItem(s, previous);
-    if (s.SideMenu.Selected == smAbout)
+    if (SelectedSideItem(s) == SideItem::About)
         DrawAboutPage();
 }
 
@@ -34,11 +32,10 @@ void TForm1::iSideMenuMouseMove(int x, int y) {
 void TForm1::iViewsMenuMouseDown(int x, int y) {
     SceneState& s = Scene();
     const int32_t item = s.ViewsMenu.ItemAt(x, y);
-    s.ViewsMenu.SetSelected(item);
+    ChoosePresetView(s, item);
     iViewsMenu->update();
     if (item == -1)
         return;
-    ChoosePresetView(s, item);
     SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
     SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
     SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));

@@ -19,6 +19,8 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 struct SceneState;
+struct MouseEffects;
+struct Readout;
 class QtCanvas;
 class QtPictureSource;
 
@@ -153,8 +155,7 @@ private:
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // Refresh cycle and equation entry.
-    void ProjectAndPaint();
-    void PaintGraph();
+    void RefreshGraph();
     char DecimalSeparator() const;
     void ClearStaleReadouts();
     void eEqChange();
@@ -166,9 +167,8 @@ private:
     void iGraphMouseMove(Qt::MouseButtons held, bool shift, int x, int y);
     void iGraphMouseUp(Qt::MouseButton released, int x, int y);
     void iGraphDblClick();
-    void SetBaseSizeOfMode();
-    void MoveCenterToPointer(int x, int y);
-    void ShowReadout(int x, int y);
+    void ShowMouseEffects(const MouseEffects& effects);
+    void ShowReadout(const Readout& r);
 
     // The icon strips.
     void iSideMenuMouseDown(int x, int y);
@@ -182,6 +182,7 @@ private:
     void cbShwPrgClick();
     void rbRenderClick();
     void rbWireframeClick();
+    void MoveAccelerators(bool toRender);
     void RestoreIncompleteBaseSize(MaskEdit* field, int stored);
     void RestoreIncompleteDensity(MaskEdit* field, int stored);
     void StepField(MaskEdit* field, int step, int low, int high);

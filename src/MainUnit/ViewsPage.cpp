@@ -1,12 +1,12 @@
 // The Views page, the refresh of both option pages when the options area gets the focus, and
 // the hidden integration button.
 
-#include "MainUnit/DecimalText.h"
 #include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "model/DecimalText.h"
 #include "model/FormatValue.h"
 #include "model/Integration.h"
-#include "model/Sampling.h"
+#include "model/PageCommands.h"
 #include "model/SceneState.h"
 
 #include <QLabel>
@@ -15,12 +15,12 @@
 
 namespace {
 
-// Reads the field into value; unreadable text, and a refused value, leave it as it was. Either
-// way the field then shows the value in force, with "." as its decimal mark.
-void readField(QLineEdit* field, Extended& value, bool refuseZero, char separator) {
-    const std::optional<Extended> typed = ReadDecimal(field->text().toStdString());
-    if (typed && !(refuseZero && *typed == 0))
-        value = *typed;
+std::optional<Extended> typedNumber(const QLineEdit* field) {
+    return ReadDecimal(field->text().toStdString(), DecimalNotation::Typed);
+}
+
+// A field shows the value in force after an update, with "." as its decimal mark.
+void showInForce(QLineEdit* field, Extended value, char separator) {
     field->setText(QString::fromStdString(CommaToPoint(FormatValue(value, separator))));
 }
 
@@ -33,29 +33,32 @@ void TForm1::ConnectViewsHandlers() {
 // The fields of both option pages show what is in force; typing not yet applied is dropped.
 void TForm1::pcOptionsEnter() {
     const SceneState& s = Scene();
-    merrGrdDns->setText(QString::number(s.GrdDns[0]));
-    mewfGrdDns->setText(QString::number(s.GrdDns[1]));
-    merrBaseSize->setText(QString::number(s.rrBaseSize));
-    mewfBaseSize->setText(QString::number(s.wfBaseSize));
+    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
+    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
+    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
+    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
     ShowCenter(true, true, true);
     ShowRadius();
 }
 
-// A radius of 0 would leave the set without extent along its axis, so it is refused like text
-// that is not a number.
+// What the fields do not hold as a number, and a radius of 0, is not taken; every field then
+// shows the value in force.
 void TForm1::bViewsUpdateClick() {
     SceneState& s = Scene();
+    QLineEdit* centers[3] = {eCntX, eCntY, eCntZ};
+    QLineEdit* radii[3] = {eRadX, eRadY, eRadZ};
+    DefinitionSetEntry entry;
+    for (int axis = 0; axis < 3; ++axis) {
+        entry.Center[axis] = typedNumber(centers[axis]);
+        entry.Radius[axis] = typedNumber(radii[axis]);
+    }
+    ApplyViews(s, entry);
     const char sep = DecimalSeparator();
-    readField(eCntX, s.Center.x, false, sep);
-    readField(eCntY, s.Center.y, false, sep);
-    readField(eCntZ, s.Center.z, false, sep);
-    readField(eRadX, s.Radius.x, true, sep);
-    readField(eRadY, s.Radius.y, true, sep);
-    readField(eRadZ, s.Radius.z, true, sep);
-    UpdateScale(s);
-    s.RestRadius = s.Radius;
-    ResampleCurrent(s);
-    s.NeedRedraw = true;
+    const Extended* inForce[6] = {&s.Center.x, &s.Center.y, &s.Center.z,
+                                  &s.Radius.x, &s.Radius.y, &s.Radius.z};
+    QLineEdit* fields[6] = {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ};
+    for (int k = 0; k < 6; ++k)
+        showInForce(fields[k], *inForce[k], sep);
 }
 
 void TForm1::bIntegrateClick() {

@@ -1,9 +1,11 @@
 // The Visuals page: display options, base sizes and grid densities of both drawing modes.
 
 #include "MainUnit/FormControls.h"
+#include "MainUnit/FormTexts.h"
 #include "MainUnit/MaskEdit.h"
 #include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
+#include "model/DisplayOptions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,11 +23,14 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
     return box;
 }
 
-MaskEdit* makeMaskEdit(QWidget* parent, int digits, const char* text, int left, int top) {
+MaskEdit* makeMaskEdit(QWidget* parent, int digits, int value, int left, int top) {
     auto* field = placed(new MaskEdit(digits, parent), left, top, 23, 21);
-    field->setText(QString::fromLatin1(text));
+    field->setText(QString::number(value));
     return field;
 }
+
+// The controls start with the options that the scene starts with.
+const DisplayOptions Design;
 
 SpinButton* makeSpinButton(QWidget* parent, int left, int top) {
     return placed(new SpinButton(parent), left, top, 15, 23);
@@ -49,33 +54,36 @@ void TForm1::BuildVisualsPage() {
 
 void TForm1::BuildRenderGroup() {
     QWidget* g = gbRender;
-    cbrrColDifVal = makeCheckBox(g, "&Color differented values", 8, 24, 140, false);
-    cbrrShwPosVal = makeCheckBox(g, "Show &positive values", 8, 40, 140, true);
-    cbrrShwNegVal = makeCheckBox(g, "Show &negative values", 8, 56, 140, true);
-    cbrrShwDefSet = makeCheckBox(g, "Show &definition set", 8, 72, 140, true);
+    const ModeOptions& d = Design.rr;
+    cbrrColDifVal = makeCheckBox(g, texts::ColDifValAtStart.Accelerated, 8, 24, 140, d.ColDifVal);
+    cbrrShwPosVal = makeCheckBox(g, texts::ShwPosVal.Accelerated, 8, 40, 140, d.ShwPosVal);
+    cbrrShwNegVal = makeCheckBox(g, texts::ShwNegVal.Accelerated, 8, 56, 140, d.ShwNegVal);
+    cbrrShwDefSet = makeCheckBox(g, texts::ShwDefSet.Accelerated, 8, 72, 140, d.ShwDefSet);
+    // Shown as the page was designed, never enabled: smooth bounds were not built.
     cbrrSmthBnds = makeCheckBox(g, "Smooth bounds", 8, 88, 140, false);
     cbrrSmthBnds->setEnabled(false);
-    cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, true);
-    cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, false);
+    cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
+    cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
-    merrBaseSize = makeMaskEdit(g, 1, "5", 232, 24);
+    merrBaseSize = makeMaskEdit(g, 1, d.BaseSize, 232, 24);
     sbrrBaseSize = makeSpinButton(g, 256, 24);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
-    merrGrdDns = makeMaskEdit(g, 2, "30", 232, 48);
+    merrGrdDns = makeMaskEdit(g, 2, d.GrdDns, 232, 48);
     sbrrGrdDns = makeSpinButton(g, 256, 48);
 }
 
 void TForm1::BuildWireframeGroup() {
     QWidget* g = gbWireframe;
-    cbwfColDifVal = makeCheckBox(g, "Color differented values", 8, 24, 140, false);
-    cbwfShwPosVal = makeCheckBox(g, "Show positive values", 8, 40, 140, true);
-    cbwfShwNegVal = makeCheckBox(g, "Show negative values", 8, 56, 140, true);
-    cbwfShwDefSet = makeCheckBox(g, "Show definition set", 8, 72, 140, true);
-    cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, true);
+    const ModeOptions& d = Design.wf;
+    cbwfColDifVal = makeCheckBox(g, texts::ColDifValAtStart.Plain, 8, 24, 140, d.ColDifVal);
+    cbwfShwPosVal = makeCheckBox(g, texts::ShwPosVal.Plain, 8, 40, 140, d.ShwPosVal);
+    cbwfShwNegVal = makeCheckBox(g, texts::ShwNegVal.Plain, 8, 56, 140, d.ShwNegVal);
+    cbwfShwDefSet = makeCheckBox(g, texts::ShwDefSet.Plain, 8, 72, 140, d.ShwDefSet);
+    cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, Design.wfShwRngBox);
     lawfBaseSize = makeLabel(g, QStringLiteral("Base size:"), 176, 24);
-    mewfBaseSize = makeMaskEdit(g, 1, "5", 232, 24);
+    mewfBaseSize = makeMaskEdit(g, 1, d.BaseSize, 232, 24);
     sbwfBaseSize = makeSpinButton(g, 256, 24);
     laGridDens2 = makeLabel(g, QStringLiteral("Gridlines density:"), 150, 48);
-    mewfGrdDns = makeMaskEdit(g, 2, "20", 232, 48);
+    mewfGrdDns = makeMaskEdit(g, 2, d.GrdDns, 232, 48);
     sbwfGrdDns = makeSpinButton(g, 256, 48);
 }

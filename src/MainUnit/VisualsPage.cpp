@@ -1,26 +1,15 @@
 // The Visuals page: what its controls do before and when Update applies them.
 
+#include "MainUnit/FormTexts.h"
 #include "MainUnit/MaskEdit.h"
 #include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
-#include "model/Sampling.h"
+#include "model/PageCommands.h"
 #include "model/SceneState.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-// Stores value into member; a change sets the mark of the member's drawing mode.
-template <class T> void take(T& member, T value, bool& mark) {
-    if (member != value) {
-        member = value;
-        mark = true;
-    }
-}
-
-} // namespace
 
 void TForm1::ConnectVisualsHandlers() {
     connect(cbrrShwPosVal, &QCheckBox::clicked, this,
@@ -36,13 +25,13 @@ void TForm1::ConnectVisualsHandlers() {
     connect(rbWireframe, &QRadioButton::clicked, this, &TForm1::rbWireframeClick);
 
     connect(merrBaseSize, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteBaseSize(merrBaseSize, Scene().rrBaseSize); });
+            [this] { RestoreIncompleteBaseSize(merrBaseSize, Scene().Options.rr.BaseSize); });
     connect(mewfBaseSize, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteBaseSize(mewfBaseSize, Scene().wfBaseSize); });
+            [this] { RestoreIncompleteBaseSize(mewfBaseSize, Scene().Options.wf.BaseSize); });
     connect(merrGrdDns, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteDensity(merrGrdDns, Scene().GrdDns[0]); });
+            [this] { RestoreIncompleteDensity(merrGrdDns, Scene().Options.rr.GrdDns); });
     connect(mewfGrdDns, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteDensity(mewfGrdDns, Scene().GrdDns[1]); });
+            [this] { RestoreIncompleteDensity(mewfGrdDns, Scene().Options.wf.GrdDns); });
 
     // Render base size goes down to 0, the wireframe one only to 5; densities step by 5.
     connect(sbrrBaseSize, &SpinButton::downClicked, this,
@@ -76,27 +65,30 @@ void TForm1::cbShwPrgClick() {
     Scene().ShwPrg = cbShwPrg->isChecked();
 }
 
-// The radio buttons only move the accelerators of four check boxes to the chosen group.
+// The radio buttons only move the accelerators of four check boxes to the chosen group, in the
+// order render colour, negative, positive, definition set, then the same of the wireframe group.
 void TForm1::rbRenderClick() {
-    cbrrColDifVal->setText(QStringLiteral("&Color differended values"));
-    cbrrShwNegVal->setText(QStringLiteral("Show &negative values"));
-    cbrrShwPosVal->setText(QStringLiteral("Show &positive values"));
-    cbrrShwDefSet->setText(QStringLiteral("Show &definition set"));
-    cbwfColDifVal->setText(QStringLiteral("Color differended values"));
-    cbwfShwNegVal->setText(QStringLiteral("Show negative values"));
-    cbwfShwPosVal->setText(QStringLiteral("Show positive values"));
-    cbwfShwDefSet->setText(QStringLiteral("Show definition set"));
+    MoveAccelerators(true);
 }
 
 void TForm1::rbWireframeClick() {
-    cbrrColDifVal->setText(QStringLiteral("Color differended values"));
-    cbrrShwNegVal->setText(QStringLiteral("Show negative values"));
-    cbrrShwPosVal->setText(QStringLiteral("Show positive values"));
-    cbrrShwDefSet->setText(QStringLiteral("Show definition set"));
-    cbwfColDifVal->setText(QStringLiteral("&Color differended values"));
-    cbwfShwNegVal->setText(QStringLiteral("Show &negative values"));
-    cbwfShwPosVal->setText(QStringLiteral("Show &positive values"));
-    cbwfShwDefSet->setText(QStringLiteral("Show &definition set"));
+    MoveAccelerators(false);
+}
+
+void TForm1::MoveAccelerators(bool toRender) {
+    const struct {
+        QCheckBox* box;
+        const texts::Caption2& caption;
+        bool accelerated;
+    } boxes[] = {
+        {cbrrColDifVal, texts::ColDifVal, toRender},  {cbrrShwNegVal, texts::ShwNegVal, toRender},
+        {cbrrShwPosVal, texts::ShwPosVal, toRender},  {cbrrShwDefSet, texts::ShwDefSet, toRender},
+        {cbwfColDifVal, texts::ColDifVal, !toRender}, {cbwfShwNegVal, texts::ShwNegVal, !toRender},
+        {cbwfShwPosVal, texts::ShwPosVal, !toRender}, {cbwfShwDefSet, texts::ShwDefSet, !toRender},
+    };
+    for (const auto& b : boxes)
+        b.box->setText(
+            QString::fromLatin1(b.accelerated ? b.caption.Accelerated : b.caption.Plain));
 }
 
 // An incomplete number is never left standing: the value last applied comes back at once.
@@ -122,37 +114,16 @@ void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
         field->setText(QString::number(next));
 }
 
-// Applies the page. Each mode has a change mark; only a change in the mode being drawn asks for
-// a repaint, and a new density resamples its grid at once.
+// Update: the page as it stands, both modes, is what the scene takes.
 void TForm1::bVisualsUpdateClick() {
-    SceneState& s = Scene();
-    bool render = false;
-    bool wire = false;
-    take(s.BasAllVis, cbBasAllVis->isChecked(), render);
-    take(s.rrColDifVal, cbrrColDifVal->isChecked(), render);
-    take(s.wfColDifVal, cbwfColDifVal->isChecked(), wire);
-    take(s.rrShwNegVal, cbrrShwNegVal->isChecked(), render);
-    take(s.wfShwNegVal, cbwfShwNegVal->isChecked(), wire);
-    take(s.rrShwPosVal, cbrrShwPosVal->isChecked(), render);
-    take(s.wfShwPosVal, cbwfShwPosVal->isChecked(), wire);
-    take(s.rrShwDefSet, cbrrShwDefSet->isChecked(), render);
-    take(s.wfShwDefSet, cbwfShwDefSet->isChecked(), wire);
-    take(s.rrSmthBnds, cbrrSmthBnds->isChecked(), render);
-    take(s.wfShwRngBox, cbwfShwRngBox->isChecked(), wire);
-    take(s.rrBaseSize, int32_t(merrBaseSize->value()), render);
-    take(s.wfBaseSize, int32_t(mewfBaseSize->value()), wire);
-    bool renderDensity = false;
-    take(s.GrdDns[0], int32_t(merrGrdDns->value()), renderDensity);
-    if (renderDensity) {
-        SampleRenderGrid(s);
-        render = true;
-    }
-    bool wireDensity = false;
-    take(s.GrdDns[1], int32_t(mewfGrdDns->value()), wireDensity);
-    if (wireDensity) {
-        SampleWireGrid(s);
-        wire = true;
-    }
-    if ((render && s.DrawMode == dmRender) || (wire && s.DrawMode == dmWireframe))
-        s.NeedRedraw = true;
+    DisplayOptions page;
+    page.BasAllVis = cbBasAllVis->isChecked();
+    page.wfShwRngBox = cbwfShwRngBox->isChecked();
+    page.rr = {cbrrColDifVal->isChecked(),     cbrrShwNegVal->isChecked(),
+               cbrrShwPosVal->isChecked(),     cbrrShwDefSet->isChecked(),
+               int32_t(merrBaseSize->value()), int32_t(merrGrdDns->value())};
+    page.wf = {cbwfColDifVal->isChecked(),     cbwfShwNegVal->isChecked(),
+               cbwfShwPosVal->isChecked(),     cbwfShwDefSet->isChecked(),
+               int32_t(mewfBaseSize->value()), int32_t(mewfGrdDns->value())};
+    ApplyVisuals(Scene(), page);
 }

@@ -9,6 +9,14 @@ struct TVector {
     Extended z = 0;
 };
 
+// Component 0 x, 1 y or 2 z.
+[[nodiscard]] inline Extended& Component(TVector& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+[[nodiscard]] inline Extended Component(const TVector& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
 // A 3x3 matrix stored row by row: m[0][0] is m11, m[2][2] is m33.
 struct TMatrix {
     Extended m[3][3] = {};

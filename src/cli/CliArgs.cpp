@@ -1,7 +1,6 @@
 #include "cli/CliArgs.h"
 
 #include "cli/Commands.h"
-#include "expr/NumberText.h"
 #include "expr/TEq.h"
 
 #include <istream>
@@ -34,38 +33,6 @@ std::string ReadTextArg(const std::string& arg, std::istream& in) {
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
-}
-
-std::optional<Extended> ParseDecimal(const std::string& text) {
-    // [+-] digits [. digits] [(e|E) [+-] digits], with at least one digit before the exponent.
-    std::size_t i = 0;
-    const auto sign = [&] {
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-    };
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        return i - start;
-    };
-    sign();
-    std::size_t mantissaDigits = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissaDigits += digits();
-    }
-    if (mantissaDigits == 0)
-        return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        sign();
-        if (digits() == 0)
-            return std::nullopt;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    return DecimalToExtended(text);
 }
 
 std::string QuoteArg(const std::string& arg) {

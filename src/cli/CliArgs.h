@@ -14,15 +14,10 @@ class TEq;
 // with one final newline dropped (texts longer than the argument limit come that way).
 [[nodiscard]] std::string ReadTextArg(const std::string& arg, std::istream& in);
 
-// A decimal number as scripts write it: an optional sign, digits with an optional "." and
-// fraction, an optional exponent; "." is the decimal point whatever the locale. Nothing else is
-// a number (no spaces, "inf", "nan", hexadecimal or ","), nor a value beyond the extended range.
-[[nodiscard]] std::optional<Extended> ParseDecimal(const std::string& text);
-
 // An argument in quotes for a message, cut short when it is long ("'1111...'").
 [[nodiscard]] std::string QuoteArg(const std::string& arg);
 
-// The message for an argument that ParseDecimal refused.
+// The message for an argument that is not a decimal number in script notation.
 [[nodiscard]] std::string NotADecimal(const std::string& arg);
 
 // Writes "orvex-cli <command>: <message>" on one line and returns ExitUsage.

@@ -1,6 +1,7 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "expr/TEq.h"
+#include "model/DecimalText.h"
 
 #include <ostream>
 
@@ -13,7 +14,7 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
     // Every number is read before anything is printed, so a bad one leaves no partial output.
     std::vector<Extended> values;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const auto value = ParseDecimal(args[i]);
+        const auto value = ReadDecimal(args[i], DecimalNotation::Script);
         if (!value)
             return UsageError(io.err, "eval", NotADecimal(args[i]));
         values.push_back(*value);

@@ -1,5 +1,6 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
+#include "model/DecimalText.h"
 #include "model/FormatValue.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ int RunFormat(const std::vector<std::string>& args, CliIo io) {
     }
     if (!number)
         return UsageError(io.err, "format", "expected V");
-    const auto value = ParseDecimal(*number);
+    const auto value = ReadDecimal(*number, DecimalNotation::Script);
     if (!value)
         return UsageError(io.err, "format", NotADecimal(*number));
     io.out << FormatValue(*value, separator) << "\n";

@@ -1,24 +1,23 @@
 // orvex-cli render TEXT -o FILE.png|FILE.svg [scene options]
 //
 // Paints the graph of the scene after start-up with the scene options set as the window's
-// controls set them and then TEXT drawn, projected as the next refresh projects it, once, into a
-// picture of the graph's size: a PNG through the window's own Qt canvas, so the pixels are the
-// window's, or an SVG with one element per drawing operation. Exit status: 0 written; 1 the
-// equation was refused (code and reason on stderr, no file written); 2 a bad argument, an
-// unknown picture type or a file that cannot be written, with one line naming it. An equation
-// that is accepted but fails when evaluated is drawn as the window draws it, without a surface.
+// controls set them and then TEXT drawn, in one refresh tick, into a picture of the graph's size: a
+// PNG through the window's own Qt canvas, so the pixels are the window's, or an SVG with one
+// element per drawing operation. Exit status: 0 written; 1 the equation was refused (code and
+// reason on stderr, no file written); 2 a bad argument, an unknown picture type or a file that
+// cannot be written, with one line naming it. An equation that is accepted but fails when evaluated
+// is drawn as the window draws it, without a surface.
 
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
-#include "model/Projection.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
 #include "platform/PngFile.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtTextMetrics.h"
-#include "render/GraphPaint.h"
+#include "render/RefreshTick.h"
 #include "surface/SvgCanvas.h"
 
 #include <QGuiApplication>
@@ -113,24 +112,16 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-// What the next refresh does before it paints: the view matrix when the view turned, and the
-// projection.
-void prepareRefresh(SceneState& s) {
-    if (s.NeedRotate)
-        RebuildViewMatrix(s);
-    ProjectAll(s);
-}
-
 bool writePngPicture(SceneState& s, const std::string& path) {
     QtCanvas canvas(s.GraphWidth, s.GraphHeight);
-    GraphPaint(s, canvas, {}, Separator);
+    RefreshTick(s, canvas, {}, Separator);
     return writePng(canvas.Image(), QString::fromStdString(path));
 }
 
 bool writeSvgPicture(SceneState& s, const std::string& path) {
     const QtTextMetrics metrics;
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
-    GraphPaint(s, canvas, {}, Separator);
+    RefreshTick(s, canvas, {}, Separator);
     std::ofstream file(path, std::ios::binary);
     file << canvas.Document();
     file.close();
@@ -155,7 +146,6 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     ApplySceneOptions(*scene, request.options);
     if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
         return ReportRefusal(io.err, "render", scene->Eq);
-    prepareRefresh(*scene);
     const bool written = request.type == PictureType::Png ? writePngPicture(*scene, request.output)
                                                           : writeSvgPicture(*scene, request.output);
     if (!written)

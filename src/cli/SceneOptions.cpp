@@ -1,10 +1,9 @@
 #include "cli/SceneOptions.h"
 
 #include "cli/CliArgs.h"
-#include "iMenus/MenuItems.h"
+#include "model/DecimalText.h"
 #include "model/MenuCommands.h"
-#include "model/Picking.h"
-#include "model/Sampling.h"
+#include "model/PageCommands.h"
 
 #include <functional>
 #include <map>
@@ -43,7 +42,7 @@ std::optional<TVector> parseTriple(const std::string& text, bool allowZero) {
             return std::nullopt;
         const std::string part =
             text.substr(start, comma == std::string::npos ? comma : comma - start);
-        const std::optional<Extended> value = ParseDecimal(part);
+        const std::optional<Extended> value = ReadDecimal(part, DecimalNotation::Script);
         if (!value || (!allowZero && *value == 0))
             return std::nullopt;
         parts[k] = *value;
@@ -52,8 +51,9 @@ std::optional<TVector> parseTriple(const std::string& text, bool allowZero) {
     return Vector(parts[0], parts[1], parts[2]);
 }
 
-std::optional<int32_t> parseChoice(const std::string& text,
-                                   const std::map<std::string, int32_t>& choices) {
+template <class Choice>
+std::optional<Choice> parseChoice(const std::string& text,
+                                  const std::map<std::string, Choice>& choices) {
     const auto found = choices.find(text);
     if (found == choices.end())
         return std::nullopt;
@@ -77,12 +77,15 @@ std::string readSize(const std::string& option, const std::string& value, SceneO
 }
 
 std::string readMode(const std::string& option, const std::string& value, SceneOptions& o) {
-    o.mode = parseChoice(value, {{"render", smRender}, {"scale", smScale}, {"center", smCenter}});
+    o.mode = parseChoice<SideItem>(
+        value,
+        {{"render", SideItem::Render}, {"scale", SideItem::Scale}, {"center", SideItem::Center}});
     return o.mode ? std::string() : badValue(option, value, "render, scale or center");
 }
 
 std::string readView(const std::string& option, const std::string& value, SceneOptions& o) {
-    o.view = parseChoice(value, {{"xy", viXY}, {"yz", viYZ}, {"xz", viXZ}});
+    o.view = parseChoice<PresetView>(
+        value, {{"xy", PresetView::XY}, {"yz", PresetView::YZ}, {"xz", PresetView::XZ}});
     return o.view ? std::string() : badValue(option, value, "xy, yz or xz");
 }
 
@@ -177,101 +180,52 @@ SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args) {
 
 namespace {
 
-// A change of size, as the window's resize handler makes it.
-void applySize(SceneState& s, const SceneOptions& o) {
-    if (!o.width)
-        return;
-    s.GraphWidth = *o.width;
-    s.GraphHeight = *o.height;
-    UpdateScale(s);
-    SampleGrids(s);
-    s.NeedRedraw = true;
+// The Visuals page as the window shows it, with the options given set in the group of the mode
+// that will be drawn.
+DisplayOptions visualsPage(const SceneState& s, const SceneOptions& o, bool wireframe) {
+    DisplayOptions page = s.Options;
+    ModeOptions& mode = wireframe ? page.wf : page.rr;
+    mode.ColDifVal = mode.ColDifVal || o.colorSign;
+    mode.ShwPosVal = mode.ShwPosVal && !o.hidePositive;
+    mode.ShwNegVal = mode.ShwNegVal && !o.hideNegative;
+    mode.ShwDefSet = mode.ShwDefSet && !o.hideDefSet;
+    mode.BaseSize = o.baseSize.value_or(mode.BaseSize);
+    mode.GrdDns = o.density.value_or(mode.GrdDns);
+    page.wfShwRngBox = page.wfShwRngBox && !o.noRangeBox;
+    page.BasAllVis = page.BasAllVis && !o.axesInList;
+    return page;
 }
 
-// The Visuals page's Update, with the options of the mode that will be drawn.
-void applyVisuals(SceneState& s, const SceneOptions& o, bool wireframe) {
-    if (o.colorSign)
-        (wireframe ? s.wfColDifVal : s.rrColDifVal) = true;
-    if (o.hidePositive)
-        (wireframe ? s.wfShwPosVal : s.rrShwPosVal) = false;
-    if (o.hideNegative)
-        (wireframe ? s.wfShwNegVal : s.rrShwNegVal) = false;
-    if (o.hideDefSet)
-        (wireframe ? s.wfShwDefSet : s.rrShwDefSet) = false;
-    if (o.noRangeBox)
-        s.wfShwRngBox = false;
-    if (o.axesInList)
-        s.BasAllVis = false;
-    if (o.baseSize)
-        (wireframe ? s.wfBaseSize : s.rrBaseSize) = *o.baseSize;
-    const int g = wireframe ? 1 : 0;
-    if (o.density && *o.density != s.GrdDns[g]) {
-        s.GrdDns[g] = *o.density;
-        if (wireframe)
-            SampleWireGrid(s);
-        else
-            SampleRenderGrid(s);
-    }
-}
-
-int32_t presetItemOf(const SceneState& s) {
-    switch (CurrentPresetView(s)) {
-    case pvXY:
-        return viXY;
-    case pvYZ:
-        return viYZ;
-    case pvXZ:
-        return viXZ;
-    default:
-        return -1;
-    }
-}
-
-// A preset of the right strip, or angles as a rotation by dragging leaves them. The right strip
-// shows a preset selected only when the angles are exactly one.
 void applyView(SceneState& s, const SceneOptions& o) {
-    if (o.view) {
-        ChoosePresetView(s, *o.view);
-    } else if (o.tilt || o.turn) {
-        s.Tilt = o.tilt.value_or(s.Tilt);
-        s.Turn = o.turn.value_or(s.Turn);
-        s.NeedRotate = true;
-    } else {
-        return;
-    }
-    s.ViewsMenu.Selected = presetItemOf(s);
-    RebuildViewMatrix(s);
+    if (o.view)
+        ChoosePresetView(s, ItemIndex(*o.view));
+    else if (o.tilt || o.turn)
+        TurnViewTo(s, o.tilt.value_or(s.Tilt), o.turn.value_or(s.Turn));
 }
 
-// The Views page's Update. A radius component of 0 was refused when parsing.
+// The Views page's fields; those not given keep the values in force.
 void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
     if (!o.center && !o.radius)
         return;
-    s.Center = o.center.value_or(s.Center);
-    s.Radius = o.radius.value_or(s.Radius);
-    UpdateScale(s);
-    s.RestRadius = s.Radius;
-    ResampleCurrent(s);
-    s.NeedRedraw = true;
-}
-
-// A click on the mode's item in the left strip. Only the selection is moved: there is no strip
-// to draw on here.
-void applyMode(SceneState& s, const SceneOptions& o) {
-    if (!o.mode)
-        return;
-    const int32_t previous = s.SideMenu.Selected;
-    s.SideMenu.Selected = *o.mode;
-    RunSideItem(s, previous);
+    DefinitionSetEntry entry;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (o.center)
+            entry.Center[axis] = Component(*o.center, axis);
+        if (o.radius)
+            entry.Radius[axis] = Component(*o.radius, axis);
+    }
+    ApplyViews(s, entry);
 }
 
 } // namespace
 
 void ApplySceneOptions(SceneState& s, const SceneOptions& options) {
-    const bool wireframe = options.mode && *options.mode != smRender;
-    applySize(s, options);
-    applyVisuals(s, options, wireframe);
+    const bool wireframe = options.mode && *options.mode != SideItem::Render;
+    if (options.width)
+        ResizeGraph(s, *options.width, *options.height);
+    ApplyVisuals(s, visualsPage(s, options, wireframe));
     applyView(s, options);
     applyDefinitionSet(s, options);
-    applyMode(s, options);
+    if (options.mode)
+        ChooseSideItem(s, ItemIndex(*options.mode));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vecs/Vecs.h"
+#include "iMenus/MenuItems.h"
 #include "model/SceneState.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 // state right after start-up.
 struct SceneOptions {
     std::optional<int32_t> width, height;  // --size WxH, the graph image
-    std::optional<int32_t> mode;           // --mode: smRender, smScale or smCenter
-    std::optional<int32_t> view;           // --view: viXY, viYZ or viXZ
+    std::optional<SideItem> mode;          // --mode: render, scale or center
+    std::optional<PresetView> view;        // --view: xy, yz or xz
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
     std::optional<TVector> center, radius; // --center, --radius X,Y,Z
     std::optional<int32_t> density;        // --density, grid of the drawn mode
@@ -38,9 +39,9 @@ struct SceneOptionsParse {
 // argument, even when it starts with "-". The last of repeated options wins.
 [[nodiscard]] SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args);
 
-// Applies the options to a scene in its start-up state as the window's own controls would: the
-// graph size as a resize, the display options, density and base size as the Visuals page (for
-// the mode that --mode draws), the view as the right strip or a rotation, center and radius as
-// the Views page, and last the mode as a choice in the left strip. The view matrix is rebuilt at
-// once (NeedRotate stays raised); nothing is painted.
+// Applies the options to a scene in its start-up state through the scene's commands, in the order
+// a user would: the graph size as a resize, the display options, density and base size as the
+// Visuals page's Update (for the mode that --mode draws), the view as the right strip or a turn
+// to the angles, center and radius as the Views page's Update, and last the mode as a choice in
+// the left strip. Nothing is painted.
 void ApplySceneOptions(SceneState& s, const SceneOptions& options);

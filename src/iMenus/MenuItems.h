@@ -2,7 +2,17 @@
 
 #include <cstdint>
 
-// Items of the left strip, in the order they are added at start-up.
-enum SideItem : int32_t { smRender = 0, smScale = 1, smCenter = 2, smAbout = 3 };
-// Items of the right strip.
-enum ViewItem : int32_t { viXY = 0, viYZ = 1, viXZ = 2 };
+// Items of the left strip, in the order they are added at start-up: the mouse modes and the
+// about page.
+enum class SideItem : int32_t { Render = 0, Scale = 1, Center = 2, About = 3 };
+
+// Items of the right strip, in the order they are added: the three axis-aligned views.
+enum class PresetView : int32_t { XY = 0, YZ = 1, XZ = 2 };
+
+// The strips themselves know items only by position.
+[[nodiscard]] constexpr int32_t ItemIndex(SideItem item) {
+    return static_cast<int32_t>(item);
+}
+[[nodiscard]] constexpr int32_t ItemIndex(PresetView view) {
+    return static_cast<int32_t>(view);
+}

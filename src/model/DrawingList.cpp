@@ -23,7 +23,7 @@ void append(SceneState& s, uint8_t kind, int32_t i, int32_t j, Extended depth) {
 
 // Cells of grid 0 whose four corners are all in range, keyed by the mean depth of the corners.
 void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], uint8_t kind) {
-    const int32_t n = s.GrdDns[0];
+    const int32_t n = s.Options.rr.GrdDns;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
             if (!grid[i][j].InRange || !grid[i + 1][j].InRange || !grid[i][j + 1].InRange ||
@@ -39,7 +39,7 @@ void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], ui
 }
 
 void appendAxis(SceneState& s, const TScreenPoint (&ticks)[10][3], uint8_t kind) {
-    for (int32_t k = 1; k <= s.rrBaseSize; ++k)
+    for (int32_t k = 1; k <= s.Options.rr.BaseSize; ++k)
         for (int32_t a = 0; a < 3; ++a)
             append(s, kind, k, a, ticks[k][a].Depth);
 }
@@ -71,14 +71,13 @@ void BuildOrdPoints(SceneState& s) {
     s.OrdLast = -1;
 
     appendCells(s, s.Points[0], okSurface);
-    if (s.rrShwDefSet)
+    if (s.Options.rr.ShwDefSet)
         appendCells(s, s.DefSetPoints[0], okDefSet);
-    if (!s.BasAllVis && s.rrBaseSize > 0) {
+    if (!s.Options.BasAllVis && s.Options.rr.BaseSize > 0) {
         appendAxis(s, s.AxisTicks, okCenterAxis);
         if (!VecEqual(s.Center, ZeroVector))
             appendAxis(s, s.OriginTicks, okOriginAxis);
     }
-    s.OrdCount = s.OrdLast + 1;
 
     if (s.OrdLast <= 0)
         return;

@@ -3,7 +3,7 @@
 #include "model/FormatValue.h"
 
 Extended IntegrateRenderGrid(const SceneState& s) {
-    const int32_t n = s.GrdDns[0];
+    const int32_t n = s.Options.rr.GrdDns;
     const auto& grid = s.Samples[0];
     // The weight is the square of the x spacing, also when the y spacing differs.
     const Extended d = grid[0][0].P.x - grid[1][0].P.x;

@@ -1,57 +1,63 @@
 #include "model/MenuCommands.h"
 
+#include "model/Picking.h"
+#include "model/PresetViews.h"
+#include "model/SideItemDrawing.h"
+
 namespace {
 
-constexpr uint8_t AllParts = vpBase | vpSurface | vpOrigin;
-
-void saveSelectionLeavingScaleMode(SceneState& s, int32_t previous) {
-    if (previous != smScale)
+void saveSelectionLeavingScaleMode(SceneState& s, SideItem previous) {
+    if (previous != SideItem::Scale)
         return;
     s.SavedSelX = s.AxisSelX;
     s.SavedSelY = s.AxisSelY;
     s.SavedSelZ = s.AxisSelZ;
 }
 
+// The command of the item now selected, `previous` being the item selected before.
+void runSideItem(SceneState& s, SideItem previous) {
+    const SideItem item = SelectedSideItem(s);
+    const SideItemDrawing* drawing = DrawingOf(item);
+    if (!drawing)
+        return;
+    if (item == SideItem::Scale) {
+        SetAxisSel(s, s.SavedSelX, s.SavedSelY, s.SavedSelZ);
+    } else {
+        saveSelectionLeavingScaleMode(s, previous);
+        SetAxisSel(s, false, false, false);
+    }
+    SetDrawing(s, drawing->Normal);
+}
+
 } // namespace
 
-void RunSideItem(SceneState& s, int32_t previous) {
-    switch (s.SideMenu.Selected) {
-    case smRender:
-        saveSelectionLeavingScaleMode(s, previous);
-        SetAxisSel(s, false, false, false);
-        SetViewMode(s, AllParts, dmRender, true);
-        break;
-    case smScale:
-        SetAxisSel(s, s.SavedSelX, s.SavedSelY, s.SavedSelZ);
-        SetViewMode(s, AllParts, dmWireframe, true);
-        break;
-    case smCenter:
-        saveSelectionLeavingScaleMode(s, previous);
-        SetAxisSel(s, false, false, false);
-        // Parallel projection, so that a pixel maps back onto the model exactly.
-        SetViewMode(s, AllParts, dmWireframe, false);
-        break;
-    default:
-        break;
-    }
+void ChooseSideItem(SceneState& s, int32_t item) {
+    const SideItem previous = SelectedSideItem(s);
+    s.SideMenu.SetSelected(item);
+    runSideItem(s, previous);
+}
+
+bool ReturnToRenderMode(SceneState& s) {
+    if (SelectedSideItem(s) == SideItem::Center)
+        return false;
+    ChooseSideItem(s, ItemIndex(SideItem::Render));
+    return true;
 }
 
 void ChoosePresetView(SceneState& s, int32_t item) {
-    switch (item) {
-    case viXY:
-        s.Tilt = -90;
-        s.Turn = 0;
-        break;
-    case viYZ:
-        s.Tilt = 0;
-        s.Turn = 90;
-        break;
-    case viXZ:
-        s.Tilt = 0;
-        s.Turn = 0;
-        break;
-    default:
+    s.ViewsMenu.SetSelected(item);
+    if (item < 0 || item >= int32_t(std::size(PresetViewTable)))
         return;
-    }
+    const PresetViewAngles& angles = PresetViewTable[item];
+    s.Tilt = angles.Tilt;
+    s.Turn = angles.Turn;
     s.NeedRotate = true;
+}
+
+void TurnViewTo(SceneState& s, int32_t tilt, int32_t turn) {
+    s.Tilt = tilt;
+    s.Turn = turn;
+    s.NeedRotate = true;
+    const std::optional<PresetView> view = CurrentPresetView(s);
+    s.ViewsMenu.SetSelected(view ? ItemIndex(*view) : -1);
 }

@@ -1,14 +1,8 @@
 #include "model/Picking.h"
 
+#include "model/PresetViews.h"
+
 namespace {
-
-struct ViewAngles {
-    uint8_t flag;
-    int32_t tilt;
-    int32_t turn;
-};
-
-constexpr ViewAngles PresetViews[] = {{pvXY, -90, 0}, {pvYZ, 0, 90}, {pvXZ, 0, 0}};
 
 int64_t distance(int32_t a, int32_t b) {
     const int64_t d = static_cast<int64_t>(b) - a;
@@ -27,18 +21,20 @@ bool IsNear(int32_t x1, int32_t y1, int32_t tol, int32_t x2, int32_t y2) {
     return distance(x1, x2) <= tol && distance(y1, y2) <= tol;
 }
 
-bool IsPresetView(const SceneState& s, uint8_t mask) {
-    for (const ViewAngles& v : PresetViews)
-        if ((mask & v.flag) != 0 && s.Tilt == v.tilt && s.Turn == v.turn)
-            return true;
-    return false;
+bool IsPresetView(const SceneState& s, PresetView view) {
+    const PresetViewAngles& angles = AnglesOf(view);
+    return s.Tilt == angles.Tilt && s.Turn == angles.Turn;
 }
 
-uint8_t CurrentPresetView(const SceneState& s) {
-    for (const ViewAngles& v : PresetViews)
-        if (IsPresetView(s, v.flag))
-            return v.flag;
-    return 0;
+bool IsAnyPresetView(const SceneState& s) {
+    return CurrentPresetView(s).has_value();
+}
+
+std::optional<PresetView> CurrentPresetView(const SceneState& s) {
+    for (const PresetViewAngles& angles : PresetViewTable)
+        if (IsPresetView(s, angles.View))
+            return angles.View;
+    return std::nullopt;
 }
 
 std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
@@ -50,14 +46,16 @@ std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y
         return std::nullopt;
     const int32_t w = s.GraphWidth;
     const int32_t h = s.GraphHeight;
-    switch (CurrentPresetView(s)) {
-    case pvXY:
-        return Vector(c.x + offset(X, w, sc.x), c.y - offset(Y, h, sc.y), c.z);
-    case pvYZ:
-        return Vector(c.x, c.y + offset(X, w, sc.y), c.z - offset(Y, h, sc.z));
-    case pvXZ:
-        return Vector(c.x + offset(X, w, sc.x), c.y, c.z - offset(Y, h, sc.z));
-    default:
+    const std::optional<PresetView> view = CurrentPresetView(s);
+    if (!view)
         return std::nullopt;
+    switch (*view) {
+    case PresetView::XY:
+        return Vector(c.x + offset(X, w, sc.x), c.y - offset(Y, h, sc.y), c.z);
+    case PresetView::YZ:
+        return Vector(c.x, c.y + offset(X, w, sc.y), c.z - offset(Y, h, sc.z));
+    case PresetView::XZ:
+        return Vector(c.x + offset(X, w, sc.x), c.y, c.z - offset(Y, h, sc.z));
     }
+    return std::nullopt;
 }

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "Vecs/Vecs.h"
+#include "iMenus/MenuItems.h"
 #include "model/SceneState.h"
 
 #include <cstdint>
 #include <optional>
 
-// The three axis-aligned views, as flags of a view mask.
-enum PresetViewMask : uint8_t { pvXY = 1, pvYZ = 2, pvXZ = 4, pvAll = 7 };
-
 // True when (x2, y2) lies in the square of side 2*tol + 1 centred on (x1, y1).
 [[nodiscard]] bool IsNear(int32_t x1, int32_t y1, int32_t tol, int32_t x2, int32_t y2);
 
-// True when Tilt and Turn are exactly those of a view in the mask (no reduction modulo 360).
-[[nodiscard]] bool IsPresetView(const SceneState& s, uint8_t mask);
+// True when Tilt and Turn are exactly those of the view (no reduction modulo 360).
+[[nodiscard]] bool IsPresetView(const SceneState& s, PresetView view);
+// True in any of the three preset views.
+[[nodiscard]] bool IsAnyPresetView(const SceneState& s);
 
-// The preset view the angles show (pvXY, pvYZ or pvXZ), or 0 for any other view.
-[[nodiscard]] uint8_t CurrentPresetView(const SceneState& s);
+// The preset view the angles show; empty for any other view.
+[[nodiscard]] std::optional<PresetView> CurrentPresetView(const SceneState& s);
 
 // In a preset view, the model point under the pixel (X, Y): the two coordinates that run right
 // and up on screen are read back from the pixel, the one along the line of sight is Center's.

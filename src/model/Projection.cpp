@@ -46,7 +46,7 @@ void projectTicks(const SceneState& s, TScreenPoint (&ticks)[10][3], const TVect
 }
 
 void projectGrid(SceneState& s, int g) {
-    const int32_t n = s.GrdDns[g];
+    const int32_t n = GridDensity(s, g);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = 0; j <= n; ++j)
             ProjectSample(s, s.Samples[g][i][j], s.Points[g][i][j]);
@@ -102,7 +102,7 @@ bool ProjectSample(const SceneState& s, const TSample& sample, TProjPoint& Q) {
 
 void ProjectAxes(SceneState& s) {
     // The sorted axes follow the render-mode base size whatever mode is shown.
-    const int32_t n = s.rrBaseSize;
+    const int32_t n = s.Options.rr.BaseSize;
     if (n <= 0)
         return;
     // An empty graph has no scale to place the axis ends with; its ticks keep their values.
@@ -124,6 +124,6 @@ void ProjectAxes(SceneState& s) {
 
 void ProjectAll(SceneState& s) {
     ProjectAxes(s);
-    projectGrid(s, 0);
-    projectGrid(s, 1);
+    projectGrid(s, RenderGrid);
+    projectGrid(s, WireGrid);
 }

@@ -10,7 +10,7 @@ Extended gridCoordinate(Extended c, Extended r, int32_t k, int32_t n) {
 // Row order (i along x outer, j along y inner) is observable: "#" draws a new random number at
 // every evaluation.
 void sampleGrid(SceneState& s, int g) {
-    const int32_t n = s.GrdDns[g];
+    const int32_t n = GridDensity(s, g);
     const TVector c = s.Center;
     const TVector r = s.Radius;
     for (int32_t i = 0; i <= n; ++i) {
@@ -30,11 +30,11 @@ void sampleGrid(SceneState& s, int g) {
 } // namespace
 
 void SampleRenderGrid(SceneState& s) {
-    sampleGrid(s, 0);
+    sampleGrid(s, RenderGrid);
 }
 
 void SampleWireGrid(SceneState& s) {
-    sampleGrid(s, 1);
+    sampleGrid(s, WireGrid);
 }
 
 void SampleGrids(SceneState& s) {
@@ -43,7 +43,7 @@ void SampleGrids(SceneState& s) {
 }
 
 void ResampleCurrent(SceneState& s) {
-    if (s.DrawMode == dmRender) {
+    if (s.DrawMode == DrawingMode::Render) {
         SampleRenderGrid(s);
         s.WireGridStale = true;
     } else {

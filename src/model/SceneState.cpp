@@ -9,7 +9,7 @@ Extended radians(int32_t degrees) {
 }
 } // namespace
 
-void SetViewMode(SceneState& s, uint8_t parts, uint8_t mode, bool perspective) {
+void SetViewMode(SceneState& s, ViewPartSet parts, DrawingMode mode, bool perspective) {
     s.ViewParts = parts;
     s.DrawMode = mode;
     s.Perspective = perspective;

@@ -5,9 +5,11 @@
 #include "expr/TEq.h"
 #include "iMenus/TSideMenu.h"
 #include "iMenus/TViewsMenu.h"
+#include "model/DisplayOptions.h"
 #include "model/OrdPoint.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // One sampled surface point; z is 0 where the evaluation raised a warning.
 struct TSample {
@@ -27,13 +29,44 @@ struct TProjPoint {
     TScreenPoint S;
 };
 
-enum DrawModeKind : uint8_t { dmNone = 0, dmRender = 1, dmWireframe = 2 };
-enum ViewPart : uint8_t { vpBase = 1, vpSurface = 2, vpOrigin = 4, vpScaleBox = 8 };
+// What the surface is drawn as; None while a drag shows only the axes.
+enum class DrawingMode : uint8_t { None, Render, Wireframe };
+
+enum class ViewPart : uint8_t { Base = 1, Surface = 2, Origin = 4, ScaleBox = 8 };
+
+// The parts of the picture that a paint draws.
+class ViewPartSet {
+public:
+    constexpr ViewPartSet() = default;
+    constexpr ViewPartSet(std::initializer_list<ViewPart> parts) {
+        for (ViewPart part : parts)
+            bits_ = static_cast<uint8_t>(bits_ | static_cast<uint8_t>(part));
+    }
+    [[nodiscard]] constexpr bool Has(ViewPart part) const {
+        return (bits_ & static_cast<uint8_t>(part)) != 0;
+    }
+    // The parts as flags: Base 1, Surface 2, Origin 4, ScaleBox 8.
+    [[nodiscard]] constexpr uint8_t Bits() const { return bits_; }
+    constexpr bool operator==(ViewPartSet other) const { return bits_ == other.bits_; }
+    constexpr bool operator!=(ViewPartSet other) const { return bits_ != other.bits_; }
+
+private:
+    uint8_t bits_ = 0;
+};
+
+inline constexpr ViewPartSet AllViewParts{ViewPart::Base, ViewPart::Surface, ViewPart::Origin};
+
+// Grid indices: [0] is drawn in render mode, [1] as the wireframe.
+constexpr int RenderGrid = 0;
+constexpr int WireGrid = 1;
 
 constexpr int GridSize = 100;      // points per axis the grids are dimensioned for
 constexpr int MinGridDensity = 10; // intervals per axis
 constexpr int MaxGridDensity = 99;
 constexpr int MaxBaseSize = 9;
+// The graph image of the window as it opens, in pixels.
+constexpr int32_t DefaultGraphWidth = 568;
+constexpr int32_t DefaultGraphHeight = 298;
 
 // Everything the program shares: display options, definition set, view, both sampled grids and
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
@@ -47,22 +80,9 @@ struct SceneState {
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};
 
-    // Display options, copied from the Visuals page.
-    bool rrColDifVal = false;
-    bool wfColDifVal = false;
-    bool rrShwNegVal = true;
-    bool wfShwNegVal = true;
-    bool rrShwPosVal = true;
-    bool wfShwPosVal = true;
-    bool rrShwDefSet = true;
-    bool wfShwDefSet = true;
-    bool rrSmthBnds = false;
-    bool wfShwRngBox = true;
-    bool BasAllVis = true;
-    bool ShwPrg = false;
-    int32_t rrBaseSize = 5;
-    int32_t wfBaseSize = 5;
-    int32_t GrdDns[2] = {30, 20};
+    // Display options, as the Visuals page's Update applied them.
+    DisplayOptions Options;
+    bool ShwPrg = ShwPrgAtStart;
     // Base size of the current drawing mode; recomputed by the base and origin painters and by
     // the graph's mouse handlers.
     int32_t BaseSize = 0;
@@ -77,8 +97,8 @@ struct SceneState {
     int32_t Tilt = 0;
     TMatrix ViewMatrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     bool Perspective = true;
-    uint8_t DrawMode = dmRender;
-    uint8_t ViewParts = vpBase | vpSurface | vpOrigin;
+    DrawingMode DrawMode = DrawingMode::Render;
+    ViewPartSet ViewParts = AllViewParts;
 
     // Axis selection of scaling, and the selection saved when Scale mode is left.
     bool AxisSelX = false;
@@ -97,7 +117,6 @@ struct SceneState {
     // Render-mode drawing list.
     TOrdPoints OrdPoints;
     int32_t OrdLast = -1;
-    int32_t OrdCount = 0;
 
     // Redraw protocol.
     bool NeedRedraw = true;
@@ -114,11 +133,33 @@ struct SceneState {
     int32_t LastMouseY = 0;
 
     // Size of the graph image in pixels; the window keeps it current.
-    int32_t GraphWidth = 568;
-    int32_t GraphHeight = 298;
+    int32_t GraphWidth = DefaultGraphWidth;
+    int32_t GraphHeight = DefaultGraphHeight;
 };
 
-void SetViewMode(SceneState& s, uint8_t parts, uint8_t mode, bool perspective);
+// The options of the drawing mode that draws grid g.
+[[nodiscard]] inline const ModeOptions& GridOptions(const SceneState& s, int g) {
+    return g == RenderGrid ? s.Options.rr : s.Options.wf;
+}
+[[nodiscard]] inline ModeOptions& GridOptions(SceneState& s, int g) {
+    return g == RenderGrid ? s.Options.rr : s.Options.wf;
+}
+[[nodiscard]] inline int32_t GridDensity(const SceneState& s, int g) {
+    return GridOptions(s, g).GrdDns;
+}
+
+// The item selected in the left strip: the mouse mode, or the about page.
+[[nodiscard]] inline SideItem SelectedSideItem(const SceneState& s) {
+    return static_cast<SideItem>(s.SideMenu.Selected);
+}
+
+// The base size of the current drawing mode: the render one in render mode, the wireframe one
+// otherwise (also while a drag shows no surface).
+[[nodiscard]] inline int32_t CurrentBaseSize(const SceneState& s) {
+    return s.DrawMode == DrawingMode::Render ? s.Options.rr.BaseSize : s.Options.wf.BaseSize;
+}
+
+void SetViewMode(SceneState& s, ViewPartSet parts, DrawingMode mode, bool perspective);
 void SetAxisSel(SceneState& s, bool x, bool y, bool z);
 // Scale so that 2*Radius spans half the graph's width along each axis. Radius must not be 0.
 void UpdateScale(SceneState& s);

@@ -1,6 +1,5 @@
 #include "render/BaseOrigin.h"
 
-#include "iMenus/MenuItems.h"
 #include "model/Projection.h"
 #include "render/PaintColors.h"
 #include "render/PixelMath.h"
@@ -19,7 +18,7 @@ bool axisSelected(const SceneState& s, int32_t axis) {
 
 Rgb wideBandColor(const SceneState& s, int32_t axis) {
     // In Render mode the mouse cannot pick axes, so the bands carry no selection.
-    if (s.SideMenu.Selected == smRender)
+    if (SelectedSideItem(s) == SideItem::Render)
         return colors::White;
     return axisSelected(s, axis) ? paintcolors::Axis[axis] : colors::Grey;
 }
@@ -28,8 +27,8 @@ Rgb thinLineColor(const SceneState& s, int32_t axis) {
     return axisSelected(s, axis) ? colors::White : paintcolors::BaseThinLine[axis];
 }
 
-TScreenPoint& baseEnd(SceneState& s, int32_t axis) {
-    TScreenPoint* ends[3] = {&s.BaseEndX, &s.BaseEndY, &s.BaseEndZ};
+const TScreenPoint& baseEnd(const SceneState& s, int32_t axis) {
+    const TScreenPoint* ends[3] = {&s.BaseEndX, &s.BaseEndY, &s.BaseEndZ};
     return *ends[axis];
 }
 
@@ -40,11 +39,9 @@ void lineTo(Canvas& canvas, const TScreenPoint& p) {
     canvas.LineTo(p.X, p.Y);
 }
 
-// A base size of 0 leaves only a dot. It marks Center rather than the origin, so BaseCenter
-// stays the projection of Center in every case and the center handle the mouse grabs is always
-// where the view is centred.
-void paintBaseDot(SceneState& s, Canvas& canvas) {
-    ProjectPoint(s, s.BaseCenter, s.Center.x, s.Center.y, s.Center.z);
+// A base size of 0 leaves only a dot. It marks Center rather than the origin, so the center
+// handle the mouse grabs is always where the view is centred.
+void paintBaseDot(const SceneState& s, Canvas& canvas) {
     canvas.SetPenColor(colors::Grey);
     const TScreenPoint& c = s.BaseCenter;
     canvas.Ellipse(SaturatingAdd(c.X, -1), SaturatingAdd(c.Y, -1), SaturatingAdd(c.X, 1),
@@ -52,7 +49,7 @@ void paintBaseDot(SceneState& s, Canvas& canvas) {
 }
 
 TVector originAxisEnd(const SceneState& s, int32_t axis) {
-    const Extended length = 10 * s.BaseSize;
+    const Extended length = 10 * CurrentBaseSize(s);
     TVector end{0, 0, 0};
     if (axis == 0)
         end.x = length / s.Scale.x;
@@ -70,38 +67,17 @@ void GraphClear(Canvas& canvas) {
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
 }
 
-int32_t CurrentBaseSize(const SceneState& s) {
-    return s.DrawMode == dmRender ? s.rrBaseSize : s.wfBaseSize;
-}
-
-TVector BaseAxisEnd(const SceneState& s, int32_t axis) {
-    // 10*BaseSize is a whole number of pixels; only the division is done in extended precision.
-    const Extended length = 10 * s.BaseSize;
-    TVector end = s.Center;
-    if (axis == 0)
-        end.x = s.Center.x + length / s.Scale.x;
-    else if (axis == 1)
-        end.y = s.Center.y + length / s.Scale.y;
-    else
-        end.z = s.Center.z + length / s.Scale.z;
-    return end;
-}
-
-void BasePaint(SceneState& s, Canvas& canvas) {
-    s.BaseSize = CurrentBaseSize(s);
-    if (s.BaseSize == 0) {
+void BasePaint(const SceneState& s, Canvas& canvas) {
+    if (CurrentBaseSize(s) == 0) {
         paintBaseDot(s, canvas);
         return;
     }
-    ProjectPoint(s, s.BaseCenter, s.Center.x, s.Center.y, s.Center.z);
     for (int32_t axis = 0; axis < 3; ++axis) {
         canvas.SetPenWidth(WideBand);
         canvas.SetPenColor(wideBandColor(s, axis));
         moveTo(canvas, s.BaseCenter);
-        // A failed projection keeps the end of the previous paint; the line still goes there.
-        TScreenPoint& end = baseEnd(s, axis);
-        const TVector e = BaseAxisEnd(s, axis);
-        ProjectPoint(s, end, e.x, e.y, e.z);
+        // An end whose projection failed is where the previous paint put it; the line goes there.
+        const TScreenPoint& end = baseEnd(s, axis);
         lineTo(canvas, end);
 
         canvas.SetPenWidth(ThinLine);
@@ -111,9 +87,9 @@ void BasePaint(SceneState& s, Canvas& canvas) {
     }
 }
 
-void OriginPaint(SceneState& s, Canvas& canvas) {
-    s.BaseSize = CurrentBaseSize(s);
-    if (s.BaseSize == 0 || !(s.ViewParts & vpOrigin) || VecEqual(s.Center, ZeroVector))
+void OriginPaint(const SceneState& s, Canvas& canvas) {
+    if (CurrentBaseSize(s) == 0 || !s.ViewParts.Has(ViewPart::Origin) ||
+        VecEqual(s.Center, ZeroVector))
         return;
     TScreenPoint origin;
     if (!ProjectPoint(s, origin, 0, 0, 0))

@@ -4,11 +4,10 @@
 #include "render/PaintProgress.h"
 #include "surface/Canvas.h"
 
-// Paints the whole graph into canvas, which has the graph image's size, from a scene that was
-// projected with the current view. Bottom to top: the surface (render or wireframe), the scaling
-// box, the range box with its labels, the origin cross, the base cross. Also brings the base
-// handles up to date for the mouse. Paints nothing while the About page is shown; draws no
-// surface while the equation has an error. Range-box numbers use the given decimal separator.
-// Leaves the brush white and the pen 1 pixel wide.
-void GraphPaint(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
+// Paints the whole graph into canvas, which has the graph image's size, from a scene that
+// PrepareFrame brought up to date. Bottom to top: the surface (render or wireframe), the scaling
+// box, the range box with its labels, the origin cross, the base cross. Paints nothing while the
+// About page is shown; draws no surface while the equation has an error. Range-box numbers use
+// the given decimal separator. Leaves the brush white and the pen 1 pixel wide.
+void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
                 char separator = '.');

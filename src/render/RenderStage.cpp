@@ -1,15 +1,10 @@
 #include "render/RenderStage.h"
 
-#include "model/DrawingList.h"
-#include "model/Projection.h"
-#include "model/Sampling.h"
 #include "render/PaintColors.h"
 
 #include <vector>
 
 namespace {
-
-constexpr int Render = 0; // grid index of the render grid
 
 // The corners of cell (i, j) in drawing order, written over the four points of a list kept for
 // the whole stage, so that a cell costs no allocation.
@@ -35,17 +30,17 @@ void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const 
 // with the surface cell above it.
 void paintCell(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
                std::vector<CanvasPoint>& corners) {
-    const Extended z = s.Samples[Render][e.I][e.J].P.z;
-    if (!PassesSignFilter(z, s.rrShwNegVal, s.rrShwPosVal))
+    const Extended z = s.Samples[RenderGrid][e.I][e.J].P.z;
+    if (!PassesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal))
         return;
     if (e.Kind == okDefSet) {
         canvas.SetPenColor(paintcolors::DefSetLine);
         canvas.SetBrushColor(paintcolors::DefSetFill);
-        canvas.Polygon(cellCorners(corners, s.DefSetPoints[Render], e.I, e.J));
+        canvas.Polygon(cellCorners(corners, s.DefSetPoints[RenderGrid], e.I, e.J));
     } else {
-        canvas.SetBrushColor(SignFillColor(s.rrColDifVal, z));
-        canvas.SetPenColor(SignLineColor(s.rrColDifVal, z));
-        canvas.Polygon(cellCorners(corners, s.Points[Render], e.I, e.J));
+        canvas.SetBrushColor(SignFillColor(s.Options.rr.ColDifVal, z));
+        canvas.SetPenColor(SignLineColor(s.Options.rr.ColDifVal, z));
+        canvas.Polygon(cellCorners(corners, s.Points[RenderGrid], e.I, e.J));
     }
 }
 
@@ -70,13 +65,7 @@ void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
 
 } // namespace
 
-void RenderStage(SceneState& s, Canvas& canvas, const PaintProgress& progress) {
-    if (s.RenderGridStale) {
-        SampleRenderGrid(s);
-        ProjectAll(s);
-        s.RenderGridStale = false;
-    }
-    BuildOrdPoints(s);
+void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progress) {
     ReportProgress(s, progress, 0);
     // Without a bar to move, the positions need not be worked out at all.
     const bool reporting = s.ShwPrg && progress;

@@ -1,12 +1,8 @@
 #include "render/WireframeStage.h"
 
-#include "model/Projection.h"
-#include "model/Sampling.h"
 #include "render/PaintColors.h"
 
 namespace {
-
-constexpr int Wire = 1; // grid index of the wireframe grid
 
 void segment(Canvas& canvas, const TScreenPoint& from, const TScreenPoint& to) {
     canvas.MoveTo(from.X, from.Y);
@@ -15,8 +11,8 @@ void segment(Canvas& canvas, const TScreenPoint& from, const TScreenPoint& to) {
 
 // One segment between each two neighbouring points that are both in range.
 void paintDefinitionSet(const SceneState& s, Canvas& canvas) {
-    const int32_t n = s.GrdDns[Wire];
-    const auto& points = s.DefSetPoints[Wire];
+    const int32_t n = s.Options.wf.GrdDns;
+    const auto& points = s.DefSetPoints[WireGrid];
     canvas.SetPenColor(paintcolors::DefSetLine);
     for (int32_t b = 0; b <= n; ++b)
         for (int32_t a = 1; a <= n; ++a)
@@ -35,13 +31,13 @@ public:
     SurfaceLine(const SceneState& s, Canvas& canvas) : s_(s), canvas_(canvas) {}
 
     void Visit(int32_t a, int32_t b) {
-        const TProjPoint& p = s_.Points[Wire][a][b];
-        const Extended z = s_.Samples[Wire][a][b].P.z;
-        if (!p.InRange || !PassesSignFilter(z, s_.wfShwNegVal, s_.wfShwPosVal)) {
+        const TProjPoint& p = s_.Points[WireGrid][a][b];
+        const Extended z = s_.Samples[WireGrid][a][b].P.z;
+        if (!p.InRange || !PassesSignFilter(z, s_.Options.wf.ShwNegVal, s_.Options.wf.ShwPosVal)) {
             connected_ = false;
             return;
         }
-        canvas_.SetPenColor(SignLineColor(s_.wfColDifVal, z));
+        canvas_.SetPenColor(SignLineColor(s_.Options.wf.ColDifVal, z));
         if (connected_)
             canvas_.LineTo(p.S.X, p.S.Y);
         else
@@ -56,7 +52,7 @@ private:
 };
 
 void paintSurface(const SceneState& s, Canvas& canvas) {
-    const int32_t n = s.GrdDns[Wire];
+    const int32_t n = s.Options.wf.GrdDns;
     for (int32_t a = 0; a <= n; ++a) {
         SurfaceLine line(s, canvas);
         for (int32_t b = 0; b <= n; ++b)
@@ -71,13 +67,8 @@ void paintSurface(const SceneState& s, Canvas& canvas) {
 
 } // namespace
 
-void WireframeStage(SceneState& s, Canvas& canvas) {
-    if (s.WireGridStale) {
-        SampleWireGrid(s);
-        ProjectAll(s);
-        s.WireGridStale = false;
-    }
-    if (s.wfShwDefSet)
+void WireframeStage(const SceneState& s, Canvas& canvas) {
+    if (s.Options.wf.ShwDefSet)
         paintDefinitionSet(s, canvas);
     paintSurface(s, canvas);
 }

@@ -4,5 +4,5 @@
 #include "surface/Canvas.h"
 
 // Wireframe mode: the definition set as green grid lines in the plane z = 0, then the surface of
-// grid 1 as connected lines, first along y, then along x. Resamples grid 1 first when it is stale.
-void WireframeStage(SceneState& s, Canvas& canvas);
+// grid 1 as connected lines, first along y, then along x.
+void WireframeStage(const SceneState& s, Canvas& canvas);

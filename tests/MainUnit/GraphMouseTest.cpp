@@ -82,7 +82,7 @@ private slots:
         Window w;
         SceneState& s = w.scene();
         drag(w, Start, 20, 40, Qt::RightButton);
-        QCOMPARE(s.ViewsMenu.Selected, int32_t(viXZ));
+        QCOMPARE(s.ViewsMenu.Selected, int32_t(ItemIndex(PresetView::XZ)));
         move(w->iGraph, Start + QPoint(24, 40), Qt::RightButton);
         QCOMPARE(s.ViewsMenu.Selected, -1);
         QCOMPARE(s.Turn, 348);
@@ -102,7 +102,7 @@ private slots:
     void bothButtonsScaleTheSelectedAxes() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, smScale);
+        chooseSideItem(w, ItemIndex(SideItem::Scale));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         move(w->iGraph, Start);
         press(w->iGraph, Start, Qt::LeftButton);
@@ -126,7 +126,7 @@ private slots:
 
     void bothButtonsOutsideScaleModeDoNothing() {
         Window w;
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         SceneState& s = w.scene();
         s.AxisSelX = true;
         move(w->iGraph, Start);
@@ -143,12 +143,13 @@ private slots:
         QTest::addColumn<bool>("heldPerspective");
         QTest::addColumn<int>("afterDrawing");
         QTest::addColumn<bool>("afterPerspective");
-        QTest::newRow("render") << int(smRender) << 7 << int(dmWireframe) << true << int(dmRender)
+        QTest::newRow("render") << int(ItemIndex(SideItem::Render)) << 7
+                                << int(DrawingMode::Wireframe) << true << int(DrawingMode::Render)
                                 << true;
-        QTest::newRow("scale") << int(smScale) << 13 << int(dmNone) << true << int(dmWireframe)
-                               << true;
-        QTest::newRow("center") << int(smCenter) << 5 << int(dmNone) << false << int(dmWireframe)
-                                << false;
+        QTest::newRow("scale") << int(ItemIndex(SideItem::Scale)) << 13 << int(DrawingMode::None)
+                               << true << int(DrawingMode::Wireframe) << true;
+        QTest::newRow("center") << int(ItemIndex(SideItem::Center)) << 5 << int(DrawingMode::None)
+                                << false << int(DrawingMode::Wireframe) << false;
     }
     void rightButtonDrawsFastWhileHeld() {
         QFETCH(int, mode);
@@ -161,11 +162,11 @@ private slots:
         SceneState& s = w.scene();
         chooseSideItem(w, mode);
         press(w->iGraph, Start, Qt::RightButton);
-        QCOMPARE(int(s.ViewParts), heldParts);
+        QCOMPARE(int(s.ViewParts.Bits()), heldParts);
         QCOMPARE(int(s.DrawMode), heldDrawing);
         QCOMPARE(s.Perspective, heldPerspective);
         release(w->iGraph, Start, Qt::RightButton);
-        QCOMPARE(int(s.ViewParts), 7);
+        QCOMPARE(int(s.ViewParts.Bits()), 7);
         QCOMPARE(int(s.DrawMode), afterDrawing);
         QCOMPARE(s.Perspective, afterPerspective);
     }
@@ -175,26 +176,26 @@ private slots:
     void handlesSelectAxes() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         turnAwayFromPresets(w);
         click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(smScale));
-        QCOMPARE(int(s.DrawMode), int(dmWireframe));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        QCOMPARE(int(s.DrawMode), int(DrawingMode::Wireframe));
         w.tick();
         click(w->iGraph, at(s.BaseEndZ), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
         click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(!s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(smScale));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
         click(w->iGraph, at(s.BaseEndY));
         QVERIFY(!s.AxisSelX && s.AxisSelY && !s.AxisSelZ);
         click(w->iGraph, at(s.BaseCenter) + QPoint(-3, 3));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         // Away from every handle a press changes nothing.
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         click(w->iGraph, at(s.BaseCenter) + QPoint(200, 0));
-        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
         QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
     }
 
@@ -211,7 +212,7 @@ private slots:
         w.tick();
         QCOMPARE(w->iGraph->cursor().shape(), Qt::SizeAllCursor);
         // With a base size of 0 there is nothing to hold.
-        s.rrBaseSize = 0;
+        s.Options.rr.BaseSize = 0;
         move(w->iGraph, at(s.BaseCenter));
         QVERIFY(!s.OverHandle);
     }
@@ -236,8 +237,8 @@ private slots:
         SceneState& s = w.scene();
         typeEquation(w, equation);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        chooseSideItem(w, smCenter);
-        chooseView(w, viXY);
+        chooseSideItem(w, ItemIndex(SideItem::Center));
+        chooseView(w, ItemIndex(PresetView::XY));
         w.tick();
         const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
         move(w->iGraph, middle + QPoint(dx, dy));
@@ -271,7 +272,7 @@ private slots:
         release(w->iGraph, middle + QPoint(dx, dy));
 
         // Another mode clears the readout at its next tick.
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(w->laX->text(), QString("x: -"));
         QCOMPARE(w->laY->text(), QString("y: -"));
@@ -282,8 +283,8 @@ private slots:
     void centerModeInTheSideView() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, smCenter);
-        chooseView(w, viYZ);
+        chooseSideItem(w, ItemIndex(SideItem::Center));
+        chooseView(w, ItemIndex(PresetView::YZ));
         w.tick();
         const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
         move(w->iGraph, middle + QPoint(-14, 20));
@@ -299,21 +300,21 @@ private slots:
     void aDoubleClickLeavesScaleModeOrAbout() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, smScale);
+        chooseSideItem(w, ItemIndex(SideItem::Scale));
         s.AxisSelY = false;
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
-        QCOMPARE(int(s.DrawMode), int(dmRender));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
+        QCOMPARE(int(s.DrawMode), int(DrawingMode::Render));
         QVERIFY(s.SavedSelX && !s.SavedSelY && s.SavedSelZ);
         QVERIFY(!s.AxisSelX && !s.AxisSelZ);
 
-        chooseSideItem(w, smAbout);
+        chooseSideItem(w, ItemIndex(SideItem::About));
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(smRender));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
 
-        chooseSideItem(w, smCenter);
+        chooseSideItem(w, ItemIndex(SideItem::Center));
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(smCenter));
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Center)));
     }
 };
 

@@ -70,7 +70,7 @@ void drawEquation(const Window& w, const QString& text) {
 
 // Paints in both drawing modes, checking the scene after each paint.
 void paintBothModes(const Window& w) {
-    for (int mode : {smRender, smScale}) {
+    for (int mode : {ItemIndex(SideItem::Render), ItemIndex(SideItem::Scale)}) {
         chooseSideItem(w, mode);
         w.tick();
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(w.scene())), QString());
@@ -252,12 +252,12 @@ private slots:
         w->cbBasAllVis->setChecked(false);
         w->bVisualsUpdate->click();
         const SceneState& s = w.scene();
-        QCOMPARE(s.GrdDns[0], density.toInt());
-        QCOMPARE(s.GrdDns[1], density.toInt());
-        QCOMPARE(s.rrBaseSize, baseSize.toInt());
-        QCOMPARE(s.wfBaseSize, baseSize.toInt());
+        QCOMPARE(s.Options.rr.GrdDns, density.toInt());
+        QCOMPARE(s.Options.wf.GrdDns, density.toInt());
+        QCOMPARE(s.Options.rr.BaseSize, baseSize.toInt());
+        QCOMPARE(s.Options.wf.BaseSize, baseSize.toInt());
         paintBothModes(w);
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         w.tick();
         QVERIFY(surfaceIn(w.graph()));
     }
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(QSize(s.GraphWidth, s.GraphHeight), graph);
         QCOMPARE(w.graph().size(), graph);
         paintBothModes(w);
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(surfaceIn(w.graph()), surfaceShown);
     }
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(viewsField(w, k)->text(), shown(viewsValue(w.scene(), k)));
         QCOMPARE(w->eRadX->text(), views[3] == "1" ? QString("1") : QString("1E-300"));
         paintBothModes(w);
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(surfaceIn(w.graph()), surfaceShown);
     }
@@ -315,7 +315,7 @@ private slots:
     void scalingAThousandEventsEachWay() {
         Window w;
         drawEquation(w, "x*y");
-        chooseSideItem(w, smScale);
+        chooseSideItem(w, ItemIndex(SideItem::Scale));
         SceneState& s = w.scene();
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         scaleDrag(w, 1000, 2);
@@ -348,7 +348,7 @@ private slots:
         applyViews(w, {"0", "0", "0", radius, radius, radius});
         SceneState& s = w.scene();
         QVERIFY(s.Radius.x != 0 && std::isfinite(s.Radius.x));
-        chooseSideItem(w, smScale);
+        chooseSideItem(w, ItemIndex(SideItem::Scale));
         scaleDrag(w, 40, dy);
         QVERIFY(s.Radius.x != 0 && std::isfinite(s.Radius.x));
         QCOMPARE(w->eRadX->text(), shown(s.Radius.x));
@@ -364,8 +364,9 @@ private slots:
         applyViews(w, {"0.5", "0", "0", "1e4932", "1e4932", "1e4932"});
         SceneState& s = w.scene();
         QCOMPARE(double(s.Scale.x), 0.0);
-        chooseSideItem(w, smCenter);
-        for (int view : {viXY, viYZ, viXZ}) {
+        chooseSideItem(w, ItemIndex(SideItem::Center));
+        for (int view :
+             {ItemIndex(PresetView::XY), ItemIndex(PresetView::YZ), ItemIndex(PresetView::XZ)}) {
             chooseView(w, view);
             w.tick();
             for (QPoint at : {QPoint(s.GraphWidth / 2, s.GraphHeight / 2), QPoint(10, 20)}) {

@@ -28,7 +28,8 @@ int silverPixels(const QImage& image) {
 // Every gesture of the graph, on whatever graph there is.
 void useEveryGesture(const Window& w) {
     const QPoint p(0, 0);
-    for (int mode : {smRender, smScale, smCenter}) {
+    for (int mode :
+         {ItemIndex(SideItem::Render), ItemIndex(SideItem::Scale), ItemIndex(SideItem::Center)}) {
         chooseSideItem(w, mode);
         move(w->iGraph, p);
         press(w->iGraph, p, Qt::LeftButton);
@@ -39,7 +40,7 @@ void useEveryGesture(const Window& w) {
         release(w->iGraph, p);
         w.tick();
     }
-    chooseView(w, viXY);
+    chooseView(w, ItemIndex(PresetView::XY));
     move(w->iGraph, p + QPoint(1, 1));
     w.tick();
 }
@@ -96,9 +97,9 @@ private slots:
         w.tick();
         useEveryGesture(w);
         QVERIFY(w.scene().GraphWidth >= 0 && w.scene().GraphHeight >= 0);
-        chooseSideItem(w, smAbout);
+        chooseSideItem(w, ItemIndex(SideItem::About));
         resizeTo(w, QSize(700, 530));
-        chooseSideItem(w, smRender);
+        chooseSideItem(w, ItemIndex(SideItem::Render));
         w.scene().Turn = 20;
         w.scene().Tilt = 30;
         w.scene().Radius = Vector(1, 1, 1);

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
         QCOMPARE(w->eCntX->text(), QString("0"));
         QCOMPARE(w->eRadY->text(), QString("1"));
-        QCOMPARE(w.scene().GrdDns[0], 30);
+        QCOMPARE(w.scene().Options.rr.GrdDns, 30);
     }
 };
 

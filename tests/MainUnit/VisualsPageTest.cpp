@@ -67,7 +67,7 @@ private slots:
         QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(!second->isChecked());
         // Nothing reaches the scene before Update.
-        QVERIFY(w.scene().rrShwPosVal && w.scene().rrShwNegVal);
+        QVERIFY(w.scene().Options.rr.ShwPosVal && w.scene().Options.rr.ShwNegVal);
     }
 
     // An emptied position or a density starting with 0 brings the applied value back at once.
@@ -155,8 +155,8 @@ private slots:
         clickArrow(w->sbwfGrdDns->upButton());
         w->cbwfShwRngBox->setChecked(false);
         w->bVisualsUpdate->click();
-        QCOMPARE(s.GrdDns[1], 25);
-        QVERIFY(!s.wfShwRngBox);
+        QCOMPARE(s.Options.wf.GrdDns, 25);
+        QVERIFY(!s.Options.wfShwRngBox);
         // Grid 1 now reaches (1, 1) at index 25.
         QCOMPARE(double(s.Samples[1][25][25].P.z), 2.0);
         QVERIFY(!s.NeedRedraw);
@@ -164,14 +164,14 @@ private slots:
         w->cbrrColDifVal->setChecked(true);
         w->merrBaseSize->setText("7");
         w->bVisualsUpdate->click();
-        QVERIFY(s.rrColDifVal);
-        QCOMPARE(s.rrBaseSize, 7);
+        QVERIFY(s.Options.rr.ColDifVal);
+        QCOMPARE(s.Options.rr.BaseSize, 7);
         QVERIFY(s.NeedRedraw);
         w.tick();
 
         clickArrow(w->sbrrGrdDns->downButton());
         QTest::keyClick(w->merrGrdDns, Qt::Key_Return);
-        QCOMPARE(s.GrdDns[0], 25);
+        QCOMPARE(s.Options.rr.GrdDns, 25);
         QCOMPARE(double(s.Samples[0][25][25].P.z), 2.0);
         QVERIFY(s.NeedRedraw);
     }
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(w->cbrrShwDefSet->text(), QString("Show definition set"));
         QCOMPARE(w->cbwfColDifVal->text(), QString("&Color differended values"));
         QCOMPARE(w->cbwfShwNegVal->text(), QString("Show &negative values"));
-        QCOMPARE(int(w.scene().DrawMode), int(dmRender));
+        QCOMPARE(int(w.scene().DrawMode), int(DrawingMode::Render));
         QTest::mouseClick(w->rbRender, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(w->cbrrColDifVal->text(), QString("&Color differended values"));
         QCOMPARE(w->cbrrShwPosVal->text(), QString("Show &positive values"));

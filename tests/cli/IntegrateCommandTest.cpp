@@ -2,6 +2,8 @@
 #include "cli/SceneOptions.h"
 #include "iMenus/MenuItems.h"
 #include "model/Startup.h"
+#include "render/RefreshTick.h"
+#include "support/RecordingCanvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -145,8 +147,8 @@ std::unique_ptr<SceneState> sceneWith(const std::vector<std::string>& args) {
 
 TEST(ApplySceneOptions, NoOptionsLeaveTheStartUpState) {
     auto s = sceneWith({});
-    EXPECT_EQ(s->SideMenu.Selected, smScale);
-    EXPECT_EQ(s->DrawMode, dmRender);
+    EXPECT_EQ(s->SideMenu.Selected, ItemIndex(SideItem::Scale));
+    EXPECT_EQ(s->DrawMode, DrawingMode::Render);
     EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
     EXPECT_FALSE(s->AxisSelX || s->AxisSelY || s->AxisSelZ);
 }
@@ -155,21 +157,21 @@ TEST(ApplySceneOptions, ModeIsAChoiceInTheLeftStrip) {
     struct Row {
         const char* mode;
         int32_t item;
-        uint8_t drawMode;
+        DrawingMode drawMode;
         bool perspective;
         bool axesSelected;
     };
     const Row rows[] = {
-        {"render", smRender, dmRender, true, false},
-        {"scale", smScale, dmWireframe, true, true},
-        {"center", smCenter, dmWireframe, false, false},
+        {"render", ItemIndex(SideItem::Render), DrawingMode::Render, true, false},
+        {"scale", ItemIndex(SideItem::Scale), DrawingMode::Wireframe, true, true},
+        {"center", ItemIndex(SideItem::Center), DrawingMode::Wireframe, false, false},
     };
     for (const Row& r : rows) {
         auto s = sceneWith({"--mode", r.mode});
         EXPECT_EQ(s->SideMenu.Selected, r.item) << r.mode;
         EXPECT_EQ(s->DrawMode, r.drawMode) << r.mode;
         EXPECT_EQ(s->Perspective, r.perspective) << r.mode;
-        EXPECT_EQ(s->ViewParts, 7) << r.mode;
+        EXPECT_EQ(s->ViewParts.Bits(), 7) << r.mode;
         EXPECT_EQ(s->AxisSelX && s->AxisSelY && s->AxisSelZ, r.axesSelected) << r.mode;
         EXPECT_EQ(s->AxisSelX || s->AxisSelY || s->AxisSelZ, r.axesSelected) << r.mode;
     }
@@ -183,9 +185,9 @@ TEST(ApplySceneOptions, ViewSetsTheAnglesAndTheMatrix) {
         int row, column; // an element of the view matrix that is 1 in this view
     };
     const Row rows[] = {
-        {"XY preset", {"--view", "xy"}, -90, 0, viXY, 2, 1},
-        {"YZ preset", {"--view", "yz"}, 0, 90, viYZ, 0, 1},
-        {"YZ by angles", {"--turn", "90"}, 0, 90, viYZ, 0, 1},
+        {"XY preset", {"--view", "xy"}, -90, 0, ItemIndex(PresetView::XY), 2, 1},
+        {"YZ preset", {"--view", "yz"}, 0, 90, ItemIndex(PresetView::YZ), 0, 1},
+        {"YZ by angles", {"--turn", "90"}, 0, 90, ItemIndex(PresetView::YZ), 0, 1},
         {"full circle is no preset", {"--tilt", "-90", "--turn", "360"}, -90, 360, -1, 2, 1},
     };
     for (const Row& r : rows) {
@@ -193,6 +195,10 @@ TEST(ApplySceneOptions, ViewSetsTheAnglesAndTheMatrix) {
         EXPECT_EQ(s->Tilt, r.tilt) << r.name;
         EXPECT_EQ(s->Turn, r.turn) << r.name;
         EXPECT_EQ(s->ViewsMenu.Selected, r.selected) << r.name;
+        // The matrix follows at the next refresh, as in the window.
+        EXPECT_TRUE(s->NeedRotate) << r.name;
+        RecordingCanvas canvas;
+        RefreshTick(*s, canvas);
         EXPECT_NEAR(static_cast<double>(s->ViewMatrix.m[r.row][r.column]), 1, 1e-15) << r.name;
     }
 }
@@ -220,29 +226,29 @@ TEST(ApplySceneOptions, VisualsGoToTheDrawnMode) {
                                               "--hide-defset", "--no-range-box",
                                               "--axes-in-list"};
     auto render = sceneWith(visuals);
-    EXPECT_EQ(render->GrdDns[0], 40);
-    EXPECT_EQ(render->GrdDns[1], 20);
+    EXPECT_EQ(render->Options.rr.GrdDns, 40);
+    EXPECT_EQ(render->Options.wf.GrdDns, 20);
     EXPECT_EQ(render->Samples[0][40][0].P.x, 1) << "the render grid is resampled";
-    EXPECT_EQ(render->rrBaseSize, 2);
-    EXPECT_EQ(render->wfBaseSize, 5);
-    EXPECT_TRUE(render->rrColDifVal && !render->wfColDifVal);
-    EXPECT_TRUE(!render->rrShwPosVal && render->wfShwPosVal);
-    EXPECT_TRUE(render->rrShwNegVal && render->wfShwNegVal);
-    EXPECT_TRUE(!render->rrShwDefSet && render->wfShwDefSet);
-    EXPECT_FALSE(render->wfShwRngBox);
-    EXPECT_FALSE(render->BasAllVis);
+    EXPECT_EQ(render->Options.rr.BaseSize, 2);
+    EXPECT_EQ(render->Options.wf.BaseSize, 5);
+    EXPECT_TRUE(render->Options.rr.ColDifVal && !render->Options.wf.ColDifVal);
+    EXPECT_TRUE(!render->Options.rr.ShwPosVal && render->Options.wf.ShwPosVal);
+    EXPECT_TRUE(render->Options.rr.ShwNegVal && render->Options.wf.ShwNegVal);
+    EXPECT_TRUE(!render->Options.rr.ShwDefSet && render->Options.wf.ShwDefSet);
+    EXPECT_FALSE(render->Options.wfShwRngBox);
+    EXPECT_FALSE(render->Options.BasAllVis);
 
     std::vector<std::string> wireArgs = visuals;
     wireArgs.insert(wireArgs.end(), {"--mode", "center"});
     auto wire = sceneWith(wireArgs);
-    EXPECT_EQ(wire->GrdDns[0], 30);
-    EXPECT_EQ(wire->GrdDns[1], 40);
+    EXPECT_EQ(wire->Options.rr.GrdDns, 30);
+    EXPECT_EQ(wire->Options.wf.GrdDns, 40);
     EXPECT_EQ(wire->Samples[1][40][0].P.x, 1) << "the wireframe grid is resampled";
-    EXPECT_EQ(wire->rrBaseSize, 5);
-    EXPECT_EQ(wire->wfBaseSize, 2);
-    EXPECT_TRUE(!wire->rrColDifVal && wire->wfColDifVal);
-    EXPECT_TRUE(wire->rrShwPosVal && !wire->wfShwPosVal);
-    EXPECT_TRUE(wire->rrShwDefSet && !wire->wfShwDefSet);
+    EXPECT_EQ(wire->Options.rr.BaseSize, 5);
+    EXPECT_EQ(wire->Options.wf.BaseSize, 2);
+    EXPECT_TRUE(!wire->Options.rr.ColDifVal && wire->Options.wf.ColDifVal);
+    EXPECT_TRUE(wire->Options.rr.ShwPosVal && !wire->Options.wf.ShwPosVal);
+    EXPECT_TRUE(wire->Options.rr.ShwDefSet && !wire->Options.wf.ShwDefSet);
 }
 
 } // namespace

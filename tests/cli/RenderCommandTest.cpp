@@ -4,11 +4,10 @@
 #include "cli/SceneOptions.h"
 #include "iMenus/MenuItems.h"
 #include "model/EquationEntry.h"
-#include "model/Projection.h"
 #include "model/Startup.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtTextMetrics.h"
-#include "render/GraphPaint.h"
+#include "render/RefreshTick.h"
 #include "support/RecordingCanvas.h"
 #include "surface/SvgFormat.h"
 
@@ -26,7 +25,8 @@ namespace {
 
 const std::string Equation = "sin(x)*cos(y)";
 
-// The window's state after start-up, the options, typing the equation and Draw, projected.
+// The window's state after start-up, the options, typing the equation and Draw, before the tick
+// that paints it.
 std::unique_ptr<SceneState> windowState(const std::vector<std::string>& sceneArgs = {}) {
     auto s = std::make_unique<SceneState>();
     StartUp(*s);
@@ -34,7 +34,6 @@ std::unique_ptr<SceneState> windowState(const std::vector<std::string>& sceneArg
     EXPECT_EQ(parsed.error, "");
     ApplySceneOptions(*s, parsed.options);
     EXPECT_TRUE(DrawEquation(*s, Equation));
-    ProjectAll(*s);
     return s;
 }
 
@@ -118,7 +117,7 @@ TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
 
     auto s = windowState();
     QtCanvas canvas(s->GraphWidth, s->GraphHeight);
-    GraphPaint(*s, canvas);
+    RefreshTick(*s, canvas);
     const QImage expected = canvas.Image().convertToFormat(QImage::Format_RGB32);
     written = written.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(written.size(), expected.size());
@@ -154,7 +153,7 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
 
     auto s = windowState(scene);
     QtMeasuredRecording canvas;
-    GraphPaint(*s, canvas);
+    RefreshTick(*s, canvas);
     ASSERT_EQ(elements.size(), canvas.Records.size());
     EXPECT_EQ(canvas.CountOf(CanvasOp::TextOut), 8u);
     for (size_t i = 0; i < elements.size(); ++i) {

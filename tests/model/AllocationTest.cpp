@@ -33,13 +33,13 @@ namespace {
 // The largest grids, all in range at varied depths, with both axis crosses in the list.
 std::unique_ptr<SceneState> largestScene() {
     auto s = std::make_unique<SceneState>();
-    s->GrdDns[0] = MaxGridDensity;
-    s->GrdDns[1] = MaxGridDensity;
+    s->Options.rr.GrdDns = MaxGridDensity;
+    s->Options.wf.GrdDns = MaxGridDensity;
     s->Scale = Vector(100, 100, 100);
     s->Center = Vector(0.1L, 0, 0);
-    s->rrShwDefSet = true;
-    s->BasAllVis = false;
-    s->rrBaseSize = MaxBaseSize;
+    s->Options.rr.ShwDefSet = true;
+    s->Options.BasAllVis = false;
+    s->Options.rr.BaseSize = MaxBaseSize;
     for (int g = 0; g < 2; ++g)
         for (int i = 0; i <= MaxGridDensity; ++i)
             for (int j = 0; j <= MaxGridDensity; ++j)
@@ -52,7 +52,7 @@ TEST(Repaint, ProjectingAndListingAllocateNothing) {
     auto s = largestScene();
     ProjectAll(*s);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 2 * 99 * 99 + 2 * 3 * 9);
+    ASSERT_EQ((s->OrdLast + 1), 2 * 99 * 99 + 2 * 3 * 9);
 
     const long before = allocationCount.load();
     for (int repaint = 0; repaint < 3; ++repaint) {
@@ -66,10 +66,10 @@ TEST(Repaint, ProjectingAndListingAllocateNothing) {
 
 TEST(Repaint, ASmallFirstListLeavesRoomForTheLargest) {
     auto s = largestScene();
-    s->GrdDns[0] = 10;
+    s->Options.rr.GrdDns = 10;
     ProjectAll(*s);
     BuildOrdPoints(*s);
-    s->GrdDns[0] = MaxGridDensity;
+    s->Options.rr.GrdDns = MaxGridDensity;
     ProjectAll(*s);
     const long before = allocationCount.load();
     BuildOrdPoints(*s);

@@ -9,9 +9,9 @@ namespace {
 // A render grid of density 10 with nothing in range; tests switch on the corners they need.
 std::unique_ptr<SceneState> emptyGrid() {
     auto s = std::make_unique<SceneState>();
-    s->GrdDns[0] = 10;
-    s->rrShwDefSet = false;
-    s->BasAllVis = true;
+    s->Options.rr.GrdDns = 10;
+    s->Options.rr.ShwDefSet = false;
+    s->Options.BasAllVis = true;
     return s;
 }
 
@@ -66,9 +66,9 @@ TEST(BuildOrdPoints, CountsEntriesOfEachKind) {
         auto s = emptyGrid();
         setWholeGrid(s->Points[0], 10, true);
         setWholeGrid(s->DefSetPoints[0], 10, true);
-        s->rrShwDefSet = r.showDefSet;
-        s->BasAllVis = r.basesOnTop;
-        s->rrBaseSize = 5;
+        s->Options.rr.ShwDefSet = r.showDefSet;
+        s->Options.BasAllVis = r.basesOnTop;
+        s->Options.rr.BaseSize = 5;
         s->Center = r.center;
         BuildOrdPoints(*s);
         EXPECT_EQ(countKind(*s, okSurface), r.surface) << r.name;
@@ -76,7 +76,7 @@ TEST(BuildOrdPoints, CountsEntriesOfEachKind) {
         EXPECT_EQ(countKind(*s, okCenterAxis), r.centerAxis) << r.name;
         EXPECT_EQ(countKind(*s, okOriginAxis), r.originAxis) << r.name;
         const int total = r.surface + r.defSet + r.centerAxis + r.originAxis;
-        EXPECT_EQ(s->OrdCount, total) << r.name;
+        EXPECT_EQ((s->OrdLast + 1), total) << r.name;
         EXPECT_EQ(s->OrdLast, total - 1) << r.name;
         EXPECT_EQ(static_cast<int>(s->OrdPoints.size()), total) << r.name;
     }
@@ -88,32 +88,32 @@ TEST(BuildOrdPoints, CellNeedsAllFourCornersInRange) {
     s->Points[0][5][5].InRange = false;
     setCell(s->Points[0], 7, 2, 1);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 1);
+    ASSERT_EQ((s->OrdLast + 1), 1);
     EXPECT_EQ(s->OrdPoints[0].I, 7);
     EXPECT_EQ(s->OrdPoints[0].J, 2);
 }
 
 TEST(BuildOrdPoints, EverythingUndefinedGivesAnEmptyList) {
     auto s = emptyGrid();
-    s->rrShwDefSet = true;
-    s->BasAllVis = true;
+    s->Options.rr.ShwDefSet = true;
+    s->Options.BasAllVis = true;
     setCell(s->Points[0], 0, 0, 1);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 1);
+    ASSERT_EQ((s->OrdLast + 1), 1);
     setWholeGrid(s->Points[0], 10, false);
     BuildOrdPoints(*s);
     EXPECT_EQ(s->OrdLast, -1);
-    EXPECT_EQ(s->OrdCount, 0);
+    EXPECT_EQ((s->OrdLast + 1), 0);
     EXPECT_TRUE(s->OrdPoints.empty());
 }
 
 TEST(BuildOrdPoints, OneEntryIsKeptAsAppended) {
     auto s = emptyGrid();
     setCell(s->DefSetPoints[0], 3, 6, 42);
-    s->rrShwDefSet = true;
+    s->Options.rr.ShwDefSet = true;
     BuildOrdPoints(*s);
     ASSERT_EQ(s->OrdLast, 0);
-    EXPECT_EQ(s->OrdCount, 1);
+    EXPECT_EQ((s->OrdLast + 1), 1);
     EXPECT_EQ(s->OrdPoints[0].Kind, okDefSet);
     EXPECT_EQ(s->OrdPoints[0].I, 3);
     EXPECT_EQ(s->OrdPoints[0].J, 6);
@@ -127,12 +127,12 @@ TEST(BuildOrdPoints, KeysCellsByTheMeanCornerDepthAndAxesByTheirFarTick) {
     setCorner(s->Points[0][3][3], 2);
     setCorner(s->Points[0][2][4], 3);
     setCorner(s->Points[0][3][4], 10);
-    s->BasAllVis = false;
-    s->rrBaseSize = 1;
+    s->Options.BasAllVis = false;
+    s->Options.rr.BaseSize = 1;
     s->AxisTicks[0][1].Depth = 100; // the start of the segment does not count
     s->AxisTicks[1][1].Depth = -6;
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 4);
+    ASSERT_EQ((s->OrdLast + 1), 4);
     bool sawCell = false, sawYAxis = false;
     for (const TOrdPoint& e : s->OrdPoints) {
         if (e.Kind == okSurface) {
@@ -163,7 +163,7 @@ TEST(BuildOrdPoints, RanksDepthsFrom0To250RoundingHalvesToEven) {
     for (const Row& r : rows)
         setCell(s->Points[0], r.i, r.j, r.depth);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 5);
+    ASSERT_EQ((s->OrdLast + 1), 5);
     for (const TOrdPoint& e : s->OrdPoints) {
         for (const Row& r : rows) {
             if (e.I == r.i && e.J == r.j) {
@@ -178,7 +178,7 @@ TEST(BuildOrdPoints, ASpreadOfOnePixelGivesRanks0And125) {
     setCell(s->Points[0], 0, 0, 7);
     setCell(s->Points[0], 5, 5, 8);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 2);
+    ASSERT_EQ((s->OrdLast + 1), 2);
     EXPECT_EQ(s->OrdPoints[0].Rank, 0);
     EXPECT_EQ(s->OrdPoints[1].Rank, 125);
 }
@@ -188,7 +188,7 @@ TEST(BuildOrdPoints, LargeSpreadReachesRank250) {
     setCell(s->Points[0], 0, 0, -100);
     setCell(s->Points[0], 5, 5, 399);
     BuildOrdPoints(*s);
-    ASSERT_EQ(s->OrdCount, 2);
+    ASSERT_EQ((s->OrdLast + 1), 2);
     EXPECT_EQ(s->OrdPoints[1].Rank, 250);
 }
 

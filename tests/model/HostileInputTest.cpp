@@ -36,7 +36,7 @@ constexpr std::size_t Megabyte = 1 << 20;
 std::unique_ptr<SceneState> drawnScene() {
     auto s = std::make_unique<SceneState>();
     StartUp(*s);
-    s->GrdDns[0] = s->GrdDns[1] = MinGridDensity;
+    s->Options.rr.GrdDns = s->Options.wf.GrdDns = MinGridDensity;
     EXPECT_TRUE(DrawEquation(*s, "x*y"));
     return s;
 }
@@ -153,7 +153,7 @@ class HostileSceneTest : public testing::TestWithParam<SceneRow> {};
 // The x of the projected far corner (1, 1, 1) of grid 0 in the unit scene at start-up.
 int32_t unitSceneCornerX() {
     auto s = drawnScene();
-    s->GrdDns[0] = 30;
+    s->Options.rr.GrdDns = 30;
     SampleGrids(*s);
     projectAndList(*s);
     return s->Points[0][30][30].S.X;
@@ -166,8 +166,8 @@ int32_t unitSceneCornerX() {
 TEST_P(HostileSceneTest, StaysWithinItsInvariants) {
     const SceneRow& row = GetParam();
     auto s = drawnScene();
-    s->GrdDns[0] = 30;
-    s->GrdDns[1] = 20;
+    s->Options.rr.GrdDns = 30;
+    s->Options.wf.GrdDns = 20;
     row.change(*s);
     UpdateScale(*s);
     SampleGrids(*s);
@@ -181,16 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // "x*y" lies inside the unit set everywhere: every cell and its foot are drawn.
         SceneRow{"SmallestDensity",
-                 [](SceneState& s) { s.GrdDns[0] = s.GrdDns[1] = MinGridDensity; },
+                 [](SceneState& s) { s.Options.rr.GrdDns = s.Options.wf.GrdDns = MinGridDensity; },
                  [](const SceneState& s) {
-                     EXPECT_EQ(s.OrdCount, 2 * 10 * 10);
+                     EXPECT_EQ((s.OrdLast + 1), 2 * 10 * 10);
                      EXPECT_EQ(s.Samples[1][10][10].P.x, 1);
                      EXPECT_EQ(s.Samples[1][10][10].P.y, 1);
                  }},
         SceneRow{"LargestDensity",
-                 [](SceneState& s) { s.GrdDns[0] = s.GrdDns[1] = MaxGridDensity; },
+                 [](SceneState& s) { s.Options.rr.GrdDns = s.Options.wf.GrdDns = MaxGridDensity; },
                  [](const SceneState& s) {
-                     EXPECT_EQ(s.OrdCount, 2 * 99 * 99);
+                     EXPECT_EQ((s.OrdLast + 1), 2 * 99 * 99);
                      EXPECT_EQ(s.Samples[0][99][99].P.x, 1);
                      EXPECT_EQ(s.Samples[1][99][99].P.y, 1);
                  }},
@@ -198,17 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         // per axis (the set is centred on the origin, so only the base cross).
         SceneRow{"BaseSize0",
                  [](SceneState& s) {
-                     s.BasAllVis = false;
-                     s.rrBaseSize = s.wfBaseSize = 0;
+                     s.Options.BasAllVis = false;
+                     s.Options.rr.BaseSize = s.Options.wf.BaseSize = 0;
                  },
-                 [](const SceneState& s) { EXPECT_EQ(s.OrdCount, 2 * 30 * 30); }},
+                 [](const SceneState& s) { EXPECT_EQ((s.OrdLast + 1), 2 * 30 * 30); }},
         SceneRow{"BaseSize9",
                  [](SceneState& s) {
-                     s.BasAllVis = false;
-                     s.rrBaseSize = s.wfBaseSize = MaxBaseSize;
+                     s.Options.BasAllVis = false;
+                     s.Options.rr.BaseSize = s.Options.wf.BaseSize = MaxBaseSize;
                  },
                  [](const SceneState& s) {
-                     EXPECT_EQ(s.OrdCount, 2 * 30 * 30 + 3 * 9);
+                     EXPECT_EQ((s.OrdLast + 1), 2 * 30 * 30 + 3 * 9);
                      EXPECT_GT(s.AxisTicks[9][0].X, s.AxisTicks[8][0].X);
                  }},
         // An empty graph has no scale: nothing can be projected, and nothing divides by it.
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The surface lies 1e30 below the set: nothing of it is in range.
         SceneRow{"CenterFarFromTheSurface", [](SceneState& s) { s.Center = Vector(0, 0, 1e30L); },
                  [](const SceneState& s) {
-                     EXPECT_EQ(s.OrdCount, 0);
+                     EXPECT_EQ((s.OrdLast + 1), 0);
                      EXPECT_FALSE(s.Points[0][15][15].InRange);
                  }},
         // Around a center at 1e30 the grid points coincide in extended precision; the
@@ -247,13 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         SceneRow{"CenterFarAway", [](SceneState& s) { s.Center = Vector(1e30L, 1e30L, 1e30L); },
                  [](const SceneState& s) {
                      EXPECT_EQ(s.Samples[0][0][0].P.x, s.Samples[0][30][30].P.x);
-                     EXPECT_EQ(s.OrdCount, 0);
+                     EXPECT_EQ((s.OrdLast + 1), 0);
                  }},
         // A tiny set looks like the unit set: the scale makes up for the radius.
         SceneRow{"TinyRadius",
                  [](SceneState& s) { s.Radius = s.RestRadius = Vector(1e-300L, 1e-300L, 1e-300L); },
                  [](const SceneState& s) {
-                     EXPECT_EQ(s.OrdCount, 2 * 30 * 30);
+                     EXPECT_EQ((s.OrdLast + 1), 2 * 30 * 30);
                      EXPECT_EQ(s.Points[0][30][30].S.X, unitSceneCornerX());
                  }},
         // Angles far outside one turn, as long drags leave them, give the view of the angle

@@ -15,7 +15,7 @@ using Surface = std::function<Extended(Extended x, Extended y)>;
 // Fills grid 0 the way sampling lays it out, with the surface given.
 std::unique_ptr<SceneState> renderGrid(const Surface& f, TVector radius = {1, 1, 1}) {
     auto s = std::make_unique<SceneState>();
-    const int n = s->GrdDns[0];
+    const int n = s->Options.rr.GrdDns;
     for (int i = 0; i <= n; ++i) {
         for (int j = 0; j <= n; ++j) {
             const Extended x = ((radius.x * 2) * i) / n - radius.x;

@@ -28,43 +28,54 @@ TEST(IsNear, SquareZoneAroundTheFirstPoint) {
         EXPECT_EQ(IsNear(r.x1, r.y1, r.tol, r.x2, r.y2), r.near) << r.name;
 }
 
-TEST(IsPresetView, MatchesExactAnglesOfTheMask) {
+TEST(IsPresetView, MatchesExactAnglesOfTheView) {
     struct Row {
         const char* name;
         int32_t tilt, turn;
-        uint8_t mask;
+        PresetView view;
         bool preset;
     };
     const Row rows[] = {
-        {"start-up view, any preset", 0, 0, pvAll, true},
-        {"start-up view is XZ", 0, 0, pvXZ, true},
-        {"start-up view is not XY", 0, 0, pvXY, false},
-        {"XY", -90, 0, pvXY, true},
-        {"XY needs its flag", -90, 0, pvYZ | pvXZ, false},
-        {"YZ", 0, 90, pvYZ, true},
-        {"turned a full circle is not XY", -90, 360, pvXY, false},
-        {"turned a full circle is not XZ", 0, 360, pvAll, false},
-        {"tilted by one degree", 1, 0, pvAll, false},
-        {"empty mask", 0, 0, 0, false},
+        {"start-up view is XZ", 0, 0, PresetView::XZ, true},
+        {"start-up view is not XY", 0, 0, PresetView::XY, false},
+        {"XY", -90, 0, PresetView::XY, true},
+        {"XY is not YZ", -90, 0, PresetView::YZ, false},
+        {"YZ", 0, 90, PresetView::YZ, true},
+        {"turned a full circle is not XY", -90, 360, PresetView::XY, false},
+        {"turned a full circle is not XZ", 0, 360, PresetView::XZ, false},
+        {"tilted by one degree", 1, 0, PresetView::XZ, false},
     };
     auto s = std::make_unique<SceneState>();
     for (const Row& r : rows) {
         s->Tilt = r.tilt;
         s->Turn = r.turn;
-        EXPECT_EQ(IsPresetView(*s, r.mask), r.preset) << r.name;
+        EXPECT_EQ(IsPresetView(*s, r.view), r.preset) << r.name;
+    }
+}
+
+TEST(IsAnyPresetView, OnlyTheExactAnglesOfOne) {
+    auto s = std::make_unique<SceneState>();
+    const struct {
+        int32_t tilt, turn;
+        bool preset;
+    } rows[] = {{0, 0, true}, {-90, 0, true}, {0, 90, true}, {0, 360, false}, {1, 0, false}};
+    for (const auto& r : rows) {
+        s->Tilt = r.tilt;
+        s->Turn = r.turn;
+        EXPECT_EQ(IsAnyPresetView(*s), r.preset) << r.tilt << " " << r.turn;
     }
 }
 
 TEST(CurrentPresetView, NamesTheViewOrNone) {
     auto s = std::make_unique<SceneState>();
-    EXPECT_EQ(CurrentPresetView(*s), pvXZ);
+    EXPECT_EQ(CurrentPresetView(*s), PresetView::XZ);
     s->Tilt = -90;
-    EXPECT_EQ(CurrentPresetView(*s), pvXY);
+    EXPECT_EQ(CurrentPresetView(*s), PresetView::XY);
     s->Tilt = 0;
     s->Turn = 90;
-    EXPECT_EQ(CurrentPresetView(*s), pvYZ);
+    EXPECT_EQ(CurrentPresetView(*s), PresetView::YZ);
     s->Turn = 89;
-    EXPECT_EQ(CurrentPresetView(*s), 0);
+    EXPECT_EQ(CurrentPresetView(*s), std::nullopt);
 }
 
 TEST(PointUnderPixel, MiddleOfTheGraphIsTheCenter) {

@@ -214,7 +214,7 @@ void fillTicks(TScreenPoint (&ticks)[10][3]) {
 
 TEST(ProjectAxes, BaseSizeOneGivesCenterAndEnds) {
     auto s = makeScene(false);
-    s->rrBaseSize = 1;
+    s->Options.rr.BaseSize = 1;
     fillTicks(s->OriginTicks);
     ProjectAxes(*s);
     for (int a = 0; a < 3; ++a) {
@@ -230,7 +230,7 @@ TEST(ProjectAxes, BaseSizeOneGivesCenterAndEnds) {
 
 TEST(ProjectAxes, TicksDivideBothCrossesEvenly) {
     auto s = makeScene(false);
-    s->rrBaseSize = 5;
+    s->Options.rr.BaseSize = 5;
     s->Center = Vector(0.5L, 0, 0);
     ProjectAxes(*s);
     // 60 pixels per axis in 5 steps of 12, from the center and from the origin 50 pixels left.
@@ -243,7 +243,7 @@ TEST(ProjectAxes, TicksDivideBothCrossesEvenly) {
 
 TEST(ProjectAxes, BaseSizeZeroTouchesNoTick) {
     auto s = makeScene(false);
-    s->rrBaseSize = 0;
+    s->Options.rr.BaseSize = 0;
     s->Center = Vector(1, 1, 1);
     fillTicks(s->AxisTicks);
     fillTicks(s->OriginTicks);
@@ -254,8 +254,8 @@ TEST(ProjectAxes, BaseSizeZeroTouchesNoTick) {
 
 TEST(ProjectAll, DefinitionSetLiesInThePlaneZ0) {
     auto s = makeScene(false);
-    s->GrdDns[0] = 10;
-    s->GrdDns[1] = 10;
+    s->Options.rr.GrdDns = 10;
+    s->Options.wf.GrdDns = 10;
     s->Samples[0][2][3] = TSample{true, Vector(0.5L, 0, 0.75L)};
     ProjectAll(*s);
     EXPECT_EQ(s->Points[0][2][3].S.Y, 149 - 75);

@@ -39,7 +39,7 @@ TEST(SampleWireGrid, SpacingFollowsEachRadius) {
     auto s = sceneWith("1");
     s->Center = Vector(1, -2, 0);
     s->Radius = Vector(0.5L, 3, 1);
-    s->GrdDns[1] = 10;
+    s->Options.wf.GrdDns = 10;
     SampleWireGrid(*s);
     const auto& grid = s->Samples[1];
     EXPECT_EQ(grid[0][0].P.x, 0.5L);
@@ -90,14 +90,14 @@ TEST(SampleGrids, LeavesPointsBeyondTheDensity) {
 TEST(ResampleCurrent, SamplesTheDrawnGridAndMarksTheOther) {
     struct Row {
         const char* name;
-        uint8_t mode;
+        DrawingMode mode;
         int sampled, left;
         bool renderStale, wireStale;
     };
     const Row rows[] = {
-        {"render", dmRender, 0, 1, false, true},
-        {"wireframe", dmWireframe, 1, 0, true, false},
-        {"no surface", dmNone, 1, 0, true, false},
+        {"render", DrawingMode::Render, 0, 1, false, true},
+        {"wireframe", DrawingMode::Wireframe, 1, 0, true, false},
+        {"no surface", DrawingMode::None, 1, 0, true, false},
     };
     for (const Row& r : rows) {
         auto s = sceneWith("y");

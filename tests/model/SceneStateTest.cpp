@@ -36,9 +36,10 @@ TEST(UpdateScale, TwiceTheRadiusSpansHalfTheWidth) {
 TEST(SetViewMode, SetsTheDrawingAndAsksForARedraw) {
     auto s = std::make_unique<SceneState>();
     s->NeedRedraw = false;
-    SetViewMode(*s, vpBase | vpOrigin | vpScaleBox, dmNone, false);
-    EXPECT_EQ(s->ViewParts, 13);
-    EXPECT_EQ(s->DrawMode, dmNone);
+    SetViewMode(*s, ViewPartSet{ViewPart::Base, ViewPart::Origin, ViewPart::ScaleBox},
+                DrawingMode::None, false);
+    EXPECT_EQ(s->ViewParts.Bits(), 13);
+    EXPECT_EQ(s->DrawMode, DrawingMode::None);
     EXPECT_FALSE(s->Perspective);
     EXPECT_TRUE(s->NeedRedraw);
 }
@@ -83,16 +84,15 @@ TEST(RebuildViewMatrix, TiltsAboutXAfterTurningAboutZ) {
 // all three axes saved.
 std::unique_ptr<SceneState> afterStartUp() {
     auto s = std::make_unique<SceneState>();
-    s->SideMenu.Selected = smScale;
-    SetViewMode(*s, vpBase | vpSurface | vpOrigin, dmRender, true);
+    s->SideMenu.Selected = ItemIndex(SideItem::Scale);
+    SetViewMode(*s, ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin},
+                DrawingMode::Render, true);
     s->NeedRedraw = false;
     return s;
 }
 
 void choose(SceneState& s, int32_t item) {
-    const int32_t previous = s.SideMenu.Selected;
-    s.SideMenu.Selected = item;
-    RunSideItem(s, previous);
+    ChooseSideItem(s, item);
 }
 
 struct Selection {
@@ -109,19 +109,27 @@ TEST(RunSideItem, EachModeSetsItsDrawing) {
     struct Row {
         const char* name;
         int32_t item;
-        uint8_t drawMode;
+        DrawingMode drawMode;
         bool perspective;
         Selection selection;
     };
     const Row rows[] = {
-        {"render", smRender, dmRender, true, {false, false, false}},
-        {"scale restores the saved axes", smScale, dmWireframe, true, {true, true, true}},
-        {"center", smCenter, dmWireframe, false, {false, false, false}},
+        {"render", ItemIndex(SideItem::Render), DrawingMode::Render, true, {false, false, false}},
+        {"scale restores the saved axes",
+         ItemIndex(SideItem::Scale),
+         DrawingMode::Wireframe,
+         true,
+         {true, true, true}},
+        {"center",
+         ItemIndex(SideItem::Center),
+         DrawingMode::Wireframe,
+         false,
+         {false, false, false}},
     };
     for (const Row& r : rows) {
         auto s = afterStartUp();
         choose(*s, r.item);
-        EXPECT_EQ(s->ViewParts, 7) << r.name;
+        EXPECT_EQ(s->ViewParts.Bits(), 7) << r.name;
         EXPECT_EQ(s->DrawMode, r.drawMode) << r.name;
         EXPECT_EQ(s->Perspective, r.perspective) << r.name;
         EXPECT_TRUE(s->NeedRedraw) << r.name;
@@ -130,25 +138,25 @@ TEST(RunSideItem, EachModeSetsItsDrawing) {
 }
 
 TEST(RunSideItem, LeavingScaleModeSavesTheSelection) {
-    for (int32_t away : {smRender, smCenter}) {
+    for (int32_t away : {ItemIndex(SideItem::Render), ItemIndex(SideItem::Center)}) {
         auto s = afterStartUp();
-        choose(*s, smScale);
+        choose(*s, ItemIndex(SideItem::Scale));
         SetAxisSel(*s, false, true, false);
         choose(*s, away);
         expectSelection(*s, {false, false, false}, "away from Scale mode");
-        choose(*s, smScale);
+        choose(*s, ItemIndex(SideItem::Scale));
         expectSelection(*s, {false, true, false}, "back in Scale mode");
     }
 }
 
 TEST(RunSideItem, OnlyScaleModeIsLeftWithASave) {
     auto s = afterStartUp();
-    choose(*s, smScale);
+    choose(*s, ItemIndex(SideItem::Scale));
     SetAxisSel(*s, true, false, false);
-    choose(*s, smRender); // saves x
+    choose(*s, ItemIndex(SideItem::Render)); // saves x
     SetAxisSel(*s, false, false, true);
-    choose(*s, smCenter); // from Render mode: nothing saved
-    choose(*s, smScale);
+    choose(*s, ItemIndex(SideItem::Center)); // from Render mode: nothing saved
+    choose(*s, ItemIndex(SideItem::Scale));
     expectSelection(*s, {true, false, false}, "the selection saved when Scale mode was left");
 }
 
@@ -156,17 +164,17 @@ TEST(RunSideItem, OnlyScaleModeIsLeftWithASave) {
 // selection over the initial one.
 TEST(RunSideItem, RenderModeRightAfterStartUpSavesTheEmptySelection) {
     auto s = afterStartUp();
-    choose(*s, smRender);
-    choose(*s, smScale);
+    choose(*s, ItemIndex(SideItem::Render));
+    choose(*s, ItemIndex(SideItem::Scale));
     expectSelection(*s, {false, false, false}, "after Render, Scale");
 }
 
 TEST(RunSideItem, AboutChangesNothing) {
     auto s = afterStartUp();
     SetAxisSel(*s, true, false, true);
-    choose(*s, smAbout);
+    choose(*s, ItemIndex(SideItem::About));
     EXPECT_FALSE(s->NeedRedraw);
-    EXPECT_EQ(s->DrawMode, dmRender);
+    EXPECT_EQ(s->DrawMode, DrawingMode::Render);
     EXPECT_TRUE(s->Perspective);
     expectSelection(*s, {true, false, true}, "About");
     EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
@@ -177,7 +185,9 @@ TEST(ChoosePresetView, SetsTheAnglesAndAsksForARotation) {
         const char* name;
         int32_t item, tilt, turn;
     };
-    const Row rows[] = {{"XY", viXY, -90, 0}, {"YZ", viYZ, 0, 90}, {"XZ", viXZ, 0, 0}};
+    const Row rows[] = {{"XY", ItemIndex(PresetView::XY), -90, 0},
+                        {"YZ", ItemIndex(PresetView::YZ), 0, 90},
+                        {"XZ", ItemIndex(PresetView::XZ), 0, 0}};
     for (const Row& r : rows) {
         auto s = std::make_unique<SceneState>();
         s->Tilt = 17;

@@ -12,13 +12,13 @@ namespace {
 std::unique_ptr<SceneState> scrambledScene() {
     auto s = std::make_unique<SceneState>();
     s->SavedSelX = s->SavedSelY = s->SavedSelZ = false;
-    s->BasAllVis = false;
-    s->rrColDifVal = s->wfColDifVal = true;
-    s->rrShwNegVal = s->wfShwNegVal = s->rrShwPosVal = s->wfShwPosVal = false;
-    s->rrShwDefSet = s->wfShwDefSet = s->wfShwRngBox = false;
-    s->rrSmthBnds = true;
-    s->rrBaseSize = s->wfBaseSize = 2;
-    s->GrdDns[0] = s->GrdDns[1] = 40;
+    s->Options.BasAllVis = false;
+    s->Options.rr.ColDifVal = s->Options.wf.ColDifVal = true;
+    s->Options.rr.ShwNegVal = s->Options.wf.ShwNegVal = s->Options.rr.ShwPosVal =
+        s->Options.wf.ShwPosVal = false;
+    s->Options.rr.ShwDefSet = s->Options.wf.ShwDefSet = s->Options.wfShwRngBox = false;
+    s->Options.rr.BaseSize = s->Options.wf.BaseSize = 2;
+    s->Options.rr.GrdDns = s->Options.wf.GrdDns = 40;
     s->RenderGridStale = s->WireGridStale = true;
     s->NeedRedraw = false;
     s->Perspective = false;
@@ -28,12 +28,12 @@ std::unique_ptr<SceneState> scrambledScene() {
     SetAxisSel(*s, true, true, true);
     s->Turn = 33;
     s->Tilt = -12;
-    s->DrawMode = dmNone;
+    s->DrawMode = DrawingMode::None;
     s->ViewMatrix = Matrix(2, 0, 0, 0, 2, 0, 0, 0, 2);
     s->Center = Vector(4, 5, 6);
     s->Radius = s->RestRadius = Vector(3, 3, 3);
-    s->ViewParts = 13;
-    s->SideMenu.Selected = smAbout;
+    s->ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Origin, ViewPart::ScaleBox};
+    s->SideMenu.Selected = ItemIndex(SideItem::About);
     s->ViewsMenu.Selected = -1;
     return s;
 }
@@ -42,16 +42,18 @@ TEST(StartUp, SetsTheDefaultsOfEveryOption) {
     auto s = scrambledScene();
     StartUp(*s);
     EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
-    const bool options[] = {s->BasAllVis,   s->rrColDifVal, s->wfColDifVal, s->rrShwNegVal,
-                            s->wfShwNegVal, s->rrShwPosVal, s->wfShwPosVal, s->rrShwDefSet,
-                            s->wfShwDefSet, s->rrSmthBnds,  s->wfShwRngBox};
-    const bool expected[] = {true, false, false, true, true, true, true, true, true, false, true};
-    for (int k = 0; k < 11; ++k)
+    const bool options[] = {s->Options.BasAllVis,    s->Options.rr.ColDifVal,
+                            s->Options.wf.ColDifVal, s->Options.rr.ShwNegVal,
+                            s->Options.wf.ShwNegVal, s->Options.rr.ShwPosVal,
+                            s->Options.wf.ShwPosVal, s->Options.rr.ShwDefSet,
+                            s->Options.wf.ShwDefSet, s->Options.wfShwRngBox};
+    const bool expected[] = {true, false, false, true, true, true, true, true, true, true};
+    for (int k = 0; k < 10; ++k)
         EXPECT_EQ(options[k], expected[k]) << "option " << k << " in start-up order";
-    EXPECT_EQ(s->rrBaseSize, 5);
-    EXPECT_EQ(s->wfBaseSize, 5);
-    EXPECT_EQ(s->GrdDns[0], 30);
-    EXPECT_EQ(s->GrdDns[1], 20);
+    EXPECT_EQ(s->Options.rr.BaseSize, 5);
+    EXPECT_EQ(s->Options.wf.BaseSize, 5);
+    EXPECT_EQ(s->Options.rr.GrdDns, 30);
+    EXPECT_EQ(s->Options.wf.GrdDns, 20);
     EXPECT_FALSE(s->ShwPrg);
 }
 
@@ -63,9 +65,9 @@ TEST(StartUp, ShowsTheXZViewOfTheUnitSetInRenderMode) {
     EXPECT_FALSE(s->AxisSelX || s->AxisSelY || s->AxisSelZ);
     EXPECT_EQ(s->Turn, 0);
     EXPECT_EQ(s->Tilt, 0);
-    EXPECT_EQ(s->DrawMode, dmRender);
+    EXPECT_EQ(s->DrawMode, DrawingMode::Render);
     EXPECT_TRUE(s->Perspective);
-    EXPECT_EQ(s->ViewParts, 7);
+    EXPECT_EQ(s->ViewParts.Bits(), 7);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(s->ViewMatrix.m[i][j], IdentityMatrix.m[i][j]);
@@ -74,8 +76,8 @@ TEST(StartUp, ShowsTheXZViewOfTheUnitSetInRenderMode) {
     EXPECT_TRUE(VecEqual(s->RestRadius, Vector(1, 1, 1)));
     EXPECT_TRUE(VecEqual(s->HalfSize, Vector(284, 284, 284)));
     EXPECT_TRUE(VecEqual(s->Scale, Vector(142, 142, 142)));
-    EXPECT_EQ(s->SideMenu.Selected, smScale);
-    EXPECT_EQ(s->ViewsMenu.Selected, viXZ);
+    EXPECT_EQ(s->SideMenu.Selected, ItemIndex(SideItem::Scale));
+    EXPECT_EQ(s->ViewsMenu.Selected, ItemIndex(PresetView::XZ));
 }
 
 TEST(StartUp, CreatesTheEquationWithXAndYAndTheEmptyText) {

@@ -31,11 +31,11 @@ class BaseColors : public testing::TestWithParam<BaseCase> {};
 TEST_P(BaseColors, MarkTheSelectedAxes) {
     const BaseCase& c = GetParam();
     auto s = MakeScene();
-    s->ViewParts = vpBase;
+    s->ViewParts = ViewPartSet{ViewPart::Base};
     s->SideMenu.Selected = c.selectedItem;
     SetAxisSel(*s, c.selX, c.selY, c.selZ);
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 6u) << canvas.Dump();
     const CanvasPoint ends[3] = {
@@ -54,7 +54,7 @@ TEST_P(BaseColors, MarkTheSelectedAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                          testing::Values(BaseCase{"RenderMode",
-                                                  smRender,
+                                                  ItemIndex(SideItem::Render),
                                                   false,
                                                   false,
                                                   false,
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::White},
                                                    {1, DarkBlue}}},
                                          BaseCase{"RenderModeWithSelection",
-                                                  smRender,
+                                                  ItemIndex(SideItem::Render),
                                                   true,
                                                   false,
                                                   false,
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::White},
                                                    {1, DarkBlue}}},
                                          BaseCase{"ScaleModeWithY",
-                                                  smScale,
+                                                  ItemIndex(SideItem::Scale),
                                                   false,
                                                   true,
                                                   false,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::Grey},
                                                    {1, DarkBlue}}},
                                          BaseCase{"ScaleModeWithXAndZ",
-                                                  smScale,
+                                                  ItemIndex(SideItem::Scale),
                                                   true,
                                                   false,
                                                   true,
@@ -105,16 +105,18 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
 std::unique_ptr<SceneState> offCenterScene() {
     auto s = MakeScene();
     s->Center = {0.5L, 0, 0.5L};
-    s->ViewParts = vpBase | vpOrigin;
+    s->ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Origin};
     return s;
 }
 
-// At base size 0 the base is a grey 3 x 3 dot at Center, and the axis ends keep their old places.
+// At base size 0 the base is a grey 3 x 3 dot at Center, and the axis ends stay where the base
+// size left from before put them.
 TEST(BasePaint, DrawsADotAtCenterForBaseSizeZero) {
     auto s = offCenterScene();
-    s->rrBaseSize = 0;
-    s->BaseEndX = {7, 8, 0};
+    s->Options.rr.BaseSize = 0;
+    s->BaseSize = 2;
     RecordingCanvas canvas;
+    PlaceBaseHandles(*s);
     BasePaint(*s, canvas);
     ASSERT_EQ(canvas.Records.size(), 1u) << canvas.Dump();
     const CanvasRecord& dot = canvas.Records[0];
@@ -124,18 +126,21 @@ TEST(BasePaint, DrawsADotAtCenterForBaseSizeZero) {
     EXPECT_TRUE(SamePoint(dot.Points[1], {CenterX + 1, CenterY + 1}));
     EXPECT_EQ(s->BaseCenter.X, CenterX);
     EXPECT_EQ(s->BaseCenter.Y, CenterY);
-    EXPECT_EQ(s->BaseEndX.X, 7);
-    EXPECT_EQ(s->BaseEndX.Y, 8);
+    EXPECT_EQ(s->BaseSize, 0);
+    EXPECT_EQ(s->BaseEndX.X, CenterX + 20);
+    EXPECT_EQ(s->BaseEndX.Y, CenterY);
 }
 
 // The base size follows the drawing mode: the wireframe one outside render mode.
 TEST(BasePaint, TakesTheBaseSizeOfTheDrawingMode) {
-    for (uint8_t mode : {dmWireframe, dmNone}) {
+    for (DrawingMode mode : {DrawingMode::Wireframe, DrawingMode::None}) {
         auto s = MakeScene();
         s->DrawMode = mode;
-        s->wfShwRngBox = false;
-        s->wfBaseSize = 2;
+        s->ViewParts = ViewPartSet{ViewPart::Base};
+        s->Options.wfShwRngBox = false;
+        s->Options.wf.BaseSize = 2;
         RecordingCanvas canvas;
+        PlaceBaseHandles(*s);
         BasePaint(*s, canvas);
         EXPECT_EQ(s->BaseSize, 2);
         EXPECT_EQ(s->BaseEndX.X, CenterX + 20);
@@ -144,10 +149,11 @@ TEST(BasePaint, TakesTheBaseSizeOfTheDrawingMode) {
 
 TEST(OriginPaint, DrawsAWhiteBandThenAGreyLineFromTheOrigin) {
     auto s = offCenterScene();
-    s->DrawMode = dmWireframe;
-    s->wfShwRngBox = false;
-    s->wfBaseSize = 2;
+    s->DrawMode = DrawingMode::Wireframe;
+    s->Options.wfShwRngBox = false;
+    s->Options.wf.BaseSize = 2;
     RecordingCanvas canvas;
+    PlaceBaseHandles(*s);
     OriginPaint(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -166,7 +172,7 @@ TEST(OriginPaint, DrawsAWhiteBandThenAGreyLineFromTheOrigin) {
 struct NoOriginCase {
     const char* name;
     TVector center;
-    uint8_t parts;
+    ViewPart parts;
     int32_t baseSize;
 };
 
@@ -176,9 +182,10 @@ TEST_P(NoOriginCross, DrawsNothing) {
     const NoOriginCase& c = GetParam();
     auto s = MakeScene();
     s->Center = c.center;
-    s->ViewParts = c.parts;
-    s->rrBaseSize = c.baseSize;
+    s->ViewParts = ViewPartSet{c.parts};
+    s->Options.rr.BaseSize = c.baseSize;
     RecordingCanvas canvas;
+    PlaceBaseHandles(*s);
     OriginPaint(*s, canvas);
     EXPECT_TRUE(canvas.Records.empty()) << canvas.Dump();
     EXPECT_EQ(s->BaseSize, c.baseSize);
@@ -186,19 +193,20 @@ TEST_P(NoOriginCross, DrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Origin, NoOriginCross,
-    testing::Values(NoOriginCase{"CenterAtTheOrigin", {0, 0, 0}, vpOrigin, 5},
-                    NoOriginCase{"CenterAtNegativeZero", {-0.0L, 0, -0.0L}, vpOrigin, 5},
-                    NoOriginCase{"OriginNotAPart", {1, 0, 0}, vpBase, 5},
-                    NoOriginCase{"BaseSizeZero", {1, 0, 0}, vpOrigin, 0}),
+    testing::Values(NoOriginCase{"CenterAtTheOrigin", {0, 0, 0}, ViewPart::Origin, 5},
+                    NoOriginCase{"CenterAtNegativeZero", {-0.0L, 0, -0.0L}, ViewPart::Origin, 5},
+                    NoOriginCase{"OriginNotAPart", {1, 0, 0}, ViewPart::Base, 5},
+                    NoOriginCase{"BaseSizeZero", {1, 0, 0}, ViewPart::Origin, 0}),
     [](const testing::TestParamInfo<NoOriginCase>& info) { return info.param.name; });
 
 // With perspective an origin behind the eye cannot be placed: no cross at all.
 TEST(OriginPaint, DrawsNothingWhenTheOriginIsBehindTheEye) {
     auto s = MakeScene();
     s->Perspective = true;
-    s->ViewParts = vpOrigin;
+    s->ViewParts = ViewPartSet{ViewPart::Origin};
     s->Center = {0, 3, 0}; // the origin lies 426 pixels towards the eye, which stands at 312
     RecordingCanvas canvas;
+    PlaceBaseHandles(*s);
     OriginPaint(*s, canvas);
     EXPECT_TRUE(canvas.Records.empty()) << canvas.Dump();
 }

@@ -13,7 +13,7 @@ namespace {
 // The range box alone, in a wireframe scene without surface or crosses.
 std::unique_ptr<SceneState> rangeBoxScene() {
     auto s = MakeScene();
-    s->DrawMode = dmWireframe;
+    s->DrawMode = DrawingMode::Wireframe;
     return s;
 }
 
@@ -58,7 +58,7 @@ struct LabelSpot {
 TEST(RangeBoxLabels, ShowTheCoordinatesAndSignsOfTheCorners) {
     auto s = rangeBoxScene();
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> labels = canvas.Of(CanvasOp::TextOut);
     const LabelSpot expected[8] = {
         {"[1;1;1]", 405, 1}, {"[+ + -]", 405, 285}, {"[+ - +]", 405, 1}, {"[+ - -]", 405, 285},
@@ -78,7 +78,7 @@ TEST(RangeBoxLabels, ShowTheCoordinatesAndSignsOfTheCorners) {
 TEST(RangeBoxLabels, CentreSignLabelsByTheTemplate) {
     auto s = rangeBoxScene();
     ProportionalCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> labels = canvas.Of(CanvasOp::TextOut);
     ASSERT_EQ(labels.size(), 8u);
     EXPECT_EQ(labels[0].X1(), 426 - 28 / 2);
@@ -91,7 +91,7 @@ TEST(RangeBoxLabels, WriteNumbersWithTheGivenSeparator) {
     auto s = rangeBoxScene();
     s->Center = {0.25L, 0, 0};
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas, {}, ',');
+    PaintArranged(*s, canvas, {}, ',');
     const std::vector<std::string> texts = canvas.Texts();
     ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts.front(), "[1,25;1;1]");
@@ -103,7 +103,7 @@ TEST(RangeBox, DrawsTopAndBottomLoopsThenTheVerticalEdges) {
     s->Tilt = -90; // seen from above: x to the right, y up
     RebuildViewMatrix(*s);
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 12u);
     const CanvasPoint pp{426, 7}, mp{142, 7}, mm{142, 291}, pm{426, 291};
@@ -130,11 +130,11 @@ class ScalingBox : public testing::TestWithParam<ScalingCase> {};
 TEST_P(ScalingBox, ShowsTheRatioOfTheRadii) {
     const ScalingCase& c = GetParam();
     auto s = MakeScene();
-    s->ViewParts = vpScaleBox;
+    s->ViewParts = ViewPartSet{ViewPart::ScaleBox};
     s->Radius = {c.radius, c.radius, c.radius};
     s->RestRadius = {c.restRadius, c.restRadius, c.restRadius};
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[0].Pen, (Rgb{127, 175, 127}));

@@ -3,6 +3,7 @@
 #include "render/GraphPaint.h"
 
 #include "PaintFixture.h"
+#include "render/RefreshTick.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ std::unique_ptr<SceneState> layeredScene() {
     auto s = MakeScene();
     FillGrid(*s, 0, 1, 0.5L);
     FillGrid(*s, 1, 1, 0.5L);
-    s->wfShwDefSet = false;
+    s->Options.wf.ShwDefSet = false;
     s->Center = {0.25L, 0, 0};
     return s;
 }
@@ -49,89 +50,97 @@ TEST_P(FrameLayers, PaintsTheLayersBottomToTop) {
     auto s = layeredScene();
     GetParam().setup(*s);
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const Runs runs = RunsOf(canvas.Records);
     EXPECT_EQ(runs, GetParam().layers) << "got:\n" << DescribeRuns(runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, FrameLayers,
-    testing::Values(FrameCase{"WireframeEveryPart",
-                              [](SceneState& s) {
-                                  s.DrawMode = dmWireframe;
-                                  s.ViewParts = vpBase | vpSurface | vpOrigin | vpScaleBox;
-                              },
-                              concat({{{Clear, 1},
-                                       {SurfaceLine, 4},
-                                       {ScaleBoxLine, 24},
-                                       {GreyLine, 12},
-                                       {Label, 8},
-                                       {OriginBand, 3},
-                                       {GreyLine, 3}},
-                                      BaseInScaleMode})},
-                    FrameCase{"ErrorKeepsBoxesAndCrosses",
-                              [](SceneState& s) {
-                                  s.DrawMode = dmWireframe;
-                                  s.ViewParts = vpBase | vpSurface | vpOrigin | vpScaleBox;
-                                  s.Eq.Error = true;
-                              },
-                              concat({{{Clear, 1},
-                                       {ScaleBoxLine, 24},
-                                       {GreyLine, 12},
-                                       {Label, 8},
-                                       {OriginBand, 3},
-                                       {GreyLine, 3}},
-                                      BaseInScaleMode})},
-                    FrameCase{"DragShowsNoSurface",
-                              [](SceneState& s) {
-                                  s.DrawMode = dmNone;
-                                  s.ViewParts = vpBase | vpOrigin | vpScaleBox;
-                              },
-                              concat({{{Clear, 1},
-                                       {ScaleBoxLine, 24},
-                                       {GreyLine, 12},
-                                       {Label, 8},
-                                       {OriginBand, 3},
-                                       {GreyLine, 3}},
-                                      BaseInScaleMode})},
-                    FrameCase{"WireframeWithoutRangeBox",
-                              [](SceneState& s) {
-                                  s.DrawMode = dmWireframe;
-                                  s.ViewParts = vpBase | vpSurface;
-                                  s.wfShwRngBox = false;
-                              },
-                              concat({{{Clear, 1}, {SurfaceLine, 4}}, BaseInScaleMode})},
-                    FrameCase{"RenderWithCrossesOnTop",
-                              [](SceneState& s) { s.ViewParts = vpBase | vpSurface | vpOrigin; },
-                              concat({{{Clear, 1}, {Cell, 1}, {OriginBand, 3}, {GreyLine, 3}},
-                                      BaseInScaleMode})},
-                    FrameCase{"RenderWithAxesInTheList",
-                              [](SceneState& s) {
-                                  s.ViewParts = vpBase | vpSurface | vpOrigin;
-                                  s.BasAllVis = false;
-                                  s.rrBaseSize = 0;
-                              },
-                              {{Clear, 1}, {Cell, 1}}},
-                    FrameCase{"RenderWithError",
-                              [](SceneState& s) {
-                                  s.ViewParts = vpBase | vpSurface;
-                                  s.Eq.Error = true;
-                              },
-                              concat({{{Clear, 1}}, BaseInScaleMode})},
-                    FrameCase{"AboutPaintsNothing",
-                              [](SceneState& s) {
-                                  s.DrawMode = dmWireframe;
-                                  s.ViewParts = vpBase | vpSurface | vpOrigin | vpScaleBox;
-                                  s.SideMenu.Selected = smAbout;
-                              },
-                              {}}),
+    testing::Values(
+        FrameCase{"WireframeEveryPart",
+                  [](SceneState& s) {
+                      s.DrawMode = DrawingMode::Wireframe;
+                      s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin,
+                                                ViewPart::ScaleBox};
+                  },
+                  concat({{{Clear, 1},
+                           {SurfaceLine, 4},
+                           {ScaleBoxLine, 24},
+                           {GreyLine, 12},
+                           {Label, 8},
+                           {OriginBand, 3},
+                           {GreyLine, 3}},
+                          BaseInScaleMode})},
+        FrameCase{"ErrorKeepsBoxesAndCrosses",
+                  [](SceneState& s) {
+                      s.DrawMode = DrawingMode::Wireframe;
+                      s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin,
+                                                ViewPart::ScaleBox};
+                      s.Eq.Error = true;
+                  },
+                  concat({{{Clear, 1},
+                           {ScaleBoxLine, 24},
+                           {GreyLine, 12},
+                           {Label, 8},
+                           {OriginBand, 3},
+                           {GreyLine, 3}},
+                          BaseInScaleMode})},
+        FrameCase{
+            "DragShowsNoSurface",
+            [](SceneState& s) {
+                s.DrawMode = DrawingMode::None;
+                s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Origin, ViewPart::ScaleBox};
+            },
+            concat({{{Clear, 1},
+                     {ScaleBoxLine, 24},
+                     {GreyLine, 12},
+                     {Label, 8},
+                     {OriginBand, 3},
+                     {GreyLine, 3}},
+                    BaseInScaleMode})},
+        FrameCase{"WireframeWithoutRangeBox",
+                  [](SceneState& s) {
+                      s.DrawMode = DrawingMode::Wireframe;
+                      s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface};
+                      s.Options.wfShwRngBox = false;
+                  },
+                  concat({{{Clear, 1}, {SurfaceLine, 4}}, BaseInScaleMode})},
+        FrameCase{
+            "RenderWithCrossesOnTop",
+            [](SceneState& s) {
+                s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin};
+            },
+            concat({{{Clear, 1}, {Cell, 1}, {OriginBand, 3}, {GreyLine, 3}}, BaseInScaleMode})},
+        FrameCase{
+            "RenderWithAxesInTheList",
+            [](SceneState& s) {
+                s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin};
+                s.Options.BasAllVis = false;
+                s.Options.rr.BaseSize = 0;
+            },
+            {{Clear, 1}, {Cell, 1}}},
+        FrameCase{"RenderWithError",
+                  [](SceneState& s) {
+                      s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface};
+                      s.Eq.Error = true;
+                  },
+                  concat({{{Clear, 1}}, BaseInScaleMode})},
+        FrameCase{"AboutPaintsNothing",
+                  [](SceneState& s) {
+                      s.DrawMode = DrawingMode::Wireframe;
+                      s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin,
+                                                ViewPart::ScaleBox};
+                      s.SideMenu.Selected = ItemIndex(SideItem::About);
+                  },
+                  {}}),
     [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
 TEST(GraphPaint, LeavesTheBrushWhiteAndThePenThin) {
     auto s = layeredScene();
-    s->ViewParts = vpBase | vpSurface | vpOrigin;
+    s->ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin};
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     ASSERT_EQ(canvas.CountOf(CanvasOp::Polygon), 1u);
     EXPECT_EQ(canvas.BrushColor(), colors::White);
     EXPECT_EQ(canvas.PenWidth(), 1);
@@ -140,7 +149,7 @@ TEST(GraphPaint, LeavesTheBrushWhiteAndThePenThin) {
 TEST(GraphPaint, ClearsTheWholeImage) {
     auto s = MakeScene();
     RecordingCanvas canvas(301, 77);
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> fills = canvas.Of(CanvasOp::FillRect);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].X1(), 0);
@@ -151,11 +160,11 @@ TEST(GraphPaint, ClearsTheWholeImage) {
 
 TEST(GraphPaint, AboutLeavesTheHandlesAlone) {
     auto s = MakeScene();
-    s->SideMenu.Selected = smAbout;
-    s->ViewParts = vpBase;
+    s->SideMenu.Selected = ItemIndex(SideItem::About);
+    s->ViewParts = ViewPartSet{ViewPart::Base};
     s->BaseCenter.X = -7;
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     EXPECT_TRUE(canvas.Records.empty()) << canvas.Dump();
     EXPECT_EQ(s->BaseCenter.X, -7);
 }
@@ -164,51 +173,52 @@ TEST(GraphPaint, AboutLeavesTheHandlesAlone) {
 // into the list no base paint runs, so an older size stays in force.
 TEST(GraphPaint, PlacesTheHandlesWithTheBaseSizeInForce) {
     auto s = MakeScene();
-    s->ViewParts = vpBase | vpSurface;
-    s->BasAllVis = false;
-    s->rrBaseSize = 5;
+    s->ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface};
+    s->Options.BasAllVis = false;
+    s->Options.rr.BaseSize = 5;
     s->BaseSize = 3;
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     EXPECT_EQ(s->BaseSize, 3);
     EXPECT_EQ(s->BaseCenter.X, CenterX);
     EXPECT_EQ(s->BaseCenter.Y, CenterY);
     EXPECT_EQ(s->BaseEndX.X, CenterX + 30);
     EXPECT_EQ(s->BaseEndZ.Y, CenterY - 30);
 
-    s->BasAllVis = true;
-    GraphPaint(*s, canvas);
+    s->Options.BasAllVis = true;
+    PaintArranged(*s, canvas);
     EXPECT_EQ(s->BaseSize, 5);
     EXPECT_EQ(s->BaseEndX.X, CenterX + 50);
 }
 
 // A stale grid is sampled and projected again before its mode paints it.
-TEST(GraphPaint, ResamplesTheStaleGridOfTheDrawnMode) {
-    for (uint8_t mode : {dmRender, dmWireframe}) {
-        SCOPED_TRACE(mode == dmRender ? "render" : "wireframe");
+TEST(RefreshTick, ResamplesTheStaleGridOfTheDrawnMode) {
+    for (DrawingMode mode : {DrawingMode::Render, DrawingMode::Wireframe}) {
+        SCOPED_TRACE(mode == DrawingMode::Render ? "render" : "wireframe");
         auto s = MakeScene();
         s->Eq.AddArg("x");
         s->Eq.AddArg("y");
         s->Eq.SetText("x*y");
         ASSERT_FALSE(s->Eq.Error);
         s->DrawMode = mode;
-        s->ViewParts = vpSurface;
-        s->rrShwDefSet = false;
-        s->wfShwDefSet = false;
-        s->wfShwRngBox = false;
-        s->GrdDns[0] = 1;
-        s->GrdDns[1] = 1;
-        s->RenderGridStale = mode == dmRender;
-        s->WireGridStale = mode == dmWireframe;
+        s->ViewParts = ViewPartSet{ViewPart::Surface};
+        s->Options.rr.ShwDefSet = false;
+        s->Options.wf.ShwDefSet = false;
+        s->Options.wfShwRngBox = false;
+        s->Options.rr.GrdDns = 1;
+        s->Options.wf.GrdDns = 1;
+        s->RenderGridStale = mode == DrawingMode::Render;
+        s->WireGridStale = mode == DrawingMode::Wireframe;
+        s->NeedRedraw = true;
         RecordingCanvas canvas;
-        GraphPaint(*s, canvas);
+        EXPECT_TRUE(RefreshTick(*s, canvas));
         EXPECT_FALSE(s->RenderGridStale);
         EXPECT_FALSE(s->WireGridStale);
-        const int g = mode == dmRender ? 0 : 1;
+        const int g = mode == DrawingMode::Render ? 0 : 1;
         EXPECT_EQ(s->Samples[g][1][0].P.z, -1);
         EXPECT_EQ(s->Points[g][1][1].S.X, CenterX + PixelsPerUnit);
-        EXPECT_EQ(canvas.CountOf(mode == dmRender ? CanvasOp::Polygon : CanvasOp::Line),
-                  mode == dmRender ? 1u : 4u)
+        EXPECT_EQ(canvas.CountOf(mode == DrawingMode::Render ? CanvasOp::Polygon : CanvasOp::Line),
+                  mode == DrawingMode::Render ? 1u : 4u)
             << canvas.Dump();
     }
 }
@@ -234,11 +244,11 @@ class Progress : public testing::TestWithParam<ProgressCase> {};
 TEST_P(Progress, MovesTheBarInTensThenToTheEnd) {
     auto s = MakeScene();
     s->ShwPrg = true;
-    s->ViewParts = vpSurface;
+    s->ViewParts = ViewPartSet{ViewPart::Surface};
     GetParam().setup(*s);
     std::vector<int32_t> positions;
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas, [&](int32_t p) { positions.push_back(p); });
+    PaintArranged(*s, canvas, [&](int32_t p) { positions.push_back(p); });
     EXPECT_EQ(positions, GetParam().positions);
 }
 
@@ -250,13 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"HundredAndOneHiddenEntries",
                      [](SceneState& s) {
                          hundredAndOneEntries(s);
-                         s.rrShwPosVal = false;
+                         s.Options.rr.ShwPosVal = false;
                      },
                      HundredAndOne},
         ProgressCase{"OneEntry", [](SceneState& s) { FillGrid(s, 0, 1); }, {0, 100}},
-        ProgressCase{"EmptyList", [](SceneState& s) { s.GrdDns[0] = 1; }, {0, 100}},
-        ProgressCase{"WireframeMode", [](SceneState& s) { s.DrawMode = dmWireframe; }, {100}},
-        ProgressCase{"NoSurfacePart", [](SceneState& s) { s.ViewParts = vpBase; }, {100}},
+        ProgressCase{"EmptyList", [](SceneState& s) { s.Options.rr.GrdDns = 1; }, {0, 100}},
+        ProgressCase{
+            "WireframeMode", [](SceneState& s) { s.DrawMode = DrawingMode::Wireframe; }, {100}},
+        ProgressCase{"NoSurfacePart",
+                     [](SceneState& s) { s.ViewParts = ViewPartSet{ViewPart::Base}; },
+                     {100}},
         ProgressCase{"EquationError",
                      [](SceneState& s) {
                          hundredAndOneEntries(s);

@@ -5,7 +5,9 @@
 // Grids are filled by hand so each test shows exactly the cells and points it is about.
 
 #include "iMenus/MenuItems.h"
+#include "model/Frame.h"
 #include "model/SceneState.h"
+#include "render/GraphPaint.h"
 #include "support/RecordingCanvas.h"
 
 #include <memory>
@@ -22,9 +24,17 @@ inline std::unique_ptr<SceneState> MakeScene() {
     auto s = std::make_unique<SceneState>();
     s->Perspective = false;
     UpdateScale(*s);
-    s->SideMenu.Selected = smScale;
-    s->ViewParts = 0;
+    s->SideMenu.Selected = ItemIndex(SideItem::Scale);
+    s->ViewParts = ViewPartSet{};
     return s;
+}
+
+// A paint as the refresh makes it from grids that are projected already (here: by hand): the
+// handles placed, the drawing list built, then the picture.
+inline void PaintArranged(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
+                          char separator = '.') {
+    ArrangeFrame(s);
+    GraphPaint(s, canvas, progress, separator);
 }
 
 // Screen position of grid point (a, b) in the hand-made grids: 10 pixels apart, distinct.
@@ -44,7 +54,7 @@ inline CanvasPoint GridCanvasPixel(int32_t a, int32_t b) {
 // Grid g with n intervals: every point defined, in range, of value z, at GridPixel. The
 // definition-set points are out of range unless a test puts them in.
 inline void FillGrid(SceneState& s, int g, int32_t n, Extended z = 1) {
-    s.GrdDns[g] = n;
+    GridOptions(s, g).GrdDns = n;
     for (int32_t a = 0; a <= n; ++a)
         for (int32_t b = 0; b <= n; ++b) {
             s.Samples[g][a][b] = {true, {Extended(a), Extended(b), z}};

@@ -12,7 +12,7 @@ namespace {
 // One surface cell whose first corner has value first and the other three value others.
 std::unique_ptr<SceneState> oneCell(Extended first, Extended others) {
     auto s = MakeScene();
-    s->ViewParts = vpSurface;
+    s->ViewParts = ViewPartSet{ViewPart::Surface};
     FillGrid(*s, 0, 1, others);
     s->Samples[0][0][0].P.z = first;
     return s;
@@ -20,7 +20,7 @@ std::unique_ptr<SceneState> oneCell(Extended first, Extended others) {
 
 std::vector<CanvasRecord> paintedCells(SceneState& s) {
     RecordingCanvas canvas;
-    GraphPaint(s, canvas);
+    PaintArranged(s, canvas);
     return canvas.Of(CanvasOp::Polygon);
 }
 
@@ -38,7 +38,7 @@ class CellColors : public testing::TestWithParam<CellColorCase> {};
 TEST_P(CellColors, FollowTheFirstCorner) {
     const CellColorCase& c = GetParam();
     auto s = oneCell(c.first, c.first > 0 ? -1 : 1);
-    s->rrColDifVal = c.bySign;
+    s->Options.rr.ColDifVal = c.bySign;
     const std::vector<CanvasRecord> cells = paintedCells(*s);
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(cells[0].Brush, c.fill);
@@ -75,8 +75,8 @@ class SignFilter : public testing::TestWithParam<SignFilterCase> {};
 TEST_P(SignFilter, DecidesByTheFirstCorner) {
     const SignFilterCase& c = GetParam();
     auto s = oneCell(c.first, c.others);
-    s->rrShwPosVal = c.showPositive;
-    s->rrShwNegVal = c.showNegative;
+    s->Options.rr.ShwPosVal = c.showPositive;
+    s->Options.rr.ShwNegVal = c.showNegative;
     EXPECT_EQ(paintedCells(*s).size(), c.drawn ? 1u : 0u);
 }
 
@@ -113,7 +113,7 @@ TEST(RenderStage, PaintsTheDefinitionSetCellInGreen) {
 
 TEST(RenderStage, HidesTheDefinitionSetCellWithItsSurfaceCell) {
     auto s = cellOverDefinitionSet(-1);
-    s->rrShwNegVal = false;
+    s->Options.rr.ShwNegVal = false;
     EXPECT_TRUE(paintedCells(*s).empty());
 }
 
@@ -121,13 +121,13 @@ TEST(RenderStage, HidesTheDefinitionSetCellWithItsSurfaceCell) {
 // first, and no sign option hides them.
 TEST(RenderStage, PaintsAxisSegmentsOfTheList) {
     auto s = MakeScene();
-    s->ViewParts = vpSurface | vpBase | vpOrigin;
-    s->GrdDns[0] = 1;
-    s->BasAllVis = false;
-    s->rrBaseSize = 1;
+    s->ViewParts = ViewPartSet{ViewPart::Surface, ViewPart::Base, ViewPart::Origin};
+    s->Options.rr.GrdDns = 1;
+    s->Options.BasAllVis = false;
+    s->Options.rr.BaseSize = 1;
     s->Center = {0.5L, 0, 0};
-    s->rrShwPosVal = false;
-    s->rrShwNegVal = false;
+    s->Options.rr.ShwPosVal = false;
+    s->Options.rr.ShwNegVal = false;
     for (int a = 0; a < 3; ++a) {
         s->AxisTicks[0][a] = {10, 10 + a, 0};
         s->AxisTicks[1][a] = {20, 10 + a, Extended(30 - 10 * a)};
@@ -135,7 +135,7 @@ TEST(RenderStage, PaintsAxisSegmentsOfTheList) {
         s->OriginTicks[1][a] = {60, 50 + a, Extended(40 + 10 * a)};
     }
     RecordingCanvas canvas;
-    GraphPaint(*s, canvas);
+    PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 6u) << canvas.Dump();
     const struct {

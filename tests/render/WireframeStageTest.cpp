@@ -9,17 +9,17 @@ namespace {
 
 std::unique_ptr<SceneState> wireScene(int32_t n, Extended z = 1) {
     auto s = MakeScene();
-    s->DrawMode = dmWireframe;
-    s->ViewParts = vpSurface;
-    s->wfShwRngBox = false;
-    s->wfShwDefSet = false;
+    s->DrawMode = DrawingMode::Wireframe;
+    s->ViewParts = ViewPartSet{ViewPart::Surface};
+    s->Options.wfShwRngBox = false;
+    s->Options.wf.ShwDefSet = false;
     FillGrid(*s, 1, n, z);
     return s;
 }
 
 std::vector<CanvasRecord> paintedLines(SceneState& s) {
     RecordingCanvas canvas;
-    GraphPaint(s, canvas);
+    PaintArranged(s, canvas);
     return canvas.Of(CanvasOp::Line);
 }
 
@@ -57,7 +57,7 @@ TEST(WireframeStage, BreaksBothLinesAtAnOutOfRangePoint) {
 // A segment takes the colour of the point it runs to.
 TEST(WireframeStage, ColoursEachSegmentByItsLaterPoint) {
     auto s = wireScene(2);
-    s->wfColDifVal = true;
+    s->Options.wf.ColDifVal = true;
     const Extended z[3][3] = {{-1, 1, 0}, {1, -1, 1}, {0, 0, 0}};
     for (int a = 0; a <= 2; ++a)
         for (int b = 0; b <= 2; ++b)
@@ -74,7 +74,7 @@ TEST(WireframeStage, ColoursEachSegmentByItsLaterPoint) {
 // Zero passes the filter whenever either sign is shown; a hidden positive point breaks its lines.
 TEST(WireframeStage, KeepsZeroWhenPositivesAreHidden) {
     auto s = wireScene(1, 0);
-    s->wfShwPosVal = false;
+    s->Options.wf.ShwPosVal = false;
     s->Samples[1][1][1].P.z = 1;
     const std::vector<CanvasRecord> lines = paintedLines(*s);
     ASSERT_EQ(lines.size(), 2u);
@@ -87,7 +87,7 @@ TEST(WireframeStage, KeepsZeroWhenPositivesAreHidden) {
 // range, in green.
 TEST(WireframeStage, DrawsTheDefinitionSetGridUnderTheSurface) {
     auto s = wireScene(1);
-    s->wfShwDefSet = true;
+    s->Options.wf.ShwDefSet = true;
     for (int a = 0; a <= 1; ++a)
         for (int b = 0; b <= 1; ++b)
             s->DefSetPoints[1][a][b] = {true, GridPixel(a, b)};

@@ -13,12 +13,13 @@
 // The first broken invariant, described for a failure message; empty when all hold.
 inline std::string BrokenSceneInvariant(const SceneState& s) {
     for (int g = 0; g < 2; ++g)
-        if (s.GrdDns[g] < MinGridDensity || s.GrdDns[g] > MaxGridDensity)
-            return "density of grid " + std::to_string(g) + " is " + std::to_string(s.GrdDns[g]);
-    if (s.rrBaseSize < 0 || s.rrBaseSize > MaxBaseSize)
-        return "render base size is " + std::to_string(s.rrBaseSize);
-    if (s.wfBaseSize < 0 || s.wfBaseSize > MaxBaseSize)
-        return "wireframe base size is " + std::to_string(s.wfBaseSize);
+        if (GridDensity(s, g) < MinGridDensity || GridDensity(s, g) > MaxGridDensity)
+            return "density of grid " + std::to_string(g) + " is " +
+                   std::to_string(GridDensity(s, g));
+    if (s.Options.rr.BaseSize < 0 || s.Options.rr.BaseSize > MaxBaseSize)
+        return "render base size is " + std::to_string(s.Options.rr.BaseSize);
+    if (s.Options.wf.BaseSize < 0 || s.Options.wf.BaseSize > MaxBaseSize)
+        return "wireframe base size is " + std::to_string(s.Options.wf.BaseSize);
     if (s.Radius.x == 0 || s.Radius.y == 0 || s.Radius.z == 0)
         return "a radius component is 0";
     if (s.OrdLast < -1 || s.OrdLast >= static_cast<int32_t>(s.OrdPoints.size()))

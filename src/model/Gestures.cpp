@@ -1,14 +1,14 @@
-#include "MainUnit/GraphGestures.h"
+#include "model/Gestures.h"
 
 #include "model/Picking.h"
 #include "model/Sampling.h"
+#include "model/SideItemDrawing.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-constexpr uint8_t AllParts = vpBase | vpSurface | vpOrigin;
 constexpr int32_t HandleReach = 10;
 constexpr Extended ScaleStep = 1.1L;
 
@@ -16,19 +16,15 @@ bool isNear(const TScreenPoint& handle, int32_t x, int32_t y) {
     return IsNear(handle.X, handle.Y, HandleReach, x, y);
 }
 
-Extended& component(TVector& v, int axis) {
-    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
-}
-
 // A radius that reached 0 or left the number range would break the scale; such a step is
 // refused and the radius keeps its value.
 void scaleRadius(SceneState& s, int axis, bool zoomIn) {
-    Extended& radius = component(s.Radius, axis);
+    Extended& radius = Component(s.Radius, axis);
     const Extended next = zoomIn ? radius / ScaleStep : radius * ScaleStep;
     if (next == 0 || !std::isfinite(next))
         return;
     radius = next;
-    component(s.Scale, axis) = component(s.HalfSize, axis) / (radius * 2);
+    Component(s.Scale, axis) = Component(s.HalfSize, axis) / (radius * 2);
 }
 
 // Turn is not reduced to one turn, but a long run of large steps must not carry it past the
@@ -51,35 +47,13 @@ void selectAxis(SceneState& s, bool shift, int axis) {
 } // namespace
 
 void StartFastDrawing(SceneState& s) {
-    switch (s.SideMenu.Selected) {
-    case smRender:
-        SetViewMode(s, AllParts, dmWireframe, true);
-        break;
-    case smScale:
-        SetViewMode(s, vpBase | vpOrigin | vpScaleBox, dmNone, true);
-        break;
-    case smCenter:
-        SetViewMode(s, vpBase | vpOrigin, dmNone, false);
-        break;
-    default:
-        break;
-    }
+    if (const SideItemDrawing* drawing = DrawingOf(SelectedSideItem(s)))
+        SetDrawing(s, drawing->Fast);
 }
 
 void EndFastDrawing(SceneState& s) {
-    switch (s.SideMenu.Selected) {
-    case smRender:
-        SetViewMode(s, AllParts, dmRender, true);
-        break;
-    case smScale:
-        SetViewMode(s, AllParts, dmWireframe, true);
-        break;
-    case smCenter:
-        SetViewMode(s, AllParts, dmWireframe, false);
-        break;
-    default:
-        break;
-    }
+    if (const SideItemDrawing* drawing = DrawingOf(SelectedSideItem(s)))
+        SetDrawing(s, drawing->Normal);
 }
 
 // The handles are tried in a fixed order and the first hit wins; the center handle works even
@@ -96,14 +70,14 @@ bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
         SetAxisSel(s, true, true, true);
     else
         return false;
-    s.SideMenu.SetSelected(smScale);
-    SetViewMode(s, AllParts, dmWireframe, true);
+    s.SideMenu.SetSelected(ItemIndex(SideItem::Scale));
+    SetDrawing(s, DrawingOf(SideItem::Scale)->Normal);
     return true;
 }
 
 // In Center mode a preset view makes a press move the center, so no handle is offered there.
 bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
-    if (s.BaseSize == 0 || (s.SideMenu.Selected == smCenter && IsPresetView(s, pvAll)))
+    if (s.BaseSize == 0 || (SelectedSideItem(s) == SideItem::Center && IsAnyPresetView(s)))
         return false;
     return isNear(s.BaseEndX, x, y) || isNear(s.BaseEndY, x, y) || isNear(s.BaseEndZ, x, y) ||
            isNear(s.BaseCenter, x, y);
@@ -129,7 +103,7 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
         if (selected[axis])
             scaleRadius(s, axis, dY >= 2);
     // Only the grid that a drag draws is brought up to date on every step.
-    if (s.ViewParts & vpSurface)
+    if (s.ViewParts.Has(ViewPart::Surface))
         SampleWireGrid(s);
     else
         s.WireGridStale = true;
@@ -141,7 +115,7 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
 // Right turns the view with decreasing Turn, down lowers Tilt. The wrap rules keep Turn near
 // 0..359 and Tilt near -90..90; a large step may overshoot, and the next one starts from there.
 void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
-    if (!IsPresetView(s, pvAll))
+    if (!IsAnyPresetView(s))
         s.ViewsMenu.SetSelected(-1);
     const int32_t dX = x - s.LastMouseX;
     const int32_t dY = y - s.LastMouseY;

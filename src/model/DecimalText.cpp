@@ -1,25 +1,24 @@
-#include "MainUnit/DecimalText.h"
+#include "model/DecimalText.h"
+
+#include "expr/NumberText.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
-// Reads the plain decimal number that starts at text[pos], in the C locale's notation, or
+// Reads a plain decimal number from the whole text and writes it in the engine's notation, or
 // returns false: [+-] digits [mark [digits]] | [+-] mark digits, then [eE [+-] digits].
 class DecimalScanner {
 public:
-    explicit DecimalScanner(const std::string& text) : text_(text) {}
+    DecimalScanner(const std::string& text, DecimalNotation notation)
+        : text_(text), notation_(notation) {}
 
-    bool scan(std::string& cNotation) {
+    bool scan(std::string& engineNotation) {
         skipBlanks();
         takeSign();
         const size_t whole = takeDigits();
         size_t fraction = 0;
-        if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == ',')) {
+        if (pos_ < text_.size() && isMark(text_[pos_])) {
             out_ += '.';
             ++pos_;
             fraction = takeDigits();
@@ -34,16 +33,22 @@ public:
                 return false;
         }
         skipBlanks();
-        cNotation = out_;
+        engineNotation = out_;
         return pos_ == text_.size();
     }
 
 private:
     const std::string& text_;
+    const DecimalNotation notation_;
     size_t pos_ = 0;
     std::string out_;
 
+    bool isMark(char c) const {
+        return c == '.' || (c == ',' && notation_ == DecimalNotation::Typed);
+    }
     void skipBlanks() {
+        if (notation_ != DecimalNotation::Typed)
+            return;
         while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
             ++pos_;
     }
@@ -59,23 +64,14 @@ private:
     }
 };
 
-// The C locale, so that the process locale's decimal mark does not matter.
-locale_t cLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
 } // namespace
 
-std::optional<Extended> ReadDecimal(const std::string& text) {
-    std::string cNotation;
-    if (!DecimalScanner(text).scan(cNotation))
+std::optional<Extended> ReadDecimal(const std::string& text, DecimalNotation notation) {
+    std::string engineNotation;
+    if (!DecimalScanner(text, notation).scan(engineNotation))
         return std::nullopt;
-    errno = 0;
-    const Extended value = strtold_l(cNotation.c_str(), nullptr, cLocale());
-    if (errno == ERANGE && std::isinf(value))
-        return std::nullopt;
-    return value;
+    // The engine's conversion: "." whatever the process locale, nothing beyond the range.
+    return DecimalToExtended(engineNotation);
 }
 
 std::string CommaToPoint(std::string text) {

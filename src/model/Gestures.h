@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-// What the mouse on the graph does to the scene, one rule per function, free of the toolkit.
-// Positions are pixels of the graph image. Nothing here paints: flags are raised for the next
-// refresh tick.
+// The rules of the mouse on the graph, one per function. Positions are pixels of the graph
+// image. Nothing here paints: flags are raised for the next refresh tick.
 
 // The right button went down: the quick drawing of the selected mode while it is held.
 void StartFastDrawing(SceneState& s);
@@ -20,14 +19,16 @@ bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y);
 // Whether (x, y) is on a handle that a press would take, for the hand cursor.
 [[nodiscard]] bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y);
 
-// A left press in Center mode: the point under (x, y) becomes Center, in a preset view only.
-// Resamples the wireframe grid. False when nothing moved (not a preset view).
+// The center pick: a left press in Center mode makes the point under (x, y) the Center, in a
+// preset view only. Resamples the wireframe grid. False when nothing moved (not a preset view).
 bool MoveCenterTo(SceneState& s, int32_t x, int32_t y);
 
-// A move with both buttons held in Scale mode, to height y: a move of 2 pixels or more since the
-// last event scales the selected axes once by 1.1 (down zooms in). False for a smaller move.
+// The scaling step: a move with both buttons held in Scale mode, to height y. A move of 2 pixels
+// or more since the last event scales the selected axes once by 1.1 (down zooms in). False for a
+// smaller move.
 bool ScaleSelectedAxes(SceneState& s, int32_t y);
 
-// A move with one button held, to (x, y): turns and tilts the view by half the pixel distance
-// since the last event. Leaving a preset view clears the right strip's selection.
+// The rotation step: a move with one button held, to (x, y), turns and tilts the view by half
+// the pixel distance since the last event. Leaving a preset view clears the right strip's
+// selection.
 void RotateByDrag(SceneState& s, int32_t x, int32_t y);

@@ -1,0 +1,82 @@
+#include "model/Frame.h"
+
+#include "model/DrawingList.h"
+#include "model/Projection.h"
+#include "model/Sampling.h"
+
+namespace {
+
+void sampleStaleGrid(SceneState& s) {
+    if (s.DrawMode == DrawingMode::Render && s.RenderGridStale) {
+        SampleRenderGrid(s);
+        s.RenderGridStale = false;
+    } else if (s.DrawMode == DrawingMode::Wireframe && s.WireGridStale) {
+        SampleWireGrid(s);
+        s.WireGridStale = false;
+    }
+}
+
+void projectHandles(SceneState& s, bool withEnds) {
+    const TVector& c = s.Center;
+    ProjectPoint(s, s.BaseCenter, c.x, c.y, c.z);
+    if (!withEnds)
+        return;
+    TScreenPoint* ends[3] = {&s.BaseEndX, &s.BaseEndY, &s.BaseEndZ};
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        const TVector e = BaseAxisEnd(s, axis);
+        ProjectPoint(s, *ends[axis], e.x, e.y, e.z);
+    }
+}
+
+} // namespace
+
+bool PaintsSurface(const SceneState& s) {
+    return SelectedSideItem(s) != SideItem::About && !s.Eq.Error &&
+           s.ViewParts.Has(ViewPart::Surface) && s.DrawMode != DrawingMode::None;
+}
+
+void PrepareFrame(SceneState& s) {
+    const bool surface = PaintsSurface(s);
+    if (surface)
+        sampleStaleGrid(s);
+    ProjectAll(s);
+    ArrangeFrame(s);
+}
+
+void ArrangeFrame(SceneState& s) {
+    // The About page owns the image until another item is chosen.
+    if (SelectedSideItem(s) == SideItem::About)
+        return;
+    PlaceBaseHandles(s);
+    if (PaintsSurface(s) && s.DrawMode == DrawingMode::Render)
+        BuildOrdPoints(s);
+}
+
+TVector BaseAxisEnd(const SceneState& s, int32_t axis) {
+    // 10*BaseSize is a whole number of pixels; only the division is done in extended precision.
+    const Extended length = 10 * s.BaseSize;
+    TVector end = s.Center;
+    if (axis == 0)
+        end.x = s.Center.x + length / s.Scale.x;
+    else if (axis == 1)
+        end.y = s.Center.y + length / s.Scale.y;
+    else
+        end.z = s.Center.z + length / s.Scale.z;
+    return end;
+}
+
+// The handles move with every paint, drawn or not, so the mouse always grabs what it sees. They
+// are placed first with the base size left by the last paint or mouse event: where the base is
+// not drawn on top (sorted into the render list, or not drawn) that is where they stay. A cross
+// drawn on top takes the size of the drawing mode, and the base is then placed with it; with
+// size 0 it is a dot at Center, and its ends stay where they were.
+void PlaceBaseHandles(SceneState& s) {
+    projectHandles(s, true);
+    const bool crossesOnTop = s.DrawMode != DrawingMode::Render || s.Options.BasAllVis;
+    if (!crossesOnTop)
+        return;
+    if (s.ViewParts.Has(ViewPart::Origin) || s.ViewParts.Has(ViewPart::Base))
+        s.BaseSize = CurrentBaseSize(s);
+    if (s.ViewParts.Has(ViewPart::Base))
+        projectHandles(s, s.BaseSize != 0);
+}

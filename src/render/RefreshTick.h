@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/SceneState.h"
+#include "render/PaintProgress.h"
+#include "surface/Canvas.h"
+
+// One refresh of the graph, as the window's 10 ms timer makes it and orvex-cli makes it once
+// before it writes a picture: when NeedRotate is raised the view matrix is rebuilt; when either
+// flag is raised the frame is prepared (PrepareFrame) and painted into canvas, once however many
+// events raised them, and both flags are lowered. Returns whether it painted.
+bool RefreshTick(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
+                 char separator = '.');
