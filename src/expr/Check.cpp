@@ -2,7 +2,8 @@
 
 #include "expr/CodedValue.h"
 #include "expr/Evaluate.h"
-#include "expr/Tokens.h"
+#include "expr/NameTables.h"
+#include "expr/TextWalk.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,54 +12,53 @@ namespace {
 
 constexpr int maxSubExpressions = 20;
 
-bool beginsWith(std::string_view text, CharKind kind) {
-    return !text.empty() && CharClass(text.front()) == kind;
-}
+// One level of the check: anything outside the accepted shape is refused, and the first fault
+// met ends the whole check with its code. Nothing is computed.
+class LevelCheck {
+public:
+    explicit LevelCheck(int& subExpressions) : subExpressions_(subExpressions) {}
 
-// A function name, then its arguments: the name and their number must select a function (tried
-// with every argument 0; faults of that trial do not matter), then each argument is checked.
-int32_t checkFunctionCall(std::string_view& text, int& subExpressions) {
-    const std::size_t open = text.find('(');
-    const std::string_view name = open == std::string_view::npos ? "" : text.substr(0, open);
-    text.remove_prefix(name.size());
-    const ArgList list = SplitArgs(text);
-    if (list.code != ExprCode::Ok)
-        return list.code;
-    const std::vector<Extended> zeros(static_cast<std::size_t>(list.count), 0);
-    if (ApplyFunction(name, zeros).code == ExprCode::SyntaxError)
-        return ExprCode::SyntaxError;
-    for (int i = 0; i < list.count; ++i) {
-        const int32_t code = CheckExpr(list.args[i], subExpressions);
-        if (code != ExprCode::Ok)
-            return code;
-    }
-    return ExprCode::Ok;
-}
+    [[nodiscard]] int32_t code() const { return code_; }
 
-int32_t checkName(std::string_view& text) {
-    if (LookupVar(text).code == ExprCode::Ok)
-        return ExprCode::Ok;
-    if (text.front() == '#') {
-        text.remove_prefix(1);
-        return ExprCode::Ok;
+    static const TVarTable& names() { return VarTable(); }
+    static bool op(OperatorKind) { return true; }
+    bool missingOperator() { return fault(ExprCode::SyntaxError); }
+    bool missingOperand() { return fault(ExprCode::SyntaxError); }
+    // ")" closing no group, ",", ".", "_", any other symbol.
+    bool stray() { return fault(ExprCode::SyntaxError); }
+    bool group(std::string_view inner) { return check(inner); }
+    static bool variable(const VarMatch&) { return true; }
+    static bool random() { return true; }
+    static bool constant(Extended) { return true; }
+    static bool digits(std::string_view) { return true; }
+    bool call(std::string_view function, const ArgList& args);
+    bool fault(int32_t code) {
+        code_ = code;
+        return false;
     }
-    return LookupConst(text).code;
-}
+    // A text that ends with an operator, or a sign alone, lacks its last operand.
+    bool end(bool afterOperand) { return afterOperand || fault(ExprCode::SyntaxError); }
 
-int32_t checkOperand(std::string_view& text, int& subExpressions) {
-    switch (CharClass(text.front())) {
-    case CharKind::OpenParenthesis:
-        return CheckExpr(ExtractGroup(text), subExpressions);
-    case CharKind::Name:
-        return checkName(text);
-    case CharKind::Function:
-        return checkFunctionCall(text, subExpressions);
-    case CharKind::Digit:
-        ScanNumber(text);
-        return ExprCode::Ok;
-    default: // an operator (two in a row), or nothing that can begin a token
-        return ExprCode::SyntaxError;
+private:
+    bool check(std::string_view text) {
+        const int32_t code = CheckExpr(text, subExpressions_);
+        return code == ExprCode::Ok || fault(code);
     }
+
+    int& subExpressions_;
+    int32_t code_ = ExprCode::Ok;
+};
+
+// The name and the number of arguments must select a function, tried with every argument 0
+// (faults of that trial do not matter); then each argument is checked.
+bool LevelCheck::call(std::string_view function, const ArgList& args) {
+    const std::vector<Extended> zeros(static_cast<std::size_t>(args.count), 0);
+    if (ApplyFunction(function, zeros).code == ExprCode::SyntaxError)
+        return fault(ExprCode::SyntaxError);
+    for (int i = 0; i < args.count; ++i)
+        if (!check(args.args[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -72,31 +72,7 @@ int32_t CheckExpr(std::string_view text, int& subExpressions) {
         return ExprCode::TooComplex;
     if (std::count(text.begin(), text.end(), '(') != std::count(text.begin(), text.end(), ')'))
         return ExprCode::SyntaxError;
-
-    // Operator and operand steps alternate, beginning with an operator step: the sign, or the
-    // "+" that stands in front of a text without one.
-    std::string_view rest = text;
-    bool expectOperator = true;
-    if (rest.front() != '+' && rest.front() != '-') {
-        expectOperator = false;
-        if (beginsWith(rest, CharKind::Other))
-            return ExprCode::SyntaxError;
-    }
-    while (!rest.empty()) {
-        if (expectOperator) {
-            if (!beginsWith(rest, CharKind::Operator))
-                return ExprCode::SyntaxError;
-            rest.remove_prefix(1);
-        } else {
-            const int32_t code = checkOperand(rest, subExpressions);
-            if (code != ExprCode::Ok)
-                return code;
-        }
-        expectOperator = !expectOperator;
-        // Nothing can begin a token here: ")" closing no group, ",", ".", "_", any other symbol.
-        if (beginsWith(rest, CharKind::Other))
-            return ExprCode::SyntaxError;
-    }
-    // The last step read an operator: the text ends with one, or is a sign alone.
-    return expectOperator ? ExprCode::Ok : ExprCode::SyntaxError;
+    LevelCheck level(subExpressions);
+    WalkLevel(text, level);
+    return level.code();
 }

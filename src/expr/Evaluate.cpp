@@ -1,9 +1,12 @@
 #include "expr/Evaluate.h"
 
 #include "expr/FaultWatch.h"
+#include "expr/InterpreterReading.h"
+#include "expr/NameTables.h"
 #include "expr/NumberText.h"
 #include "expr/Operations.h"
 #include "expr/Random.h"
+#include "expr/TextWalk.h"
 
 namespace {
 
@@ -13,106 +16,68 @@ CodedValue outcome(const FaultWatch& watch, Extended value) {
     return {value, ExprCode::Ok};
 }
 
-// An evaluation that stops early: arithmetic faults keep their code, every other failure
-// (a token routine, a look-up, a nested evaluation) becomes EvaluationFailed.
-CodedValue stopWith(int32_t code) {
-    return {0, code > 0 ? code : ExprCode::EvaluationFailed};
-}
+// One level of the interpreter: the running result, joined to every operand as soon as it is
+// known, with no priorities (the parentheses of the preparation spell those out).
+class LevelEvaluation : public InterpreterReading {
+public:
+    [[nodiscard]] CodedValue result() const {
+        if (code_ != ExprCode::Ok)
+            return {0, code_};
+        return {acc_, ExprCode::Ok};
+    }
 
-CodedValue evalFunctionCall(std::string_view& text) {
-    const std::size_t open = text.find('(');
-    const std::string_view name = open == std::string_view::npos ? "" : text.substr(0, open);
-    text.remove_prefix(name.size());
-    const ArgList list = SplitArgs(text);
-    if (list.code != ExprCode::Ok)
-        return {0, list.code};
+    static const TVarTable& names() { return VarTable(); }
+    bool group(std::string_view inner) { return join(EvalExpr(inner)); }
+    bool variable(const VarMatch& found) { return join(found.value); }
+    bool random() { return join(RandomValue()); }
+    bool constant(Extended value) { return join(value); }
+    bool digits(std::string_view run) {
+        const auto value = DecimalToExtended(run);
+        return value ? join(*value) : fault(ExprCode::Overflow);
+    }
+    bool call(std::string_view function, const ArgList& args);
+    // Arithmetic faults keep their code; every other failure (a token routine, a look-up, a
+    // nested evaluation) becomes EvaluationFailed.
+    bool fault(int32_t code) {
+        code_ = code > 0 ? code : ExprCode::EvaluationFailed;
+        return false;
+    }
+
+private:
+    bool join(Extended operand) {
+        const CodedValue joined = ApplyOperator(takeOperator(), operand, acc_);
+        if (joined.code != ExprCode::Ok)
+            return fault(joined.code);
+        acc_ = joined.value;
+        return true;
+    }
+    bool join(const CodedValue& operand) {
+        return operand.code == ExprCode::Ok ? join(operand.value) : fault(operand.code);
+    }
+
+    Extended acc_ = 0;
+    int32_t code_ = ExprCode::Ok;
+};
+
+// The arguments are computed first, from left to right: a fault in one of them ends the
+// evaluation before the name and their count are judged.
+bool LevelEvaluation::call(std::string_view function, const ArgList& args) {
     std::vector<Extended> values;
-    for (int i = 0; i < list.count; ++i) {
-        const CodedValue arg = EvalExpr(list.args[i]);
+    for (int i = 0; i < args.count; ++i) {
+        const CodedValue arg = EvalExpr(args.args[i]);
         if (arg.code != ExprCode::Ok)
-            return arg;
+            return fault(arg.code);
         values.push_back(arg.value);
     }
-    return ApplyFunction(name, values);
-}
-
-CodedValue evalName(std::string_view& text) {
-    const CodedValue variable = LookupVar(text);
-    if (variable.code == ExprCode::Ok)
-        return variable;
-    if (text.front() == '#') {
-        text.remove_prefix(1);
-        return {RandomValue(), ExprCode::Ok};
-    }
-    return LookupConst(text);
-}
-
-CodedValue evalNumber(std::string_view& text) {
-    const auto value = DecimalToExtended(ScanNumber(text));
-    if (!value)
-        return {0, ExprCode::Overflow};
-    return {*value, ExprCode::Ok};
-}
-
-// Reads one operand from the front of the text; the text begins with a character that can
-// begin one (not an operator, not Other).
-CodedValue evalOperand(std::string_view& text) {
-    switch (CharClass(text.front())) {
-    case CharKind::OpenParenthesis: {
-        const std::string_view group = ExtractGroup(text);
-        return EvalExpr(group);
-    }
-    case CharKind::Name:
-        return evalName(text);
-    case CharKind::Function:
-        return evalFunctionCall(text);
-    case CharKind::Digit:
-        return evalNumber(text);
-    default:
-        return {0, ExprCode::SyntaxError};
-    }
-}
-
-bool beginsWithSign(std::string_view text) {
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
+    return join(ApplyFunction(function, values));
 }
 
 } // namespace
 
 CodedValue EvalExpr(std::string_view text) {
-    Extended acc = 0;
-    OperatorKind pending = OperatorKind::None;
-    bool expectOperator = true;
-    // A text without its sign reads as if "+" stood in front.
-    if (!beginsWithSign(text)) {
-        pending = OperatorKind::Add;
-        expectOperator = false;
-    }
-    // Operator and operand steps alternate. A step that meets a character of the other kind
-    // reads nothing, so the next step sees it with the other expectation: of two operators the
-    // later one counts, and an operand after an operand meets no pending operator and fails.
-    while (!text.empty()) {
-        const CharKind kind = CharClass(text.front());
-        if (kind == CharKind::Other)
-            break; // nothing can begin here: the text ends as far as the evaluation goes
-        if (expectOperator) {
-            if (kind == CharKind::Operator) {
-                pending = OperatorCode(text.front());
-                text.remove_prefix(1);
-            }
-        } else if (kind != CharKind::Operator) {
-            const CodedValue operand = evalOperand(text);
-            if (operand.code != ExprCode::Ok)
-                return stopWith(operand.code);
-            const CodedValue result = ApplyOperator(pending, operand.value, acc);
-            if (result.code != ExprCode::Ok)
-                return stopWith(result.code);
-            acc = result.value;
-            pending = OperatorKind::None;
-        }
-        expectOperator = !expectOperator;
-    }
-    return {acc, ExprCode::Ok};
+    LevelEvaluation level;
+    WalkLevel(text, level);
+    return level.result();
 }
 
 CodedValue ApplyOperator(OperatorKind op, Extended v, Extended acc) {

@@ -77,14 +77,6 @@ bool NumberSyntax::feed(char c) {
            state_ == State::ExpDigits;
 }
 
-bool IsValidNumber(std::string_view text) {
-    NumberSyntax syntax;
-    bool valid = false;
-    for (char c : text)
-        valid = syntax.feed(c);
-    return valid;
-}
-
 std::optional<Extended> DecimalToExtended(std::string_view text) {
     // A run of up to 19 digits fits a 64-bit integer, which the extended format holds exactly:
     // the common case of every evaluation, without the general conversion.

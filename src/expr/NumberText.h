@@ -22,8 +22,6 @@ private:
     State state_ = State::Start;
 };
 
-[[nodiscard]] bool IsValidNumber(std::string_view text);
-
 // The decimal value of a number text, with "." as the decimal point whatever the locale, rounded
 // to the nearest extended value. A value below the smallest magnitude becomes a denormal or 0;
 // nothing when the value lies beyond the extended range. The text must be a valid number.

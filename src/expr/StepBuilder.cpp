@@ -1,15 +1,13 @@
 #include "expr/StepBuilder.h"
 
+#include "expr/InterpreterReading.h"
 #include "expr/NameTables.h"
 #include "expr/NumberText.h"
+#include "expr/TextWalk.h"
 
 #include <algorithm>
 
 namespace {
-
-bool beginsWithSign(std::string_view text) {
-    return !text.empty() && (text.front() == '+' || text.front() == '-');
-}
 
 // What a failed evaluation returns: arithmetic faults keep their code, every other failure is
 // EvaluationFailed, however deep it arose.
@@ -17,10 +15,9 @@ int32_t finalCode(int32_t code) {
     return code > 0 ? code : ExprCode::EvaluationFailed;
 }
 
-CompiledStep step(StepKind kind, OperatorKind op = OperatorKind::None) {
+CompiledStep step(StepKind kind) {
     CompiledStep s;
     s.kind = kind;
-    s.op = op;
     return s;
 }
 
@@ -30,28 +27,61 @@ CompiledStep withKind(CompiledStep s, StepKind kind) {
     return s;
 }
 
-// Walks a text exactly as EvalExpr reads it, emitting a step wherever EvalExpr computes.
-// Everything but the arithmetic is settled here. The walk stops at the first Fail step: no run
-// can get past it.
+// The step list of a whole text, level after level. Everything but the arithmetic is settled
+// here. The list stops at the first Fail step: no run can get past it.
 class Builder {
 public:
     explicit Builder(const TVarTable& table) : table_(table) {}
 
+    [[nodiscard]] const TVarTable& table() const { return table_; }
     // The steps of one level; false once a Fail step ended the list.
     bool level(std::string_view text);
+    void emit(CompiledStep s);
+    bool fail(int32_t code);
     BuiltSteps take() { return std::move(built_); }
 
 private:
-    bool operand(std::string_view& text, OperatorKind pending);
-    bool name(std::string_view& text, OperatorKind pending);
-    bool call(std::string_view& text, OperatorKind pending);
-    bool number(std::string_view& text, OperatorKind pending);
-    bool fail(int32_t code);
-    void emit(CompiledStep s);
-
     const TVarTable& table_;
     BuiltSteps built_;
     std::size_t open_ = 0;
+};
+
+// One level, read as EvalExpr reads it, with a step wherever EvalExpr computes.
+class LevelSteps : public InterpreterReading {
+public:
+    explicit LevelSteps(Builder& out) : out_(out) {}
+
+    [[nodiscard]] const TVarTable& names() const { return out_.table(); }
+    bool group(std::string_view inner) { return out_.level(inner) && join(step(StepKind::Result)); }
+    bool variable(const VarMatch& found) {
+        CompiledStep s = step(StepKind::Variable);
+        s.entry = found.entry;
+        return join(s);
+    }
+    bool random() { return join(step(StepKind::Random)); }
+    bool constant(Extended value) { return number(value); }
+    // Converted once: a digit run converts to the same value at every evaluation.
+    bool digits(std::string_view run) {
+        const auto value = DecimalToExtended(run);
+        return value ? number(*value) : fault(ExprCode::Overflow);
+    }
+    bool call(std::string_view function, const ArgList& args);
+    bool fault(int32_t code) { return out_.fail(code); }
+
+private:
+    bool number(Extended value) {
+        CompiledStep s = step(StepKind::Number);
+        s.number = value;
+        return join(s);
+    }
+    // A step that joins its operand to the running result with the waiting operator.
+    bool join(CompiledStep s) {
+        s.op = takeOperator();
+        out_.emit(s);
+        return true;
+    }
+
+    Builder& out_;
 };
 
 void Builder::emit(CompiledStep s) {
@@ -80,112 +110,30 @@ bool Builder::fail(int32_t code) {
     return false;
 }
 
-// The same alternation of operator and operand steps as EvalExpr, including its reading of texts
-// outside the prepared form.
 bool Builder::level(std::string_view text) {
     emit(step(StepKind::Begin));
-    OperatorKind pending = OperatorKind::None;
-    bool expectOperator = true;
-    if (!beginsWithSign(text)) {
-        pending = OperatorKind::Add;
-        expectOperator = false;
-    }
-    while (!text.empty()) {
-        const CharKind kind = CharClass(text.front());
-        if (kind == CharKind::Other)
-            break;
-        if (expectOperator) {
-            if (kind == CharKind::Operator) {
-                pending = OperatorCode(text.front());
-                text.remove_prefix(1);
-            }
-        } else if (kind != CharKind::Operator) {
-            if (!operand(text, pending))
-                return false;
-            pending = OperatorKind::None;
-        }
-        expectOperator = !expectOperator;
-    }
-    return true;
-}
-
-bool Builder::operand(std::string_view& text, OperatorKind pending) {
-    switch (CharClass(text.front())) {
-    case CharKind::OpenParenthesis:
-        if (!level(ExtractGroup(text)))
-            return false;
-        emit(step(StepKind::Result, pending));
-        return true;
-    case CharKind::Name:
-        return name(text, pending);
-    case CharKind::Function:
-        return call(text, pending);
-    case CharKind::Digit:
-        return number(text, pending);
-    default:
-        return fail(ExprCode::SyntaxError);
-    }
-}
-
-// A table entry, "#" or a named constant, tried in the order of EvalExpr.
-bool Builder::name(std::string_view& text, OperatorKind pending) {
-    if (const auto entry = table_.LongestNameAt(text)) {
-        text.remove_prefix(table_.Entries()[*entry].Name.size());
-        CompiledStep s = step(StepKind::Variable, pending);
-        s.entry = *entry;
-        emit(s);
-        return true;
-    }
-    if (text.front() == '#') {
-        text.remove_prefix(1);
-        emit(step(StepKind::Random, pending));
-        return true;
-    }
-    const CodedValue constant = LookupConst(text);
-    if (constant.code != ExprCode::Ok)
-        return fail(constant.code);
-    CompiledStep s = step(StepKind::Number, pending);
-    s.number = constant.value;
-    emit(s);
-    return true;
+    LevelSteps steps(*this);
+    return WalkLevel(text, steps);
 }
 
 // The arguments are computed before the name and their count are judged, as in EvalExpr.
-bool Builder::call(std::string_view& text, OperatorKind pending) {
-    const std::size_t open = text.find('(');
-    const std::string_view name = open == std::string_view::npos ? "" : text.substr(0, open);
-    text.remove_prefix(name.size());
-    const ArgList list = SplitArgs(text);
-    if (list.code != ExprCode::Ok)
-        return fail(list.code);
-    for (int i = 0; i < list.count; ++i)
-        if (!level(list.args[i]))
+bool LevelSteps::call(std::string_view function, const ArgList& args) {
+    for (int i = 0; i < args.count; ++i)
+        if (!out_.level(args.args[i]))
             return false;
-    const FunctionEntry* f = FindFunction(name);
+    const FunctionEntry* f = FindFunction(function);
     CompiledStep s;
-    if (f && f->one && list.count == 1) {
+    if (f && f->one && args.count == 1) {
         s = step(StepKind::Call1);
         s.one = f->one;
-    } else if (f && f->two && list.count == 2) {
+    } else if (f && f->two && args.count == 2) {
         s = step(StepKind::Call2);
         s.two = f->two;
     } else {
-        return fail(ExprCode::SyntaxError);
+        return fault(ExprCode::SyntaxError);
     }
-    emit(s);
-    emit(step(StepKind::Result, pending));
-    return true;
-}
-
-// Converted once: a digit run converts to the same value at every evaluation.
-bool Builder::number(std::string_view& text, OperatorKind pending) {
-    const auto value = DecimalToExtended(ScanNumber(text));
-    if (!value)
-        return fail(ExprCode::Overflow);
-    CompiledStep s = step(StepKind::Number, pending);
-    s.number = *value;
-    emit(s);
-    return true;
+    out_.emit(s);
+    return join(step(StepKind::Result));
 }
 
 } // namespace

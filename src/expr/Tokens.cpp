@@ -136,14 +136,13 @@ ArgList SplitArgs(std::string_view& text) {
     return list;
 }
 
-CodedValue LookupVar(std::string_view& text) {
-    const TVarTable& table = VarTable();
+VarMatch LookupVar(std::string_view& text, const TVarTable& table) {
     const auto index = table.LongestNameAt(text);
     if (!index)
-        return {0, ExprCode::SyntaxError};
+        return {{0, ExprCode::SyntaxError}};
     const TArg& entry = table.Entries()[*index];
     text.remove_prefix(entry.Name.size());
-    return {entry.Value, ExprCode::Ok};
+    return {{entry.Value, ExprCode::Ok}, *index};
 }
 
 CodedValue LookupConst(std::string_view& text) {

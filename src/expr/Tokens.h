@@ -1,13 +1,15 @@
 #pragma once
 
 #include "expr/CodedValue.h"
+#include "expr/NameTables.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// The token routines shared by the normalisation, the check, the preparation and the evaluator.
-// Routines that take a text by reference consume what they read from its front.
+// The token routines shared by the preparation and the text walk (the check, the interpreter and
+// the step builder). Routines that take a text by reference consume what they read from its front.
 
 enum class CharKind { Operator, OpenParenthesis, Name, Function, Digit, Other };
 
@@ -39,9 +41,14 @@ struct ArgList {
 // rest stays in the text. A text that does not begin with "(" has no arguments.
 ArgList SplitArgs(std::string_view& text);
 
-// The value of the longest VarTable name that the text begins with, which is consumed; code
-// SyntaxError and the text unchanged when none matches.
-CodedValue LookupVar(std::string_view& text);
+// A name of the table: its current value, and its entry for a reader that binds to the table.
+struct VarMatch : CodedValue {
+    std::size_t entry = 0;
+};
+
+// The longest name of the table that the text begins with, which is consumed; code SyntaxError
+// and the text unchanged when none matches.
+VarMatch LookupVar(std::string_view& text, const TVarTable& table = VarTable());
 
 // The same over ConstTable, trying "e", "pi", "rad" in this order.
 CodedValue LookupConst(std::string_view& text);

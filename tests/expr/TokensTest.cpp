@@ -43,7 +43,11 @@ struct SyntaxRow {
 class NumberSyntaxTest : public testing::TestWithParam<SyntaxRow> {};
 
 TEST_P(NumberSyntaxTest, AcceptsExactlyTheNumberForms) {
-    EXPECT_EQ(IsValidNumber(GetParam().text), GetParam().valid) << GetParam().text;
+    NumberSyntax syntax;
+    bool number = false;
+    for (char c : std::string_view(GetParam().text))
+        number = syntax.feed(c);
+    EXPECT_EQ(number, GetParam().valid) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
