@@ -1,24 +1,25 @@
-// One whole frame on a 1200 x 800 graph, as the refresh paints it while the user turns the
-// surface: the view matrix, ProjectAll, then GraphPaint into the QImage of a QtCanvas; in render
+// One whole frame on a 1200 x 800 graph, as the refresh tick paints it while the user turns the
+// surface: the view matrix, the frame's projection, handles and drawing list, then GraphPaint into
+// the QImage of a QtCanvas; in render
 // mode and in wireframe drawing (Scale mode), at the largest grid density (99) and at the
 // start-up densities (30 and 20). The stages of the largest frames are also timed one by one:
 // the projection, the drawing list (build, rank, sort) and the filling.
 
 #include "iMenus/MenuItems.h"
 #include "model/DrawingList.h"
+#include "model/EquationEntry.h"
 #include "model/MenuCommands.h"
+#include "model/PageCommands.h"
 #include "model/Projection.h"
-#include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
 #include "platform/QtCanvas.h"
-#include "render/GraphPaint.h"
+#include "render/RefreshTick.h"
 #include "render/RenderStage.h"
 #include "render/WireframeStage.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -39,32 +40,29 @@ void ensureGuiApplication() {
     static QGuiApplication app(argc, argv);
 }
 
-// The scene after start-up, the graph enlarged, the equation drawn, the side item chosen (Render
-// or Scale mode) and the view turned away from the presets, both grids at that density.
+// The scene after start-up on the large graph, both grids at that density, the side item chosen
+// (Render or Scale mode), the view turned away from the presets and the equation drawn, painted
+// once.
 std::unique_ptr<SceneState> makeScene(int32_t sideItem, int32_t density = MaxGridDensity) {
+    ensureGuiApplication();
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    s->GraphWidth = Width;
-    s->GraphHeight = Height;
-    UpdateScale(*s);
-    s->Eq.SetText(Equation);
-    s->Options.rr.GrdDns = density;
-    s->Options.wf.GrdDns = density;
+    StartUp(*s, Width, Height);
+    DisplayOptions page = s->Options;
+    page.rr.GrdDns = density;
+    page.wf.GrdDns = density;
+    ApplyVisuals(*s, page);
     ChooseSideItem(*s, sideItem);
-    s->Tilt = 30;
-    s->Turn = 30;
-    RebuildViewMatrix(*s);
-    SampleGrids(*s);
-    ProjectAll(*s);
+    TurnViewTo(*s, 30, 30);
+    DrawEquation(*s, Equation);
+    QtCanvas canvas(Width, Height);
+    RefreshTick(*s, canvas);
     return s;
 }
 
 // What the refresh does on a tick after the mouse turned the view by a degree.
 void rotationFrame(SceneState& s, QtCanvas& canvas) {
-    s.Turn = (s.Turn + 1) % 360;
-    RebuildViewMatrix(s);
-    ProjectAll(s);
-    GraphPaint(s, canvas);
+    TurnViewTo(s, s.Tilt, (s.Turn + 1) % 360);
+    RefreshTick(s, canvas);
 }
 
 void frame(benchmark::State& state, int32_t sideItem) {
@@ -104,27 +102,13 @@ void BM_RenderListBuildSort(benchmark::State& state) {
     state.counters["cells"] = (s->OrdLast + 1);
 }
 
-// The CPU time of this thread, so that waiting for a core on a busy machine does not count.
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The filling of the cells from the farthest to the nearest: the render stage, whose own list
-// building is timed separately in the same iteration and taken off (CPU time).
+// The filling of the cells from the farthest to the nearest: the render stage alone, over the
+// drawing list of the scene's last refresh.
 void BM_RenderFill(benchmark::State& state) {
-    ensureGuiApplication();
     auto s = makeScene(ItemIndex(SideItem::Render));
     QtCanvas canvas(Width, Height);
-    for (auto _ : state) {
-        const double start = cpuSeconds();
-        BuildOrdPoints(*s);
-        const double built = cpuSeconds();
+    for (auto _ : state)
         RenderStage(*s, canvas, {});
-        const double painted = cpuSeconds();
-        state.SetIterationTime((painted - built) - (built - start));
-    }
 }
 
 // The grid lines of wireframe drawing: the definition set, then the surface.
@@ -139,7 +123,7 @@ void BM_WireframeFill(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(30);
-BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(20);
