@@ -52,12 +52,11 @@ Picture QtPictureSource::Load(const std::string& name) const {
     const QImage image(QString::fromUtf8(IconFolder) + QString::fromStdString(name) + ".xpm");
     if (image.isNull())
         return {};
-    return toPicture(image, name);
+    return toPicture(image);
 }
 
-Picture toPicture(const QImage& image, const std::string& name) {
+Picture toPicture(const QImage& image) {
     Picture picture;
-    picture.Name = name;
     picture.Width = image.width();
     picture.Height = image.height();
     picture.Indices.reserve(size_t(image.width()) * size_t(image.height()));

@@ -14,4 +14,4 @@ public:
 
 // The image as an 8-bit picture: each distinct colour gets a palette entry in order of first
 // appearance, unused entries are black. An image of more than 256 colours is reduced by Qt.
-[[nodiscard]] Picture toPicture(const QImage& image, const std::string& name);
+[[nodiscard]] Picture toPicture(const QImage& image);

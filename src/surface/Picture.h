@@ -10,7 +10,6 @@
 // A bitmap of 8 bits per pixel with a 256-colour palette, as the icon strips use them.
 // Pixels are stored row by row from the top, one palette index each.
 struct Picture {
-    std::string Name; // the name it was loaded by; empty for a picture made in code
     int32_t Width = 0;
     int32_t Height = 0;
     std::array<Rgb, 256> Palette{};

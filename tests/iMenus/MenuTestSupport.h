@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakePictures.h"
 #include "support/RecordingCanvas.h"
 
 #include <string>
@@ -9,7 +10,8 @@
 inline std::vector<std::string> bitmapsDrawn(const RecordingCanvas& canvas) {
     std::vector<std::string> out;
     for (const CanvasRecord& r : canvas.Of(CanvasOp::Bitmap))
-        out.push_back(r.PictureName + "@" + std::to_string(r.X1()) + "," + std::to_string(r.Y1()));
+        out.push_back(FakePictures::NameOf(r.Drawn) + "@" + std::to_string(r.X1()) + "," +
+                      std::to_string(r.Y1()));
     return out;
 }
 

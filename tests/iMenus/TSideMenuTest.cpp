@@ -42,8 +42,8 @@ TEST(SideMenuCreation, AddItemLoadsBothPicturesCutsTheCaptionAndDrawsItNormal) {
     ASSERT_EQ(menu.Items.size(), 1u);
     const TSideMenuItem& item = menu.Items[0];
     EXPECT_EQ(item.Caption, "A caption of more th");
-    EXPECT_EQ(item.Pictures[0].Name, "SCA");
-    EXPECT_EQ(item.Pictures[1].Name, "SCAS");
+    EXPECT_EQ(FakePictures::NameOf(item.Pictures[0]), "SCA");
+    EXPECT_EQ(FakePictures::NameOf(item.Pictures[1]), "SCAS");
     EXPECT_EQ(bitmapsDrawn(canvas), Names{"SCA@6,40"});
     EXPECT_EQ(canvas.Records.size(), 1u) << canvas.Dump();
 }

@@ -35,7 +35,7 @@ TEST(ViewsMenuCreation, AddItemDrawsTheNormalPicture) {
     TViewsMenu menu(&canvas, &pictures);
     menu.AddItem(6, 30, "YZ16x9", "YZS16x9");
     EXPECT_EQ(menu.Count, 1);
-    EXPECT_EQ(menu.Items[0].Pictures[1].Name, "YZS16x9");
+    EXPECT_EQ(FakePictures::NameOf(menu.Items[0].Pictures[1]), "YZS16x9");
     EXPECT_EQ(bitmapsDrawn(canvas), Names{"YZ16x9@6,30"});
 }
 

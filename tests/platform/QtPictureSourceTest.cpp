@@ -32,7 +32,6 @@ TEST(QtPictureSource, LoadsEveryIconAtItsSizeWithIndexedPixels) {
     for (const IconRow& row : Icons) {
         for (const char* name : {row.Normal, row.Selected}) {
             const Picture p = source.Load(name);
-            EXPECT_EQ(p.Name, name);
             EXPECT_EQ(p.Width, row.Width) << name;
             EXPECT_EQ(p.Height, row.Height) << name;
             EXPECT_EQ(p.Indices.size(), size_t(row.Width) * size_t(row.Height)) << name;
@@ -88,7 +87,7 @@ TEST(ToPicture, ManyColoursAreReducedToAPalette) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
             image.setPixel(x, y, qRgb(x * 8, y * 16, 77)); // 512 colours
-    const Picture p = toPicture(image, "ramp");
+    const Picture p = toPicture(image);
     EXPECT_EQ(p.Width, 32);
     ASSERT_EQ(p.Indices.size(), 32u * 16u);
     // Reduced, yet still a ramp from dark to bright.

@@ -46,10 +46,8 @@ inline const char* canvasOpName(CanvasOp op) {
 struct CanvasRecord {
     CanvasOp Kind = CanvasOp::Line;
     std::vector<CanvasPoint> Points;
-    std::string Text;        // TextOut only
-    std::string PictureName; // Bitmap only: the name the picture was loaded by
-    int32_t PictureWidth = 0;
-    int32_t PictureHeight = 0;
+    std::string Text; // TextOut only
+    Picture Drawn;    // Bitmap only: a copy of the picture
     Rgb Pen;
     int32_t PenWidth = 1;
     Rgb Brush;
@@ -77,7 +75,7 @@ inline std::ostream& operator<<(std::ostream& out, const CanvasRecord& r) {
     if (r.Kind == CanvasOp::TextOut)
         out << " \"" << r.Text << '"';
     if (r.Kind == CanvasOp::Bitmap)
-        out << ' ' << r.PictureName << ' ' << r.PictureWidth << 'x' << r.PictureHeight;
+        out << ' ' << r.Drawn.Width << 'x' << r.Drawn.Height;
     return out << " pen=" << r.Pen << '/' << r.PenWidth << " brush=" << r.Brush
                << " font=" << r.Font;
 }
@@ -113,9 +111,7 @@ public:
     int32_t TextHeight(const std::string&) override { return LineHeight; }
     void DrawBitmap(int32_t x, int32_t y, const Picture& picture) override {
         CanvasRecord& r = add(CanvasOp::Bitmap, {{x, y}});
-        r.PictureName = picture.Name;
-        r.PictureWidth = picture.Width;
-        r.PictureHeight = picture.Height;
+        r.Drawn = picture;
     }
 
     void Clear() { Records.clear(); }
