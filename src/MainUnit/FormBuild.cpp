@@ -16,12 +16,8 @@ namespace {
 
 // The italic serif of the equation row, 13 pixels high.
 QFont equationFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(13);
-    font.setItalic(true);
-    return font;
+    return fontOf({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+                  QFont::Serif, 13, true);
 }
 
 void setTextColor(QWidget* widget, Qt::GlobalColor color) {

@@ -2,11 +2,25 @@
 
 #include "MainUnit/AccelLabel.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Small helpers for building controls at fixed positions, as a form designer would place them.
+
+// The first of the families that the system has, or else one of the kind the hint names,
+// `pixels` high.
+inline QFont fontOf(const QStringList& families, QFont::StyleHint hint, int pixels,
+                    bool italic = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
 
 template <class Control>
 Control* placed(Control* control, int left, int top, int width, int height) {

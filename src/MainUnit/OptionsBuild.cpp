@@ -12,11 +12,8 @@
 namespace {
 
 QFont memoFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(12);
-    return font;
+    return fontOf({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+                  QFont::Monospace, 12);
 }
 
 template <size_t N>

@@ -2,6 +2,7 @@
 
 #include "MainUnit/TForm1.h"
 
+#include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/MaskEdit.h"
@@ -27,12 +28,9 @@ namespace {
 
 // A sans serif 11 pixels high; a face with the metrics the layout was made for when there is one.
 QFont windowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
+    return fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")},
+                  QFont::SansSerif, 11);
 }
 
 } // namespace

@@ -6,11 +6,25 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
 QLineEdit* makeNumberField(QWidget* parent, int left, int top) {
     return placed(new QLineEdit(QStringLiteral("-"), parent), left, top, 65, 21);
+}
+
+// A caption, then the fields of x, y and z one under the other, each behind its "- x:" label;
+// the controls are stored where the pointers say.
+void makeVectorFields(QWidget* parent, const QString& caption, int captionLeft, int fieldsLeft,
+                      QLabel*& captionLabel, const std::array<QLabel**, 3>& labels,
+                      const std::array<QLineEdit**, 3>& fields) {
+    const char* const names[3] = {"- x:", "- y:", "- z:"};
+    captionLabel = makeLabel(parent, caption, captionLeft, 24);
+    for (int k = 0; k < 3; ++k)
+        *labels[k] = makeLabel(parent, QString::fromLatin1(names[k]), fieldsLeft - 16, 24 + 16 * k);
+    for (int k = 0; k < 3; ++k)
+        *fields[k] = makeNumberField(parent, fieldsLeft, 24 + 16 * k);
 }
 
 } // namespace
@@ -20,20 +34,10 @@ void TForm1::BuildViewsPage() {
     const QString title = QStringLiteral(" Definition set") + QString(66, QLatin1Char(' '));
     gbDefSet = placed(new QGroupBox(title, tsViews), 8, 8, 281, 116);
     QWidget* g = gbDefSet;
-    laCenter = makeLabel(g, QStringLiteral("Center"), 16, 24);
-    Label01 = makeLabel(g, QStringLiteral("- x:"), 48, 24);
-    Label02 = makeLabel(g, QStringLiteral("- y:"), 48, 40);
-    Label03 = makeLabel(g, QStringLiteral("- z:"), 48, 56);
-    eCntX = makeNumberField(g, 64, 24);
-    eCntY = makeNumberField(g, 64, 40);
-    eCntZ = makeNumberField(g, 64, 56);
-    laRadius = makeLabel(g, QStringLiteral("Radius"), 144, 24);
-    Label04 = makeLabel(g, QStringLiteral("- x:"), 184, 24);
-    Label05 = makeLabel(g, QStringLiteral("- y:"), 184, 40);
-    Label06 = makeLabel(g, QStringLiteral("- z:"), 184, 56);
-    eRadX = makeNumberField(g, 200, 24);
-    eRadY = makeNumberField(g, 200, 40);
-    eRadZ = makeNumberField(g, 200, 56);
+    makeVectorFields(g, QStringLiteral("Center"), 16, 64, laCenter, {&Label01, &Label02, &Label03},
+                     {&eCntX, &eCntY, &eCntZ});
+    makeVectorFields(g, QStringLiteral("Radius"), 144, 200, laRadius,
+                     {&Label04, &Label05, &Label06}, {&eRadX, &eRadY, &eRadZ});
     laDefSetEq = makeLabel(g, QStringLiteral("Equation:"), 16, 88);
     QPalette workspace = laDefSetEq->palette();
     workspace.setColor(QPalette::WindowText, workspace.color(QPalette::Mid));

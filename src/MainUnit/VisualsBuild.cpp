@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 namespace {
 
@@ -23,18 +24,33 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
     return box;
 }
 
-MaskEdit* makeMaskEdit(QWidget* parent, int digits, int value, int left, int top) {
-    auto* field = placed(new MaskEdit(digits, parent), left, top, 23, 21);
+// The four boxes of both groups, top to bottom: colour by sign, positive, negative, definition
+// set. The keyboard accelerators start in the render group.
+void makeSignBoxes(QWidget* parent, const ModeOptions& d, bool accelerated,
+                   const std::array<QCheckBox**, 4>& boxes) {
+    const struct {
+        const texts::Caption2& caption;
+        bool checked;
+    } rows[4] = {{texts::ColDifValAtStart, d.ColDifVal},
+                 {texts::ShwPosVal, d.ShwPosVal},
+                 {texts::ShwNegVal, d.ShwNegVal},
+                 {texts::ShwDefSet, d.ShwDefSet}};
+    for (int k = 0; k < 4; ++k) {
+        const char* caption = accelerated ? rows[k].caption.Accelerated : rows[k].caption.Plain;
+        *boxes[k] = makeCheckBox(parent, caption, 8, 24 + 16 * k, 140, rows[k].checked);
+    }
+}
+
+// A field of one or two digits with its arrows beside it, at the group's right.
+void makeNumberRow(QWidget* parent, int digits, int value, int top, MaskEdit*& field,
+                   SpinButton*& arrows) {
+    field = placed(new MaskEdit(digits, parent), 232, top, 23, 21);
     field->setText(QString::number(value));
-    return field;
+    arrows = placed(new SpinButton(parent), 256, top, 15, 23);
 }
 
 // The controls start with the options that the scene starts with.
 const DisplayOptions Design;
-
-SpinButton* makeSpinButton(QWidget* parent, int left, int top) {
-    return placed(new SpinButton(parent), left, top, 15, 23);
-}
 
 } // namespace
 
@@ -55,35 +71,25 @@ void TForm1::BuildVisualsPage() {
 void TForm1::BuildRenderGroup() {
     QWidget* g = gbRender;
     const ModeOptions& d = Design.rr;
-    cbrrColDifVal = makeCheckBox(g, texts::ColDifValAtStart.Accelerated, 8, 24, 140, d.ColDifVal);
-    cbrrShwPosVal = makeCheckBox(g, texts::ShwPosVal.Accelerated, 8, 40, 140, d.ShwPosVal);
-    cbrrShwNegVal = makeCheckBox(g, texts::ShwNegVal.Accelerated, 8, 56, 140, d.ShwNegVal);
-    cbrrShwDefSet = makeCheckBox(g, texts::ShwDefSet.Accelerated, 8, 72, 140, d.ShwDefSet);
+    makeSignBoxes(g, d, true, {&cbrrColDifVal, &cbrrShwPosVal, &cbrrShwNegVal, &cbrrShwDefSet});
     // Shown as the page was designed, never enabled: smooth bounds were not built.
     cbrrSmthBnds = makeCheckBox(g, "Smooth bounds", 8, 88, 140, false);
     cbrrSmthBnds->setEnabled(false);
     cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
     cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
-    merrBaseSize = makeMaskEdit(g, 1, d.BaseSize, 232, 24);
-    sbrrBaseSize = makeSpinButton(g, 256, 24);
+    makeNumberRow(g, 1, d.BaseSize, 24, merrBaseSize, sbrrBaseSize);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
-    merrGrdDns = makeMaskEdit(g, 2, d.GrdDns, 232, 48);
-    sbrrGrdDns = makeSpinButton(g, 256, 48);
+    makeNumberRow(g, 2, d.GrdDns, 48, merrGrdDns, sbrrGrdDns);
 }
 
 void TForm1::BuildWireframeGroup() {
     QWidget* g = gbWireframe;
     const ModeOptions& d = Design.wf;
-    cbwfColDifVal = makeCheckBox(g, texts::ColDifValAtStart.Plain, 8, 24, 140, d.ColDifVal);
-    cbwfShwPosVal = makeCheckBox(g, texts::ShwPosVal.Plain, 8, 40, 140, d.ShwPosVal);
-    cbwfShwNegVal = makeCheckBox(g, texts::ShwNegVal.Plain, 8, 56, 140, d.ShwNegVal);
-    cbwfShwDefSet = makeCheckBox(g, texts::ShwDefSet.Plain, 8, 72, 140, d.ShwDefSet);
+    makeSignBoxes(g, d, false, {&cbwfColDifVal, &cbwfShwPosVal, &cbwfShwNegVal, &cbwfShwDefSet});
     cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, Design.wfShwRngBox);
     lawfBaseSize = makeLabel(g, QStringLiteral("Base size:"), 176, 24);
-    mewfBaseSize = makeMaskEdit(g, 1, d.BaseSize, 232, 24);
-    sbwfBaseSize = makeSpinButton(g, 256, 24);
+    makeNumberRow(g, 1, d.BaseSize, 24, mewfBaseSize, sbwfBaseSize);
     laGridDens2 = makeLabel(g, QStringLiteral("Gridlines density:"), 150, 48);
-    mewfGrdDns = makeMaskEdit(g, 2, d.GrdDns, 232, 48);
-    sbwfGrdDns = makeSpinButton(g, 256, 48);
+    makeNumberRow(g, 2, d.GrdDns, 48, mewfGrdDns, sbwfGrdDns);
 }

@@ -27,41 +27,32 @@ locale_t classicLocale() {
 
 } // namespace
 
+// In the mantissa a digit keeps to its part (`digits`), a point starts the fraction where one
+// may still come, and an exponent mark starts the exponent.
+NumberSyntax::State NumberSyntax::inMantissa(char c, State digits, bool pointAllowed) {
+    if (isDigit(c))
+        return digits;
+    if (pointAllowed && c == '.')
+        return State::Point;
+    if (isExpMark(c))
+        return State::ExpMark;
+    return State::Dead;
+}
+
 bool NumberSyntax::feed(char c) {
     switch (state_) {
     case State::Start:
-        if (c == ' ')
-            state_ = State::Start;
-        else if (isSign(c))
-            state_ = State::Sign;
-        else if (isDigit(c))
-            state_ = State::Digits;
-        else if (c == '.')
-            state_ = State::Point;
-        else if (isExpMark(c))
-            state_ = State::ExpMark;
-        else
-            state_ = State::Dead;
+        state_ = c == ' '    ? State::Start
+                 : isSign(c) ? State::Sign
+                             : inMantissa(c, State::Digits, true);
         break;
     case State::Sign:
     case State::Digits:
-        if (isDigit(c))
-            state_ = State::Digits;
-        else if (c == '.')
-            state_ = State::Point;
-        else if (isExpMark(c))
-            state_ = State::ExpMark;
-        else
-            state_ = State::Dead;
+        state_ = inMantissa(c, State::Digits, true);
         break;
     case State::Point:
     case State::Fraction:
-        if (isDigit(c))
-            state_ = State::Fraction;
-        else if (isExpMark(c))
-            state_ = State::ExpMark;
-        else
-            state_ = State::Dead;
+        state_ = inMantissa(c, State::Fraction, false);
         break;
     case State::ExpMark:
         state_ = isSign(c) ? State::ExpSign : isDigit(c) ? State::ExpDigits : State::Dead;

@@ -19,6 +19,7 @@ public:
 
 private:
     enum class State { Start, Sign, Digits, Point, Fraction, ExpMark, ExpSign, ExpDigits, Dead };
+    static State inMantissa(char c, State digits, bool pointAllowed);
     State state_ = State::Start;
 };
 

@@ -13,22 +13,14 @@ constexpr int32_t CaptionGap = 4;
 
 void TSideMenu::AddItem(const std::string& caption, int32_t x, int32_t y, const std::string& normal,
                         const std::string& selected) {
-    TSideMenuItem item;
-    item.X = x;
-    item.Y = y;
-    item.Pictures[0] = loadPicture(Pictures, normal);
-    item.Pictures[1] = loadPicture(Pictures, selected);
-    item.Caption = caption.substr(0, MaxCaptionLength);
-    Items.push_back(std::move(item));
+    Items.push_back(TSideMenuItem{loadIcon(Pictures, x, y, normal, selected),
+                                  caption.substr(0, MaxCaptionLength)});
     Count = int32_t(Items.size());
     DrawItem(Count - 1, 0);
 }
 
 void TSideMenu::DrawItem(int32_t i, int32_t state) {
-    if (!Canvas || i < 0 || i >= Count || state < 0 || state > 1)
-        return;
-    const TSideMenuItem& item = Items[size_t(i)];
-    Canvas->DrawBitmap(item.X, item.Y, item.Pictures[state]);
+    drawIcon(Canvas, Items, i, state);
 }
 
 void TSideMenu::EraseCaption(int32_t i) {
@@ -66,12 +58,5 @@ void TSideMenu::SetSelected(int32_t i) {
 }
 
 int32_t TSideMenu::ItemAt(int32_t x, int32_t y) const {
-    int32_t hit = -1;
-    // Every item is tried, so where icons overlap the one added last wins.
-    for (int32_t i = 0; i < Count; ++i) {
-        const TSideMenuItem& item = Items[size_t(i)];
-        if (iconContains(item.X, item.Y, item.Pictures[0], x, y))
-            hit = i;
-    }
-    return hit;
+    return iconAt(Items, x, y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iMenus/MenuItems.h"
+#include "iMenus/MenuPictures.h"
 #include "surface/Canvas.h"
 #include "surface/Picture.h"
 
@@ -8,10 +9,7 @@
 #include <string>
 #include <vector>
 
-struct TSideMenuItem {
-    int32_t X = 0;
-    int32_t Y = 0;
-    Picture Pictures[2]; // 0 normal, 1 selected
+struct TSideMenuItem : MenuIcon {
     std::string Caption; // at most 20 characters
 };
 
@@ -24,7 +22,7 @@ public:
     int32_t Hovered = 0;
     int32_t Count = 0;
     int32_t Selected = 0;
-    ::Canvas* Canvas = nullptr;             // not owned
+    ::Canvas* Canvas = nullptr;              // not owned
     const PictureSource* Pictures = nullptr; // not owned
 
     TSideMenu() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iMenus/MenuItems.h"
+#include "iMenus/MenuPictures.h"
 #include "surface/Canvas.h"
 #include "surface/Picture.h"
 
@@ -8,18 +9,14 @@
 #include <string>
 #include <vector>
 
-struct TViewsMenuItem {
-    int32_t X = 0;
-    int32_t Y = 0;
-    Picture Pictures[2]; // 0 normal, 1 selected
-};
+struct TViewsMenuItem : MenuIcon {};
 
 // The right icon strip of preset views. Unlike the side menu it has no captions, and selecting
 // -1 leaves every icon in its normal picture.
 class TViewsMenu {
 public:
     std::vector<TViewsMenuItem> Items;
-    ::Canvas* Canvas = nullptr;               // not owned
+    ::Canvas* Canvas = nullptr; // not owned
     int32_t Count = 0;
     int32_t Selected = 0;
     const PictureSource* Pictures = nullptr; // not owned
