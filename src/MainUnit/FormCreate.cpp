@@ -8,6 +8,7 @@
 #include "model/Startup.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"
+#include "render/RefreshTick.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,7 +31,8 @@ void TForm1::FormCreate() {
     // from the (empty) field, both grids sampled and projected.
     StartUp(s, graphCanvas_->Width(), graphCanvas_->Height());
     CreateMenus();
-    RefreshGraph();
+    PaintFrame(s, *graphCanvas_, {}, DecimalSeparator());
+    iGraph->update();
     Timer1->start();
 }
 
