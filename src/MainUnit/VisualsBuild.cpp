@@ -6,6 +6,7 @@
 #include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
 #include "model/DisplayOptions.h"
+#include "model/SceneState.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -41,10 +42,11 @@ void makeSignBoxes(QWidget* parent, const ModeOptions& d, bool accelerated,
     }
 }
 
-// A field of one or two digits with its arrows beside it, at the group's right.
-void makeNumberRow(QWidget* parent, int digits, int value, int top, MaskEdit*& field,
-                   SpinButton*& arrows) {
-    field = placed(new MaskEdit(digits, parent), 232, top, 23, 21);
+// A field of one or two digits with its arrows beside it, at the group's right; low..high are
+// the values that can be typed.
+void makeNumberRow(QWidget* parent, int digits, int low, int high, int value, int top,
+                   MaskEdit*& field, SpinButton*& arrows) {
+    field = placed(new MaskEdit(digits, low, high, parent), 232, top, 23, 21);
     field->setText(QString::number(value));
     arrows = placed(new SpinButton(parent), 256, top, 15, 23);
 }
@@ -78,9 +80,9 @@ void TForm1::BuildRenderGroup() {
     cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
     cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
-    makeNumberRow(g, 1, d.BaseSize, 24, merrBaseSize, sbrrBaseSize);
+    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, 24, merrBaseSize, sbrrBaseSize);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
-    makeNumberRow(g, 2, d.GrdDns, 48, merrGrdDns, sbrrGrdDns);
+    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, 48, merrGrdDns, sbrrGrdDns);
 }
 
 void TForm1::BuildWireframeGroup() {
@@ -89,7 +91,7 @@ void TForm1::BuildWireframeGroup() {
     makeSignBoxes(g, d, false, {&cbwfColDifVal, &cbwfShwPosVal, &cbwfShwNegVal, &cbwfShwDefSet});
     cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, Design.wfShwRngBox);
     lawfBaseSize = makeLabel(g, QStringLiteral("Base size:"), 176, 24);
-    makeNumberRow(g, 1, d.BaseSize, 24, mewfBaseSize, sbwfBaseSize);
+    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, 24, mewfBaseSize, sbwfBaseSize);
     laGridDens2 = makeLabel(g, QStringLiteral("Gridlines density:"), 150, 48);
-    makeNumberRow(g, 2, d.GrdDns, 48, mewfGrdDns, sbwfGrdDns);
+    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, 48, mewfGrdDns, sbwfGrdDns);
 }
