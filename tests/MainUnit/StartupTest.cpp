@@ -221,7 +221,10 @@ private slots:
             {"iViewsMenu", w->iViewsMenu, {669, 1, 30, 298}},
             {"pStatus", w->pStatus, {0, 304, 700, 20}},
             {"pbRnd", w->pbRnd, {0, 324, 700, 10}},
-            {"laZIsEqual", w->laZIsEqual, {4, 340, 17, 15}},
+            // As tall as the equation field, so that both centre their text alike.
+            {"laZIsEqual",
+             w->laZIsEqual,
+             {4, 340, qMax(17, w->laZIsEqual->sizeHint().width()), 23}},
             {"eEq", w->eEq, {24, 340, 605, 23}},
             {"bDraw", w->bDraw, {636, 340, 60, 20}},
             {"pcOptions", w->pcOptions, {0, 370, 700, 160}},
