@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class ImageView;
@@ -183,8 +184,9 @@ private:
     void rbRenderClick();
     void rbWireframeClick();
     void MoveAccelerators(bool toRender);
-    void RestoreIncompleteBaseSize(MaskEdit* field, int stored);
-    void RestoreIncompleteDensity(MaskEdit* field, int stored);
+    std::array<MaskEdit*, 4> DigitFields() const;
+    int AppliedValue(const MaskEdit* field);
+    void EndDigitEdit(MaskEdit* field);
     void StepField(MaskEdit* field, int step, int low, int high);
     void bVisualsUpdateClick();
 

@@ -54,7 +54,10 @@ Range cut(int64_t from, int64_t to, int64_t limit) {
 
 } // namespace
 
-QtCanvas::QtCanvas(int32_t width, int32_t height) : font_(canvasFont()), metrics_(font_) {
+QtCanvas::QtCanvas(int32_t width, int32_t height) : QtCanvas(width, height, canvasFont()) {}
+
+QtCanvas::QtCanvas(int32_t width, int32_t height, const QFont& font)
+    : font_(font), metrics_(font_) {
     Resize(width, height);
 }
 

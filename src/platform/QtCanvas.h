@@ -15,7 +15,8 @@ class QPainter;
 // ellipses with coordinates anywhere in the 32-bit range are cut to a margin around the image
 // before they reach QPainter, which would otherwise misdraw or stall on them.
 //
-// Text uses canvasFont(), so a QGuiApplication must exist before a QtCanvas is made.
+// Text uses canvasFont() unless the canvas is made with another font, so a QGuiApplication must
+// exist before a QtCanvas is made.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -23,6 +24,7 @@ class QPainter;
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int32_t width, int32_t height);
+    QtCanvas(int32_t width, int32_t height, const QFont& font);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
