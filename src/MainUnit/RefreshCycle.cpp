@@ -4,6 +4,7 @@
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
 #include "model/EquationEntry.h"
+#include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "render/RefreshTick.h"
@@ -75,6 +76,16 @@ void TForm1::ShowRefusalReason() {
     SetCaption(laReason, reason);
 }
 
+// A surface without a value anywhere draws an empty graph and raises no fault, so the row says
+// so after each resampling, until the next edit gives the row back to the typed text.
+void TForm1::ShowValueNote() {
+    const SceneState& s = Scene();
+    if (!s.Eq.Error && !HasAnyValue(s))
+        SetCaption(laReason, QString::fromLatin1(texts::NoValueAnywhere));
+    else
+        ShowRefusalReason();
+}
+
 void TForm1::bDrawClick() {
     SceneState& s = Scene();
     // A refused text leaves the caption and the grids as they are.
@@ -82,4 +93,5 @@ void TForm1::bDrawClick() {
         return;
     setWindowTitle(QString::fromLatin1(texts::CaptionWithEquation) +
                    QString::fromStdString(s.Eq.Text));
+    ShowValueNote();
 }

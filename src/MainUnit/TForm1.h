@@ -161,6 +161,7 @@ private:
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
+    void ShowValueNote();
 
     // Mouse on the graph.
     void iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y);
