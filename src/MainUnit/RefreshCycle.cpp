@@ -7,6 +7,7 @@
 #include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
+#include "render/ProgressPacing.h"
 #include "render/RefreshTick.h"
 
 #include <QLabel>
@@ -24,15 +25,17 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::RefreshGraph() {
-    const PaintProgress progress = [this](int32_t position) { RepaintProgress(position); };
+    ProgressPacing pacing([this](int32_t position) { ShowProgress(position); }, ProgressStepTime);
+    const PaintProgress progress = [&pacing](int32_t position) { pacing.Report(position); };
     if (RefreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
         iGraph->update();
+    pacing.Finish();
 }
 
-// The paint runs without returning to the event loop, so the bar is repainted on the spot.
-void TForm1::RepaintProgress(int position) {
+// The paint runs without returning to the event loop; the bar repaints itself on the spot when
+// its new value makes a visible difference.
+void TForm1::ShowProgress(int position) {
     pbRnd->setValue(position);
-    pbRnd->repaint();
 }
 
 char TForm1::DecimalSeparator() const {

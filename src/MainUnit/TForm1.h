@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 class ImageView;
@@ -125,6 +126,10 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // The shortest time between two positions of the progress bar shown while a paint runs; a
+    // paint shorter than this leaves the bar as it was. 0 shows every step.
+    std::chrono::milliseconds ProgressStepTime{50};
+
     // The refresh cycle: rotation, projection and paint as the flags ask.
     void Timer1Timer();
 
@@ -203,7 +208,7 @@ private:
     void ShowCenter(bool x, bool y, bool z);
     void ShowRadius();
     void SetCaption(QLabel* label, const QString& text);
-    void RepaintProgress(int position);
+    void ShowProgress(int position);
 
     std::unique_ptr<SceneState> scene_;
     std::unique_ptr<QtPictureSource> pictures_;
