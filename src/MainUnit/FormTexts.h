@@ -13,6 +13,7 @@ inline constexpr const char* NoReadoutX = "x: -";
 inline constexpr const char* NoReadoutY = "y: -";
 inline constexpr const char* NoReadoutZ = "z: -";
 inline constexpr const char* UndefinedZ = "z: indefined";
+inline constexpr const char* NoValueAnywhere = "no point of the definition set has a value";
 
 inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <memory>
 
 class ImageView;
@@ -126,6 +127,10 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // The shortest time between two positions of the progress bar shown while a paint runs; a
+    // paint shorter than this leaves the bar as it was. 0 shows every step.
+    std::chrono::milliseconds ProgressStepTime{50};
+
     // The refresh cycle: rotation, projection and paint as the flags ask.
     void Timer1Timer();
 
@@ -162,6 +167,7 @@ private:
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
+    void ShowValueNote();
 
     // Mouse on the graph.
     void iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y);
@@ -204,7 +210,7 @@ private:
     void ShowCenter(bool x, bool y, bool z);
     void ShowRadius();
     void SetCaption(QLabel* label, const QString& text);
-    void RepaintProgress(int position);
+    void ShowProgress(int position);
 
     std::unique_ptr<SceneState> scene_;
     std::unique_ptr<QtPictureSource> pictures_;

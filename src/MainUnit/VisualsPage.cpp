@@ -133,4 +133,5 @@ void TForm1::bVisualsUpdateClick() {
                cbwfShwPosVal->isChecked(),     cbwfShwDefSet->isChecked(),
                int32_t(mewfBaseSize->value()), int32_t(mewfGrdDns->value())};
     ApplyVisuals(Scene(), page);
+    ShowValueNote();
 }

@@ -27,6 +27,15 @@ void sampleGrid(SceneState& s, int g) {
     }
 }
 
+bool gridHasValue(const SceneState& s, int g) {
+    const int32_t n = GridDensity(s, g);
+    for (int32_t i = 0; i <= n; ++i)
+        for (int32_t j = 0; j <= n; ++j)
+            if (s.Samples[g][i][j].Defined)
+                return true;
+    return false;
+}
+
 } // namespace
 
 void SampleRenderGrid(SceneState& s) {
@@ -50,4 +59,11 @@ void ResampleCurrent(SceneState& s) {
         SampleWireGrid(s);
         s.RenderGridStale = true;
     }
+}
+
+bool HasAnyValue(const SceneState& s) {
+    if (s.RenderGridStale && s.WireGridStale)
+        return true;
+    return (!s.RenderGridStale && gridHasValue(s, RenderGrid)) ||
+           (!s.WireGridStale && gridHasValue(s, WireGrid));
 }

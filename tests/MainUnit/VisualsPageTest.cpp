@@ -245,9 +245,10 @@ private slots:
     }
 
     // The progress option works without Update, and the bar climbs in tens while render mode
-    // paints.
+    // paints (here every step is shown, however short the paint).
     void progressIsShownWhileRenderModePaints() {
         Window w;
+        w->ProgressStepTime = std::chrono::milliseconds(0);
         typeEquation(w, "sin(x)*cos(y)");
         QTest::keyClick(w->eEq, Qt::Key_Return);
         openVisuals(w);
