@@ -67,12 +67,13 @@ void SvgCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
                             attr("height", TextHeight(text)) +
                             attr("fill", svgColor(BrushColor())) + "/>";
     // The font is named on the element so that a viewer lays the text out in the face it
-    // was measured with, not in its own default.
-    const std::string label =
-        "<text" + attr("x", x) + attr("y", y) + attr("fill", svgColor(FontColor())) +
-        attr("font-family", metrics_.FontFamily()) +
-        attr("font-size", std::to_string(metrics_.FontPixelSize()) + "px") +
-        attr("dominant-baseline", "text-before-edge") + ">" + escapeXml(text) + "</text>";
+    // was measured with, not in its own default. The text is placed by its baseline, the one
+    // anchor every viewer honours; alignment keywords such as dominant-baseline are not.
+    const std::string label = "<text" + attr("x", x) + attr("y", int64_t(y) + metrics_.Ascent()) +
+                              attr("fill", svgColor(FontColor())) +
+                              attr("font-family", metrics_.FontFamily()) +
+                              attr("font-size", std::to_string(metrics_.FontPixelSize()) + "px") +
+                              ">" + escapeXml(text) + "</text>";
     elements_.push_back("<g>" + box + label + "</g>");
 }
 

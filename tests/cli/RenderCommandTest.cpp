@@ -55,8 +55,9 @@ std::string points(const std::vector<CanvasPoint>& list) {
     return out;
 }
 
-// The start of the element that a recorded operation must have become.
-std::string expectedElement(const CanvasRecord& r) {
+// The start of the element that a recorded operation must have become, with text measured and
+// placed by the Qt canvas's metrics.
+std::string expectedElement(const CanvasRecord& r, const QtTextMetrics& metrics) {
     const std::string width = "\" stroke-width=\"" + std::to_string(r.PenWidth) + "\"/>";
     switch (r.Kind) {
     case CanvasOp::FillRect:
@@ -71,7 +72,11 @@ std::string expectedElement(const CanvasRecord& r) {
         return "<polygon points=\"" + points(r.Points) + "\" fill=\"" + svgColor(r.Brush) +
                "\" stroke=\"" + svgColor(r.Pen) + width;
     case CanvasOp::TextOut:
-        return "<g><rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) + "\"";
+        return "<g><rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) +
+               "\" width=\"" + std::to_string(metrics.TextWidth(r.Text)) + "\" height=\"" +
+               std::to_string(metrics.TextHeight(r.Text)) + "\" fill=\"" + svgColor(r.Brush) +
+               "\"/><text x=\"" + std::to_string(r.X1()) + "\" y=\"" +
+               std::to_string(r.Y1() + metrics.Ascent()) + "\" fill=\"" + svgColor(r.Font) + "\"";
     default:
         return canvasOpName(r.Kind);
     }
@@ -154,11 +159,12 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
     auto s = windowState(scene);
     QtMeasuredRecording canvas;
     RefreshTick(*s, canvas);
+    const QtTextMetrics metrics;
     ASSERT_EQ(elements.size(), canvas.Records.size());
     EXPECT_EQ(canvas.CountOf(CanvasOp::TextOut), 8u);
     for (size_t i = 0; i < elements.size(); ++i) {
         const CanvasRecord& r = canvas.Records[i];
-        EXPECT_EQ(elements[i].rfind(expectedElement(r), 0), 0u)
+        EXPECT_EQ(elements[i].rfind(expectedElement(r, metrics), 0), 0u)
             << "element " << i << ": " << elements[i] << "\nrecorded: " << r;
         if (r.Kind == CanvasOp::TextOut) {
             EXPECT_NE(elements[i].find(">" + r.Text + "</text>"), std::string::npos) << elements[i];

@@ -9,6 +9,7 @@ class FixedMetrics : public TextMetrics {
 public:
     int32_t TextWidth(const std::string& text) const override { return 6 * int32_t(text.size()); }
     int32_t TextHeight(const std::string&) const override { return 13; }
+    int32_t Ascent() const override { return 10; }
     std::string FontFamily() const override { return "Test Sans"; }
     int32_t FontPixelSize() const override { return 11; }
 };
@@ -45,8 +46,8 @@ TEST_F(SvgCanvasTest, SmallPaintIsWrittenElementByElementInDrawingOrder) {
               "<ellipse cx=\"10\" cy=\"10\" rx=\"1\" ry=\"1\" fill=\"#00af00\" stroke=\"#7f7f7f\" "
               "stroke-width=\"1\"/>\n"
               "<g><rect x=\"3\" y=\"4\" width=\"42\" height=\"13\" fill=\"#c0c0c0\"/>"
-              "<text x=\"3\" y=\"4\" fill=\"#0000ff\" font-family=\"Test Sans\" font-size=\"11px\" "
-              "dominant-baseline=\"text-before-edge\">[1;1;1]</text></g>\n"
+              "<text x=\"3\" y=\"14\" fill=\"#0000ff\" font-family=\"Test Sans\" "
+              "font-size=\"11px\">[1;1;1]</text></g>\n"
               "</svg>\n");
 }
 
@@ -72,11 +73,15 @@ TEST_F(SvgCanvasTest, ExtremeCoordinatesAreWrittenExactly) {
     svg.MoveTo(INT32_MIN, INT32_MAX);
     svg.LineTo(INT32_MAX, INT32_MIN);
     svg.FillRect(INT32_MIN, 0, INT32_MAX, 1);
-    ASSERT_EQ(svg.Elements().size(), 2u);
+    svg.TextOut(0, INT32_MAX, "x");
+    ASSERT_EQ(svg.Elements().size(), 3u);
     EXPECT_NE(svg.Elements()[0].find("x1=\"-2147483648\" y1=\"2147483647\" x2=\"2147483647\" "
                                      "y2=\"-2147483648\""),
               std::string::npos);
     EXPECT_NE(svg.Elements()[1].find("width=\"4294967295\""), std::string::npos);
+    // The baseline lies below the box's top, beyond the 32-bit range here.
+    EXPECT_NE(svg.Elements()[2].find("<text x=\"0\" y=\"2147483657\""), std::string::npos)
+        << svg.Elements()[2];
 }
 
 TEST_F(SvgCanvasTest, ReversedRectangleIsWrittenEmptyNotNegative) {
