@@ -28,9 +28,13 @@ SvgCanvas::SvgCanvas(int32_t width, int32_t height, const TextMetrics& metrics)
     : width_(std::max(0, width)), height_(std::max(0, height)), metrics_(metrics) {}
 
 void SvgCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+    // The ends of the raster canvas's pen: square for thin lines, round for wide ones. SVG's own
+    // default, a flat end at the point, would also leave a line of no length undrawn, where the
+    // raster canvas draws a dot (an axis seen end-on).
+    const char* cap = PenWidth() > 1 ? "round" : "square";
     elements_.push_back("<line" + attr("x1", from.X) + attr("y1", from.Y) + attr("x2", to.X) +
                         attr("y2", to.Y) + attr("stroke", svgColor(PenColor())) +
-                        attr("stroke-width", PenWidth()) + "/>");
+                        attr("stroke-width", PenWidth()) + attr("stroke-linecap", cap) + "/>");
 }
 
 void SvgCanvas::Polygon(const std::vector<CanvasPoint>& points) {

@@ -67,7 +67,9 @@ std::string expectedElement(const CanvasRecord& r, const QtTextMetrics& metrics)
     case CanvasOp::Line:
         return "<line x1=\"" + std::to_string(r.X1()) + "\" y1=\"" + std::to_string(r.Y1()) +
                "\" x2=\"" + std::to_string(r.X2()) + "\" y2=\"" + std::to_string(r.Y2()) +
-               "\" stroke=\"" + svgColor(r.Pen) + width;
+               "\" stroke=\"" + svgColor(r.Pen) + "\" stroke-width=\"" +
+               std::to_string(r.PenWidth) + "\" stroke-linecap=\"" +
+               (r.PenWidth > 1 ? "round" : "square") + "\"/>";
     case CanvasOp::Polygon:
         return "<polygon points=\"" + points(r.Points) + "\" fill=\"" + svgColor(r.Brush) +
                "\" stroke=\"" + svgColor(r.Pen) + width;

@@ -40,7 +40,8 @@ TEST_F(SvgCanvasTest, SmallPaintIsWrittenElementByElementInDrawingOrder) {
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" "
               "viewBox=\"0 0 40 30\" shape-rendering=\"crispEdges\">\n"
               "<rect x=\"0\" y=\"0\" width=\"40\" height=\"30\" fill=\"#ffffff\"/>\n"
-              "<line x1=\"5\" y1=\"6\" x2=\"-7\" y2=\"8\" stroke=\"#af3f3f\" stroke-width=\"3\"/>\n"
+              "<line x1=\"5\" y1=\"6\" x2=\"-7\" y2=\"8\" stroke=\"#af3f3f\" stroke-width=\"3\" "
+              "stroke-linecap=\"round\"/>\n"
               "<polygon points=\"1,2 10,2 5,12\" fill=\"#00af00\" stroke=\"#af3f3f\" "
               "stroke-width=\"1\"/>\n"
               "<ellipse cx=\"10\" cy=\"10\" rx=\"1\" ry=\"1\" fill=\"#00af00\" stroke=\"#7f7f7f\" "
@@ -59,6 +60,27 @@ TEST_F(SvgCanvasTest, MoveToWritesNothingAndLinesChainFromTheCurrentPosition) {
     ASSERT_EQ(svg.Elements().size(), 2u);
     EXPECT_NE(svg.Elements()[0].find("x1=\"2\" y1=\"3\" x2=\"4\" y2=\"5\""), std::string::npos);
     EXPECT_NE(svg.Elements()[1].find("x1=\"4\" y1=\"5\" x2=\"6\" y2=\"7\""), std::string::npos);
+}
+
+// A viewer draws nothing for a line of no length with flat ends; with the raster pen's ends it
+// draws the dot the raster canvas draws (an axis seen end-on).
+TEST_F(SvgCanvasTest, LinesEndAsTheRasterPenEnds) {
+    const struct {
+        int32_t width;
+        const char* cap;
+    } rows[] = {{1, "square"}, {2, "round"}, {3, "round"}};
+    for (const auto& row : rows) {
+        SvgCanvas canvas{40, 30, metrics};
+        canvas.SetPenWidth(row.width);
+        canvas.MoveTo(9, 9);
+        canvas.LineTo(9, 9);
+        ASSERT_EQ(canvas.Elements().size(), 1u);
+        EXPECT_EQ(canvas.Elements()[0],
+                  "<line x1=\"9\" y1=\"9\" x2=\"9\" y2=\"9\" stroke=\"#000000\" "
+                  "stroke-width=\"" +
+                      std::to_string(row.width) + "\" stroke-linecap=\"" + row.cap + "\"/>")
+            << "width " << row.width;
+    }
 }
 
 TEST_F(SvgCanvasTest, EllipseOfAnOddBoxHasHalfPixelCentreAndRadii) {
