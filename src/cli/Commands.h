@@ -34,5 +34,6 @@ int RunRender(const std::vector<std::string>& args, CliIo io);
 // The commands orvex-cli knows, in the order its help lists them.
 const std::vector<Command>& AllCommands();
 
-// Runs the command named by args[0]; prints usage and returns ExitUsage when there is none.
+// Runs the command named by args[0]. "--help", "-h" and "help" print the usage on standard
+// output (ExitOk); no command or an unknown one prints it on standard error (ExitUsage).
 int RunCli(const std::vector<std::string>& args, CliIo io);
