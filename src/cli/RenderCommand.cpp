@@ -11,6 +11,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
+#include "cli/GuiApplicationScope.h"
 #include "cli/OutputFile.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
@@ -22,10 +23,6 @@
 #include "render/RefreshTick.h"
 #include "surface/SvgCanvas.h"
 
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -94,52 +91,6 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     request.type = *type;
     return {};
 }
-
-// Run without a login session (cron, a container, a build), the process has no XDG_RUNTIME_DIR.
-// Qt then warns on stderr and makes a folder of its own in the temporary folder, which it leaves
-// there. A render keeps nothing in it, so it gets a private folder that lives as long as the
-// application; the folder of a session, when there is one, is left to Qt.
-class RuntimeDirScope {
-public:
-    RuntimeDirScope() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            return;
-        folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/orvex-cli-XXXXXX");
-        if (folder_->isValid())
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_->path()));
-    }
-    ~RuntimeDirScope() {
-        if (folder_)
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-    RuntimeDirScope(const RuntimeDirScope&) = delete;
-    RuntimeDirScope& operator=(const RuntimeDirScope&) = delete;
-
-private:
-    std::unique_ptr<QTemporaryDir> folder_;
-};
-
-// Fonts need a QGuiApplication. One is made for the command when the process has none, on the
-// offscreen platform unless the caller chose another, so no display is needed.
-class GuiApplicationScope {
-public:
-    GuiApplicationScope() {
-        if (QCoreApplication::instance())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        runtimeDir_ = std::make_unique<RuntimeDirScope>();
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    // QGuiApplication keeps references to these; they outlive it as members declared first.
-    int argc_ = 1;
-    char name_[10] = "orvex-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<RuntimeDirScope> runtimeDir_;
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 std::string pngPicture(SceneState& s) {
     QtCanvas canvas(s.GraphWidth, s.GraphHeight);
