@@ -66,36 +66,42 @@ std::optional<std::string> writeInPlace(const fs::path& path, const std::string&
     return std::nullopt;
 }
 
+struct OpenFile {
+    int fd;
+    fs::path path;
+};
+
 // A new file beside the target, hidden and named after it, made with the usual permissions of
-// a new file (the umask applies). Returns the descriptor, or -1 with errno set.
-int createBeside(const fs::path& target, fs::path& temporary) {
+// a new file (the umask applies); nothing, with errno set, when none can be made.
+std::optional<OpenFile> createBeside(const fs::path& target) {
     std::random_device random;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporary =
+        const fs::path path =
             folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".part");
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return OpenFile{fd, path};
+        if (errno != EEXIST)
+            return std::nullopt;
     }
-    return -1;
+    return std::nullopt;
 }
 
 std::optional<std::string> replaceWhole(const fs::path& target, const struct stat* earlier,
                                         const std::string& bytes) {
-    fs::path temporary;
-    const int fd = createBeside(target, temporary);
-    if (fd < 0)
+    const std::optional<OpenFile> temporary = createBeside(target);
+    if (!temporary)
         return reasonOf(errno);
     std::optional<int> error;
-    if (earlier != nullptr && ::fchmod(fd, earlier->st_mode & 07777) != 0)
+    if (earlier != nullptr && ::fchmod(temporary->fd, earlier->st_mode & 07777) != 0)
         error = errno;
-    if (const std::optional<int> writing = writeAndClose(fd, bytes); writing && !error)
+    if (const std::optional<int> writing = writeAndClose(temporary->fd, bytes); writing && !error)
         error = writing;
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
+    if (!error && ::rename(temporary->path.c_str(), target.c_str()) != 0)
         error = errno;
     if (error) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return reasonOf(*error);
     }
     return std::nullopt;
@@ -110,7 +116,8 @@ std::optional<std::string> WriteWholeFile(const std::string& path, const std::st
     struct stat existing {};
     if (::stat(target->c_str(), &existing) != 0)
         return replaceWhole(*target, nullptr, bytes);
-    // A folder is refused by the write itself, with its own reason.
+    // Renamed over, a device would be replaced by a plain file and a pipe's reader would see
+    // nothing; they take the bytes as they come. A folder is refused by the write itself.
     if (!S_ISREG(existing.st_mode))
         return writeInPlace(*target, bytes);
     return replaceWhole(*target, &existing, bytes);
