@@ -199,15 +199,15 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     p->setFont(font_);
     p->setPen(toQColor(FontColor()));
     painterPenKnown_ = false;
-    p->drawText(QPoint(x, y + metrics_.ascent()), QString::fromStdString(text));
+    p->drawText(QPoint(x, y + metrics_.Ascent()), QString::fromStdString(text));
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return metrics_.horizontalAdvance(QString::fromStdString(text));
+    return metrics_.TextWidth(text);
 }
 
-int32_t QtCanvas::TextHeight(const std::string&) {
-    return metrics_.height();
+int32_t QtCanvas::TextHeight(const std::string& text) {
+    return metrics_.TextHeight(text);
 }
 
 void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {

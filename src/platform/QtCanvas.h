@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/QtTextMetrics.h"
 #include "surface/Canvas.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <memory>
@@ -56,7 +56,8 @@ private:
 
     QImage image_;
     QFont font_;
-    QFontMetrics metrics_;
+    // The measure the SVG export is given too, so text sits on the same pixels in both.
+    QtTextMetrics metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
     // What the open painter holds; unknown right after opening and after text, which paints
