@@ -3,6 +3,7 @@
 
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
+#include "MainUnit/StripToolTips.h"
 #include "MainUnit/TForm1.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
@@ -12,6 +13,8 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
@@ -62,4 +65,33 @@ void TForm1::DrawAboutPage() {
     canvas.SetFontColor(colors::Blue);
     canvas.TextOut(addressLeft, 50, texts::AboutAddress);
     iGraph->update();
+}
+
+namespace {
+
+QRect iconRect(const MenuIcon& icon) {
+    return {icon.X, icon.Y, icon.Pictures[0].Width, icon.Pictures[0].Height};
+}
+
+} // namespace
+
+// The left strip's icons show their captions, the right strip's, which have none, what they
+// show.
+void TForm1::BuildStripToolTips() {
+    new StripToolTips(iSideMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
+        const TSideMenu& menu = Scene().SideMenu;
+        const int32_t item = menu.ItemAt(at.x(), at.y());
+        if (item < 0)
+            return std::nullopt;
+        const TSideMenuItem& icon = menu.Items[size_t(item)];
+        return StripToolTips::Tip{QString::fromStdString(icon.Caption), iconRect(icon)};
+    });
+    new StripToolTips(iViewsMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
+        const TViewsMenu& menu = Scene().ViewsMenu;
+        const int32_t item = menu.ItemAt(at.x(), at.y());
+        if (item < 0 || item >= int32_t(std::size(texts::ViewToolTips)))
+            return std::nullopt;
+        return StripToolTips::Tip{QString::fromLatin1(texts::ViewToolTips[item]),
+                                  iconRect(menu.Items[size_t(item)])};
+    });
 }
