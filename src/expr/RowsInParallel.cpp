@@ -12,8 +12,8 @@ namespace {
 class RowQueue {
 public:
     RowQueue(const RowPlan& plan, const TVarTable& table, const std::vector<Extended>& xs,
-             const std::vector<Extended>& ys, CodedValue* out)
-        : plan_(plan), table_(table), xs_(xs), ys_(ys), out_(out) {}
+             std::size_t first, const std::vector<Extended>& ys, CodedValue* out)
+        : plan_(plan), table_(table), xs_(xs), ys_(ys), out_(out), next_(first) {}
 
     void work(RowRunner& runner) {
         for (std::size_t i = next_++; i < xs_.size(); i = next_++)
@@ -26,15 +26,15 @@ private:
     const std::vector<Extended>& xs_;
     const std::vector<Extended>& ys_;
     CodedValue* out_;
-    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> next_;
 };
 
 } // namespace
 
 void RunRowsInParallel(const RowPlan& plan, const TVarTable& table, const std::vector<Extended>& xs,
-                       const std::vector<Extended>& ys, CodedValue* out, RowRunner& own,
-                       unsigned threads) {
-    RowQueue queue(plan, table, xs, ys, out);
+                       std::size_t first, const std::vector<Extended>& ys, CodedValue* out,
+                       RowRunner& own, unsigned threads) {
+    RowQueue queue(plan, table, xs, first, ys, out);
     const std::size_t helpers = threads > 1 ? threads - 1 : 0;
     // Made here, so that each helper's room outlives its thread.
     std::vector<RowRunner> runners(helpers);

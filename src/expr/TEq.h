@@ -3,11 +3,14 @@
 #include "expr/CodedValue.h"
 #include "expr/Compiled.h"
 #include "expr/Extended.h"
+#include "expr/GridSharing.h"
 #include "expr/RowPlan.h"
 #include "expr/RowRunner.h"
 #include "expr/TArg.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,11 +67,14 @@ public:
     // Args and name table left behind. out[j] is what Evaluate returned at point j and the
     // Warning it left. The row is computed step by step along all its points at once.
     void EvaluateRow(Extended x, const std::vector<Extended>& ys, std::vector<EvaluatedPoint>& out);
+    // Receives the points of one row of a grid: the row's index and what EvaluateRow would give.
+    using RowSink = std::function<void(std::size_t, const std::vector<EvaluatedPoint>&)>;
     // The points (xs[i], ys[j]), i outer and j inner, as EvaluateRow row after row would do them;
-    // out holds them row by row. A text without "#" is computed on up to `threads` threads; one
-    // with "#" takes its random numbers point after point, on this thread alone.
+    // each row goes to the sink in turn, which must not use this object. The rows of a text
+    // without "#" are shared out over threads as `sharing` allows; a text with "#" takes its
+    // random numbers point after point, on this thread alone.
     void EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
-                      std::vector<EvaluatedPoint>& out, unsigned threads);
+                      const RowSink& sink, GridSharing sharing);
 
 private:
     // Builds the forms for the table's current names; the row form waits until it is needed.
@@ -92,4 +98,5 @@ private:
     std::optional<RowPlan> rowPlan_;
     RowRunner rowRunner_;
     std::vector<CodedValue> outcomes_;
+    std::vector<EvaluatedPoint> rowOut_;
 };

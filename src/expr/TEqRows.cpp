@@ -7,8 +7,13 @@
 #include "expr/TEq.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <optional>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+} // namespace
 
 void TEq::EvaluateRow(Extended x, const std::vector<Extended>& ys,
                       std::vector<EvaluatedPoint>& out) {
@@ -17,24 +22,33 @@ void TEq::EvaluateRow(Extended x, const std::vector<Extended>& ys,
 }
 
 void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
-                       std::vector<EvaluatedPoint>& out, unsigned threads) {
-    out.resize(xs.size() * ys.size());
-    if (ys.empty())
+                       const RowSink& sink, GridSharing sharing) {
+    if (xs.empty() || ys.empty())
         return;
-    TVarTable& table = VarTable();
-    if (!Error && !compiled_.BuiltFor(table))
-        compile(table);
+    rowOut_.resize(ys.size());
+    // The first row, on this thread, tells what the others will cost.
+    const Clock::time_point start = Clock::now();
+    evaluateRow(xs[0], ys, rowOut_.data());
+    sink(0, rowOut_);
+    const auto rowsLeft = static_cast<Clock::rep>(xs.size() - 1);
+    const bool worthSharing = (Clock::now() - start) * rowsLeft > sharing.worthSharing;
     // Random numbers must come in the order of the points, and a failed text evaluates nothing.
-    const bool inParallel = !Error && compiled_.RandomSteps() == 0 && threads > 1 && xs.size() > 1;
+    const bool inParallel =
+        !Error && compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
     if (!inParallel) {
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            evaluateRow(xs[i], ys, out.data() + i * ys.size());
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            evaluateRow(xs[i], ys, rowOut_.data());
+            sink(i, rowOut_);
+        }
         return;
     }
-    outcomes_.resize(out.size());
-    RunRowsInParallel(rowPlan(), table, xs, ys, outcomes_.data(), rowRunner_, threads);
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), out.data() + i * ys.size());
+    outcomes_.resize(xs.size() * ys.size());
+    RunRowsInParallel(rowPlan(), VarTable(), xs, 1, ys, outcomes_.data(), rowRunner_,
+                      sharing.threads);
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
+        sink(i, rowOut_);
+    }
 }
 
 void TEq::evaluateRow(Extended x, const std::vector<Extended>& ys, EvaluatedPoint* out) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -12,13 +13,20 @@ Extended gridCoordinate(Extended c, Extended r, int32_t k, int32_t n) {
     return ((r * 2) * static_cast<Extended>(k)) / static_cast<Extended>(n) + (c - r);
 }
 
-// Each thread started costs tens of microseconds; a grid gives every thread at least this many
-// rows, so small grids stay on one.
+// A grid gives every thread at least this many rows: fewer would not pay for starting it.
 constexpr int32_t rowsPerThread = 8;
 
-unsigned samplingThreads(int32_t rows) {
+GridSharing gridSharing(int32_t rows) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(cores, static_cast<unsigned>(std::max(1, rows / rowsPerThread)));
+    GridSharing sharing;
+    sharing.threads = std::min(cores, static_cast<unsigned>(std::max(1, rows / rowsPerThread)));
+    return sharing;
+}
+
+// Through the floating-point unit an 80-bit copy is a load and a store, which cost more than the
+// evaluation of a plain polynomial; as bits it is a plain move.
+void copyBits(Extended& to, const Extended& from) {
+    std::memcpy(&to, &from, sizeof(Extended));
 }
 
 std::vector<Extended> gridCoordinates(Extended c, Extended r, int32_t n) {
@@ -35,19 +43,17 @@ void sampleGrid(SceneState& s, int g) {
     const int32_t n = GridDensity(s, g);
     const std::vector<Extended> xs = gridCoordinates(s.Center.x, s.Radius.x, n);
     const std::vector<Extended> ys = gridCoordinates(s.Center.y, s.Radius.y, n);
-    std::vector<EvaluatedPoint> values;
-    s.Eq.EvaluateGrid(xs, ys, values, samplingThreads(n + 1));
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        for (std::size_t j = 0; j < ys.size(); ++j) {
+    auto store = [&](std::size_t i, const std::vector<EvaluatedPoint>& row) {
+        for (std::size_t j = 0; j < row.size(); ++j) {
             TSample& sample = s.Samples[g][i][j];
-            const EvaluatedPoint& value = values[i * ys.size() + j];
-            sample.P.x = xs[i];
-            sample.P.y = ys[j];
+            copyBits(sample.P.x, xs[i]);
+            copyBits(sample.P.y, ys[j]);
             // A faulty evaluation returns 0, which is stored as it is.
-            sample.P.z = value.Value;
-            sample.Defined = !value.Warning;
+            copyBits(sample.P.z, row[j].Value);
+            sample.Defined = !row[j].Warning;
         }
-    }
+    };
+    s.Eq.EvaluateGrid(xs, ys, store, gridSharing(n + 1));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "expr/RowRunner.h"
 #include "expr/TEq.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -74,10 +75,16 @@ Outcome byRows(TEq& eq, const PointSet& set, uint64_t seed) {
     return o;
 }
 
+// Shared out over the threads even where one would do, so that they are always exercised.
 Outcome byGrid(TEq& eq, const PointSet& set, uint64_t seed, unsigned threads) {
     SeedRandomValue(seed);
     Outcome o;
-    eq.EvaluateGrid(set.xs, set.ys, o.points, threads);
+    std::size_t nextRow = 0;
+    auto collect = [&](std::size_t i, const std::vector<EvaluatedPoint>& row) {
+        EXPECT_EQ(i, nextRow++);
+        o.points.insert(o.points.end(), row.begin(), row.end());
+    };
+    eq.EvaluateGrid(set.xs, set.ys, collect, GridSharing{threads, std::chrono::nanoseconds(0)});
     o.after = afterOf(eq);
     return o;
 }
@@ -187,7 +194,8 @@ TEST_F(RowEvaluationTest, RowsGiveThePointByPointResults) {
 }
 
 TEST_F(RowEvaluationTest, GridsOnSeveralThreadsGiveThePointByPointResults) {
-    const std::vector<PointSet> sets = {GridSet({0.25L, 0}, {1, 1}, 30),
+    // The largest grid of the sampling keeps the threads busy together for a while.
+    const std::vector<PointSet> sets = {GridSet({0.25L, 0}, {1, 1}, 99),
                                         GridSet({-1, 2}, {3, 0.5L}, 17)};
     uint64_t seed = 9;
     for (const Case& c : cases()) {
