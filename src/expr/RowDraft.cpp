@@ -102,6 +102,11 @@ bool Drafter::step(const CompiledStep& s) {
         RowInstruction call;
         call.kind = RowOpKind::Call2;
         call.two = s.two;
+        // PWR(p, q) is p^q, which along a row takes the logarithm of a common base once.
+        if (s.two == FindFunction("PWR")->two) {
+            call.kind = RowOpKind::Join;
+            call.op = OperatorKind::Power;
+        }
         const PlannedValue second = acc_;
         const PlannedValue first = pop();
         acc_ = emit(call, first, second);

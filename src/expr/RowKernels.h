@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // The loops that apply one operation to every point of a row. Each computes what the per-point
 // arithmetic computes, bit for bit, and reports the fault of every point that has one to a sink,
@@ -77,6 +78,26 @@ void PowerAlong(Base base, Exponent exponent, Extended* out, std::size_t n, Sink
     }
 }
 
+// One base for the whole row: a positive one has its logarithm taken once.
+template <typename Exponent, typename Sink>
+void PowerAlong(Everywhere base, Exponent exponent, Extended* out, std::size_t n, Sink& sink) {
+    FaultWatch ofLn;
+    const bool positive = base.value > 0;
+    const Extended lnBase = positive ? Ln(ofLn, base.value) : 0;
+    const bool fromLn = positive && ofLn.fault() == ExprCode::Ok;
+    for (std::size_t j = 0; j < n; ++j) {
+        FaultWatch watch;
+        if (!fromLn)
+            out[j] = Power(watch, base.value, exponent[j]);
+        else if (exponent[j] == 0)
+            out[j] = 1;
+        else
+            out[j] = PowerOfPositive(watch, lnBase, exponent[j]);
+        if (watch.fault() != ExprCode::Ok)
+            sink(j, watch.fault());
+    }
+}
+
 template <typename Argument, typename Sink>
 void CallAlong(OneArgument f, Argument x, Extended* out, std::size_t n, Sink& sink) {
     for (std::size_t j = 0; j < n; ++j) {
@@ -89,6 +110,19 @@ void CallAlong(OneArgument f, Argument x, Extended* out, std::size_t n, Sink& si
 
 template <typename First, typename Second, typename Sink>
 void CallAlong(TwoArguments f, First p, Second q, Extended* out, std::size_t n, Sink& sink) {
+    // LOG to one base for the whole row takes log2 of the base once.
+    if constexpr (std::is_same_v<First, Everywhere>) {
+        if (f == Log) {
+            const LogBase base = BaseOfLog(p.value);
+            for (std::size_t j = 0; j < n; ++j) {
+                FaultWatch watch;
+                out[j] = LogTo(watch, base, q[j]);
+                if (watch.fault() != ExprCode::Ok)
+                    sink(j, watch.fault());
+            }
+            return;
+        }
+    }
     for (std::size_t j = 0; j < n; ++j) {
         FaultWatch watch;
         out[j] = f(watch, p[j], q[j]);

@@ -165,6 +165,9 @@ const std::vector<Case>& cases() {
         {"negative bases", "pwr(x, y) + x^y + (y-x)^0.5", nullptr},
         {"domains", "atanh(x) + acoth(y) + asin(x*y) + acosh(y+x)", nullptr},
         {"logarithm bases", "log(x, y) + log(y+1, x)", nullptr},
+        {"bases fixed along a row", "log(x, y) + pwr(x, y) + pwr(2.5, y*x) + x^(y/2)", nullptr},
+        {"base one", "log(1, y+2) * log(0.5, y)", nullptr},
+        {"zero and negative bases", "pwr(x-x, y) + pwr(-2, y) + log(x-x, y+3)", nullptr},
         {"tangents", "cot(x*y) + tan(x)/coth(y)", nullptr},
         {"exponent overflow", "exp(x*12000) - sinh(y*12000)", nullptr},
         {"product overflow", "x*y*1e4932*y - y", nullptr},
@@ -176,14 +179,15 @@ const std::vector<Case>& cases() {
         {"refused", "x+*", nullptr},
         {"failure after faults", "ln(y) + x*2.5", "x"},
         {"failure in a later row", "ln(x) + y*2.5", "x"},
-        {"failure after random", "#/(y+1) + x*2.5", "x"},
+        {"failure after random", "#/(y+2) + x*2.5", "x"},
         {"renamed literals", "x*0.5 + y*2.5", "1.25 + 7.75*x"},
     };
     return table;
 }
 
 TEST_F(RowEvaluationTest, RowsGiveThePointByPointResults) {
-    const PointSet set = GridSet({0.25L, 0}, {1, 1}, 12);
+    // Steps of 1/2 from -2 to 2: zero, one, and integral and fractional exponents.
+    const PointSet set = GridSet({0, 0}, {2, 2}, 8);
     uint64_t seed = 5;
     for (const Case& c : cases()) {
         startFrom(c.text, c.otherText);
@@ -196,7 +200,7 @@ TEST_F(RowEvaluationTest, RowsGiveThePointByPointResults) {
 TEST_F(RowEvaluationTest, GridsOnSeveralThreadsGiveThePointByPointResults) {
     // The largest grid of the sampling keeps the threads busy together for a while.
     const std::vector<PointSet> sets = {GridSet({0.25L, 0}, {1, 1}, 99),
-                                        GridSet({-1, 2}, {3, 0.5L}, 17)};
+                                        GridSet({0, 0}, {2, 2}, 16)};
     uint64_t seed = 9;
     for (const Case& c : cases()) {
         for (const PointSet& set : sets) {
