@@ -1,5 +1,6 @@
 #include "expr/RowPlan.h"
 
+#include "expr/FusedCodes.h"
 #include "expr/RowDraft.h"
 
 #include <algorithm>
@@ -30,53 +31,6 @@ bool isFusable(const RowInstruction& in) {
             in.op == OperatorKind::Multiply || in.op == OperatorKind::Divide);
 }
 
-enum class Shape { One, Along, Y };
-
-Shape shapeOf(RowSource s) {
-    if (s.kind == RowSourceKind::Y)
-        return Shape::Y;
-    return IsRow(s.kind) ? Shape::Along : Shape::One;
-}
-
-// The code for one of the three shapes of operand, listed as One, Along, Y.
-FusedCode byShape(Shape shape, FusedCode one, FusedCode along, FusedCode y) {
-    return shape == Shape::One ? one : shape == Shape::Along ? along : y;
-}
-
-FusedCode pushCode(Shape s) {
-    return byShape(s, FusedCode::PushOne, FusedCode::PushAlong, FusedCode::PushY);
-}
-
-FusedCode linkCode(OperatorKind op, Shape s) {
-    switch (op) {
-    case OperatorKind::Add:
-        return byShape(s, FusedCode::AddOne, FusedCode::AddAlong, FusedCode::AddY);
-    case OperatorKind::Subtract:
-        return byShape(s, FusedCode::SubOne, FusedCode::SubAlong, FusedCode::SubY);
-    case OperatorKind::Multiply:
-        return byShape(s, FusedCode::MulOne, FusedCode::MulAlong, FusedCode::MulY);
-    default:
-        return byShape(s, FusedCode::DivOne, FusedCode::DivAlong, FusedCode::DivY);
-    }
-}
-
-FusedCode reversedCode(OperatorKind op, Shape s) {
-    switch (op) {
-    case OperatorKind::Add:
-        return byShape(s, FusedCode::OneAdd, FusedCode::AlongAdd, FusedCode::YAdd);
-    case OperatorKind::Subtract:
-        return byShape(s, FusedCode::OneSub, FusedCode::AlongSub, FusedCode::YSub);
-    default:
-        return byShape(s, FusedCode::OneMul, FusedCode::AlongMul, FusedCode::YMul);
-    }
-}
-
-FusedCode mergeCode(OperatorKind op) {
-    return op == OperatorKind::Add        ? FusedCode::MergeAdd
-           : op == OperatorKind::Subtract ? FusedCode::MergeSub
-                                          : FusedCode::MergeMul;
-}
-
 // A computation on y alone, kept from row to row: instructions first..last, whose result is
 // the value.
 struct KeptSegment {
@@ -97,6 +51,7 @@ public:
         findKeptSegments();
         arrangeItems();
         placeRows();
+        rewriteSources();
         plan_.code_ = std::move(draft_.code);
         plan_.numbers_ = std::move(draft_.numbers);
         plan_.entries_ = std::move(draft_.entries);
@@ -107,6 +62,7 @@ private:
     void findKeptSegments();
     void arrangeItems();
     void placeRows();
+    void rewriteSources();
 
     // Fused regions, while the items are arranged.
     void addToRegion(uint32_t i);
@@ -207,23 +163,23 @@ bool RowLayout::fuse(uint32_t i) {
     if (aInside && bInside) {
         if (divides || stack_.size() != 2 || stack_[0] != in.a.index || stack_[1] != in.b.index)
             return false;
-        steps.push_back({mergeCode(in.op), {}});
+        steps.push_back({MergeCode(in.op), {}});
         stack_ = {made};
     } else if (aInside) {
         if (stack_.back() != in.a.index)
             return false;
-        steps.push_back({linkCode(in.op, shapeOf(in.b)), in.b});
+        steps.push_back({LinkCode(in.op, in.b), in.b});
         stack_.back() = made;
     } else if (bInside) {
         if (divides || stack_.back() != in.b.index)
             return false;
-        steps.push_back({reversedCode(in.op, shapeOf(in.a)), in.a});
+        steps.push_back({ReversedCode(in.op, in.a), in.a});
         stack_.back() = made;
     } else {
         if (stack_.size() == 2)
             return false;
-        steps.push_back({pushCode(shapeOf(in.a)), in.a});
-        steps.push_back({linkCode(in.op, shapeOf(in.b)), in.b});
+        steps.push_back({PushCode(in.a), in.a});
+        steps.push_back({LinkCode(in.op, in.b), in.b});
         stack_.push_back(made);
     }
     return true;
@@ -256,7 +212,7 @@ void RowLayout::placeRows() {
     std::vector<RowInstruction>& code = draft_.code;
     places_.assign(draft_.values.size(), {});
     for (const KeptSegment& k : kept_)
-        places_[k.value] = {RowSourceKind::Cached, static_cast<uint32_t>(&k - kept_.data())};
+        places_[k.value] = {RowSourceKind::Kept, static_cast<uint32_t>(&k - kept_.data())};
     // Registers in use, by the first instruction that may take them again, soonest on top.
     using Freed = std::pair<uint32_t, uint32_t>;
     std::priority_queue<Freed, std::vector<Freed>, std::greater<Freed>> inUse;
@@ -266,7 +222,7 @@ void RowLayout::placeRows() {
         for (; !inUse.empty() && inUse.top().first <= i; inUse.pop())
             free.push_back(inUse.top().second);
         const RowSource target = code[i].target;
-        if (isScalarInstruction(code[i]) || places_[target.index].kind == RowSourceKind::Cached)
+        if (isScalarInstruction(code[i]) || places_[target.index].kind == RowSourceKind::Kept)
             continue;
         uint32_t r = count;
         if (free.empty()) {
@@ -284,7 +240,11 @@ void RowLayout::placeRows() {
         }
     }
     plan_.rows_ = count;
-    for (RowInstruction& in : code) {
+}
+
+// Every row value named in the draft, replaced by the place it was given.
+void RowLayout::rewriteSources() {
+    for (RowInstruction& in : draft_.code) {
         in.a = placed(in.a);
         in.b = placed(in.b);
         if (!isScalarInstruction(in))

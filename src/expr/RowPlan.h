@@ -29,7 +29,7 @@ enum class RowSourceKind : uint8_t {
     Number, // a constant of the plan
     Scalar, // a scalar register
     Row,    // a row register
-    Cached, // a kept row: a computation on y alone
+    Kept,   // a kept row: a computation on y alone
 };
 
 struct RowSource {
@@ -38,7 +38,7 @@ struct RowSource {
 };
 
 [[nodiscard]] constexpr bool IsRow(RowSourceKind kind) {
-    return kind == RowSourceKind::Y || kind == RowSourceKind::Row || kind == RowSourceKind::Cached;
+    return kind == RowSourceKind::Y || kind == RowSourceKind::Row || kind == RowSourceKind::Kept;
 }
 
 enum class RowOpKind : uint8_t {

@@ -105,7 +105,7 @@ void RowRunner::runInOrder(std::size_t until) {
         if (in.target.kind == RowSourceKind::Scalar)
             continue;
         // Written here as any row, so it is no longer what the kept row holds.
-        if (in.target.kind == RowSourceKind::Cached)
+        if (in.target.kind == RowSourceKind::Kept)
             keptFilled_[in.target.index] = 0;
         runSingle(in);
     }
@@ -325,7 +325,7 @@ const Extended* RowRunner::row(RowSource s) const {
     switch (s.kind) {
     case RowSourceKind::Y:
         return ys_;
-    case RowSourceKind::Cached:
+    case RowSourceKind::Kept:
         return keptValues_.data() + s.index * count_;
     default:
         return rows_.data() + s.index * count_;
@@ -336,7 +336,7 @@ Extended* RowRunner::target(RowSource s) {
     switch (s.kind) {
     case RowSourceKind::Scalar:
         return &scalars_[s.index];
-    case RowSourceKind::Cached:
+    case RowSourceKind::Kept:
         return keptValues_.data() + s.index * count_;
     default:
         return rows_.data() + s.index * count_;
