@@ -55,12 +55,14 @@ void compareOnText(const std::string& text, const std::string& typed) {
     if (form.RandomSteps() > 1)
         return;
     const RowPlan plan(form.Steps());
+    std::vector<Extended> literals;
+    ReadLiterals(plan, table, literals);
     RowRunner runner;
     const std::vector<Extended> ys = axis(false);
     std::vector<CodedValue> got(ys.size());
     for (Extended x : axis(true)) {
         SeedRandomValue(7);
-        runner.Run(plan, table, x, ys.data(), ys.size(), got.data());
+        runner.Run(plan, literals, x, ys.data(), ys.size(), got.data());
         const Extended gotNext = RandomValue();
         SeedRandomValue(7);
         for (std::size_t j = 0; j < ys.size(); ++j) {

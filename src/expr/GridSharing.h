@@ -9,6 +9,7 @@ struct GridSharing {
     // Further threads are started only when the rows left after the first would take longer than
     // this on one thread. A thread started costs tens of microseconds on an idle machine; on a
     // busy one it may not run before the scheduler's next period, milliseconds later, and the
-    // caller waits to join it.
-    std::chrono::nanoseconds worthSharing = std::chrono::milliseconds(1);
+    // caller waits to join it. Below a few tenths of a millisecond the gain is not worth that
+    // risk.
+    std::chrono::nanoseconds worthSharing = std::chrono::microseconds(300);
 };

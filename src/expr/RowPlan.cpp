@@ -1,6 +1,7 @@
 #include "expr/RowPlan.h"
 
 #include "expr/FusedCodes.h"
+#include "expr/NameTables.h"
 #include "expr/RowDraft.h"
 
 #include <algorithm>
@@ -71,6 +72,11 @@ private:
     [[nodiscard]] bool internal(RowSource s) const;
 
     [[nodiscard]] RowSource placed(RowSource s) const {
+        if (s.kind == RowSourceKind::Entry) {
+            const std::vector<std::size_t>& entries = draft_.entries;
+            const auto at = std::lower_bound(entries.begin(), entries.end(), s.index);
+            return {RowSourceKind::Entry, static_cast<uint32_t>(at - entries.begin())};
+        }
         return s.kind == RowSourceKind::Row ? places_[s.index] : s;
     }
 
@@ -261,4 +267,10 @@ void RowLayout::rewriteSources() {
 
 RowPlan::RowPlan(const std::vector<CompiledStep>& steps) {
     RowLayout(*this, DraftRowPlan(steps)).build();
+}
+
+void ReadLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values) {
+    values.clear();
+    for (std::size_t entry : plan.Entries())
+        values.push_back(table.Entries()[entry].Value);
 }

@@ -25,7 +25,7 @@
 enum class RowSourceKind : uint8_t {
     X,      // the row's x
     Y,      // the row's y values
-    Entry,  // a literal of the name table, read at every run
+    Entry,  // a literal of the name table, by its place in Entries()
     Number, // a constant of the plan
     Scalar, // a scalar register
     Row,    // a row register
@@ -121,6 +121,8 @@ struct RowItem {
     uint32_t end = 0;
 };
 
+class TVarTable;
+
 class RowPlan {
 public:
     static constexpr std::size_t maxKeptRows = 32;
@@ -134,7 +136,8 @@ public:
     [[nodiscard]] const std::vector<RowItem>& Items() const { return items_; }
     [[nodiscard]] const std::vector<FusedRegion>& Regions() const { return regions_; }
     [[nodiscard]] const std::vector<Extended>& Numbers() const { return numbers_; }
-    // The table entries the plan reads, beyond x and y.
+    // The table entries the plan reads, beyond x and y: a run is given their values in this
+    // order.
     [[nodiscard]] const std::vector<std::size_t>& Entries() const { return entries_; }
     // Where the value of the whole text is found at the end.
     [[nodiscard]] RowSource Result() const { return result_; }
@@ -160,3 +163,6 @@ private:
     std::size_t rows_ = 0;
     std::size_t kept_ = 0;
 };
+
+// What a run of the plan is given as its literals: the values its entries have in the table now.
+void ReadLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values);

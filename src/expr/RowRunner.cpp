@@ -31,9 +31,9 @@ private:
     RowRunner& runner_;
 };
 
-void RowRunner::Run(const RowPlan& plan, const TVarTable& table, Extended x, const Extended* ys,
-                    std::size_t count, CodedValue* out) {
-    prepare(plan, table, ys, count);
+void RowRunner::Run(const RowPlan& plan, const std::vector<Extended>& literals, Extended x,
+                    const Extended* ys, std::size_t count, CodedValue* out) {
+    prepare(plan, literals, ys, count);
     x_ = x;
     // A scalar instruction that faults ends every point that has not faulted before it; the
     // row instructions before it decide which those are.
@@ -47,12 +47,12 @@ void RowRunner::Run(const RowPlan& plan, const TVarTable& table, Extended x, con
     writeResults(plan.Result(), out);
 }
 
-void RowRunner::prepare(const RowPlan& plan, const TVarTable& table, const Extended* ys,
-                        std::size_t count) {
+void RowRunner::prepare(const RowPlan& plan, const std::vector<Extended>& literals,
+                        const Extended* ys, std::size_t count) {
     const bool keep = plan_ == &plan && count == count_ &&
-                      (plan.KeptRows() == 0 || sameInputs(plan, table, ys, count));
+                      (plan.KeptRows() == 0 || sameInputs(literals, ys, count));
     plan_ = &plan;
-    table_ = &table;
+    literals_ = literals.data();
     ys_ = ys;
     count_ = count;
     scalars_.resize(plan.Scalars());
@@ -62,23 +62,22 @@ void RowRunner::prepare(const RowPlan& plan, const TVarTable& table, const Exten
     if (keep)
         return;
     keptYs_.assign(ys, ys + count);
-    keptEntries_.clear();
-    for (std::size_t entry : plan.Entries())
-        keptEntries_.push_back(table.Entries()[entry].Value);
+    keptLiterals_ = literals;
     keptValues_.resize(plan.KeptRows() * count);
     keptFaults_.resize(plan.KeptRows() * count);
     keptFilled_.assign(plan.KeptRows(), 0);
     keptFaulty_.assign(plan.KeptRows(), 0);
 }
 
-bool RowRunner::sameInputs(const RowPlan& plan, const TVarTable& table, const Extended* ys,
+bool RowRunner::sameInputs(const std::vector<Extended>& literals, const Extended* ys,
                            std::size_t count) const {
     for (std::size_t j = 0; j < count; ++j)
         if (!sameBits(ys[j], keptYs_[j]))
             return false;
-    const std::vector<std::size_t>& entries = plan.Entries();
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        if (!sameBits(table.Entries()[entries[k]].Value, keptEntries_[k]))
+    if (literals.size() != keptLiterals_.size())
+        return false;
+    for (std::size_t k = 0; k < literals.size(); ++k)
+        if (!sameBits(literals[k], keptLiterals_[k]))
             return false;
     return true;
 }
@@ -313,7 +312,7 @@ const Extended* RowRunner::one(RowSource s) const {
     case RowSourceKind::X:
         return &x_;
     case RowSourceKind::Entry:
-        return &table_->Entries()[s.index].Value;
+        return &literals_[s.index];
     case RowSourceKind::Scalar:
         return &scalars_[s.index];
     default:

@@ -2,7 +2,6 @@
 
 #include "expr/CodedValue.h"
 #include "expr/FusedKernel.h"
-#include "expr/NameTables.h"
 #include "expr/RowPlan.h"
 
 #include <cstddef>
@@ -10,20 +9,20 @@
 #include <vector>
 
 // The room that running a RowPlan along a row needs: registers, the kept rows of computations
-// on y alone, and the code of every point. The plan and the name table are only read, so
-// runners of one plan may run rows on several threads at once, each runner on one thread.
+// on y alone, and the code of every point. The plan and the literals are only read, so runners
+// of one plan may run rows on several threads at once, each runner on one thread.
 //
 // A runner serves one plan: its kept rows are that plan's. They last from row to row while the
-// y values and the literals the plan reads stay the same, and are computed again when either
-// changes.
+// y values and the literals stay the same, and are computed again when either changes.
 class RowRunner {
 public:
     // Runs the plan at the points (x, ys[j]) for j < count: out[j] is the value and code that the
-    // compiled form's Run gives at that point, with x and y in the table. Draw instructions take
-    // random numbers one point after the other, so only one thread may run a plan that has them,
-    // and a plan with more than one takes them in another order than point by point.
-    void Run(const RowPlan& plan, const TVarTable& table, Extended x, const Extended* ys,
-             std::size_t count, CodedValue* out);
+    // compiled form's Run gives at that point, with x and y in the table and literals[k] the
+    // value of its entry plan.Entries()[k]. Draw instructions take random numbers one point after
+    // the other, so only one thread may run a plan that has them, and a plan with more than one
+    // takes them in another order than point by point.
+    void Run(const RowPlan& plan, const std::vector<Extended>& literals, Extended x,
+             const Extended* ys, std::size_t count, CodedValue* out);
 
 private:
     class PointFaults;
@@ -34,9 +33,9 @@ private:
 
     // Sizes the room for the plan and count, and forgets the kept rows if what they were
     // computed from has changed.
-    void prepare(const RowPlan& plan, const TVarTable& table, const Extended* ys,
+    void prepare(const RowPlan& plan, const std::vector<Extended>& literals, const Extended* ys,
                  std::size_t count);
-    [[nodiscard]] bool sameInputs(const RowPlan& plan, const TVarTable& table, const Extended* ys,
+    [[nodiscard]] bool sameInputs(const std::vector<Extended>& literals, const Extended* ys,
                                   std::size_t count) const;
     // The scalar instructions, in order, up to the first that ends every point.
     Stop runScalars();
@@ -68,7 +67,7 @@ private:
     }
 
     const RowPlan* plan_ = nullptr;
-    const TVarTable* table_ = nullptr;
+    const Extended* literals_ = nullptr;
     Extended x_ = 0;
     const Extended* ys_ = nullptr;
     std::size_t count_ = 0;
@@ -79,9 +78,9 @@ private:
     std::size_t running_ = 0;
     std::vector<FusedMicro> micro_;
 
-    // What the kept rows were computed from: the y values and the literals the plan reads.
+    // What the kept rows were computed from: the y values and the literals.
     std::vector<Extended> keptYs_;
-    std::vector<Extended> keptEntries_;
+    std::vector<Extended> keptLiterals_;
     std::vector<Extended> keptValues_;
     std::vector<int32_t> keptFaults_;
     std::vector<uint8_t> keptFilled_;

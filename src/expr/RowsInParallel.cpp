@@ -1,52 +1,85 @@
 #include "expr/RowsInParallel.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstddef>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 namespace {
 
-// The rows of one grid, handed out one at a time to whichever thread asks first, so that a
-// thread slowed by other work on the machine, or by costly rows, takes fewer of them.
+// The rows of one grid and everything needed to compute them, shared by the threads that take
+// part: one that is held up may still be computing a row after the caller has returned.
 class RowQueue {
 public:
-    RowQueue(const RowPlan& plan, const TVarTable& table, const std::vector<Extended>& xs,
-             std::size_t first, const std::vector<Extended>& ys, CodedValue* out)
-        : plan_(plan), table_(table), xs_(xs), ys_(ys), out_(out), next_(first) {}
+    RowQueue(std::shared_ptr<const RowPlan> plan, const std::vector<Extended>& literals,
+             const std::vector<Extended>& xs, std::size_t first, const std::vector<Extended>& ys)
+        : plan_(std::move(plan)), literals_(literals), xs_(xs), ys_(ys), first_(first),
+          results_(xs.size() * ys.size()), next_(first), taken_(xs.size()),
+          unfinished_(first < xs.size() ? xs.size() - first : 0) {}
 
+    // Takes rows one at a time, whichever thread asks first, until none is left.
     void work(RowRunner& runner) {
+        std::vector<CodedValue> row(ys_.size());
         for (std::size_t i = next_++; i < xs_.size(); i = next_++)
-            runner.Run(plan_, table_, xs_[i], ys_.data(), ys_.size(), out_ + i * ys_.size());
+            compute(runner, i, row);
     }
+    // The rows whose result is not in yet, computed by this thread too.
+    void finishOthers(RowRunner& runner) {
+        std::vector<CodedValue> row(ys_.size());
+        for (std::size_t i = first_; i < xs_.size(); ++i)
+            if (!taken_[i].load(std::memory_order_acquire))
+                compute(runner, i, row);
+        std::unique_lock<std::mutex> lock(mutex_);
+        allDone_.wait(lock, [this] { return unfinished_ == 0; });
+    }
+    [[nodiscard]] const CodedValue* results() const { return results_.data(); }
 
 private:
-    const RowPlan& plan_;
-    const TVarTable& table_;
-    const std::vector<Extended>& xs_;
-    const std::vector<Extended>& ys_;
-    CodedValue* out_;
+    void compute(RowRunner& runner, std::size_t i, std::vector<CodedValue>& row) {
+        runner.Run(*plan_, literals_, xs_[i], ys_.data(), ys_.size(), row.data());
+        // The first to finish the row writes it; a later one has the same bits.
+        if (taken_[i].exchange(true, std::memory_order_acq_rel))
+            return;
+        std::copy(row.begin(), row.end(), results_.begin() + i * ys_.size());
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (--unfinished_ == 0)
+            allDone_.notify_all();
+    }
+
+    const std::shared_ptr<const RowPlan> plan_;
+    const std::vector<Extended> literals_;
+    const std::vector<Extended> xs_;
+    const std::vector<Extended> ys_;
+    const std::size_t first_;
+    std::vector<CodedValue> results_;
     std::atomic<std::size_t> next_;
+    std::vector<std::atomic<bool>> taken_;
+    std::mutex mutex_;
+    std::condition_variable allDone_;
+    std::size_t unfinished_;
 };
 
 } // namespace
 
-void RunRowsInParallel(const RowPlan& plan, const TVarTable& table, const std::vector<Extended>& xs,
-                       std::size_t first, const std::vector<Extended>& ys, CodedValue* out,
-                       RowRunner& own, unsigned threads) {
-    RowQueue queue(plan, table, xs, first, ys, out);
-    const std::size_t helpers = threads > 1 ? threads - 1 : 0;
-    // Made here, so that each helper's room outlives its thread.
-    std::vector<RowRunner> runners(helpers);
-    std::vector<std::thread> started;
-    for (RowRunner& runner : runners) {
+void RunRowsInParallel(std::shared_ptr<const RowPlan> plan, const std::vector<Extended>& literals,
+                       const std::vector<Extended>& xs, std::size_t first,
+                       const std::vector<Extended>& ys, CodedValue* out, RowRunner& own,
+                       unsigned threads) {
+    const auto queue = std::make_shared<RowQueue>(std::move(plan), literals, xs, first, ys);
+    for (unsigned t = 1; t < threads; ++t) {
         try {
-            started.emplace_back([&queue, &runner] { queue.work(runner); });
+            std::thread([queue] {
+                RowRunner runner;
+                queue->work(runner);
+            }).detach();
         } catch (const std::system_error&) {
             break; // the threads already started and this one share the rows
         }
     }
-    queue.work(own);
-    for (std::thread& t : started)
-        t.join();
+    queue->work(own);
+    queue->finishOthers(own);
+    const std::size_t from = first * ys.size();
+    std::copy(queue->results() + from, queue->results() + xs.size() * ys.size(), out + from);
 }

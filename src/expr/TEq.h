@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,9 +94,11 @@ private:
 
     // Text compiled, for the name table as it stood when it was built.
     CompiledExpr compiled_;
-    // The same steps arranged to run along a row, with this thread's room to run them.
-    std::optional<RowPlan> rowPlan_;
+    // The same steps arranged to run along a row, shared with the threads that take part in a
+    // grid, and this thread's room to run them, with the values of their literals.
+    std::shared_ptr<const RowPlan> rowPlan_;
     RowRunner rowRunner_;
+    std::vector<Extended> literals_;
     std::vector<CodedValue> outcomes_;
     std::vector<EvaluatedPoint> rowOut_;
 };

@@ -43,7 +43,8 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
         return;
     }
     outcomes_.resize(xs.size() * ys.size());
-    RunRowsInParallel(rowPlan(), VarTable(), xs, 1, ys, outcomes_.data(), rowRunner_,
+    ReadLiterals(rowPlan(), VarTable(), literals_);
+    RunRowsInParallel(rowPlan_, literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
                       sharing.threads);
     for (std::size_t i = 1; i < xs.size(); ++i) {
         takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
@@ -67,7 +68,8 @@ void TEq::evaluateRow(Extended x, const std::vector<Extended>& ys, EvaluatedPoin
         return;
     }
     outcomes_.resize(ys.size());
-    rowRunner_.Run(rowPlan(), table, x, ys.data(), ys.size(), outcomes_.data());
+    ReadLiterals(rowPlan(), table, literals_);
+    rowRunner_.Run(rowPlan(), literals_, x, ys.data(), ys.size(), outcomes_.data());
     takeRow(x, ys, outcomes_.data(), out);
 }
 
@@ -120,6 +122,6 @@ bool TEq::drawsInOrderAlongRows() {
 
 const RowPlan& TEq::rowPlan() {
     if (!rowPlan_)
-        rowPlan_.emplace(compiled_.Steps());
+        rowPlan_ = std::make_shared<const RowPlan>(compiled_.Steps());
     return *rowPlan_;
 }

@@ -266,11 +266,13 @@ TEST(RowFormTest, AnyTextGivesTheInterpretersResultAlongARow) {
         if (form.RandomSteps() > 1)
             continue;
         const RowPlan plan(form.Steps());
+        std::vector<Extended> literals;
+        ReadLiterals(plan, VarTable(), literals);
         // One runner for all rows, so that the later ones take the rows of y alone it kept.
         RowRunner runner;
         for (Extended x : xs) {
             SeedRandomValue(++seed);
-            runner.Run(plan, VarTable(), x, ys.data(), ys.size(), got.data());
+            runner.Run(plan, literals, x, ys.data(), ys.size(), got.data());
             const Extended gotNext = RandomValue();
             SeedRandomValue(seed);
             for (std::size_t j = 0; j < ys.size(); ++j) {
@@ -310,9 +312,11 @@ TEST(RowFormTest, KeptRowsFollowTheYValuesAndTheLiterals) {
     };
     RowRunner runner;
     std::vector<CodedValue> got(4);
+    std::vector<Extended> values;
     for (const Row& row : rows) {
         VarTable().SetValue(2, row.a2);
-        runner.Run(plan, VarTable(), 7, row.ys.data(), row.ys.size(), got.data());
+        ReadLiterals(plan, VarTable(), values);
+        runner.Run(plan, values, 7, row.ys.data(), row.ys.size(), got.data());
         for (std::size_t j = 0; j < row.ys.size(); ++j) {
             VarTable().SetValue(0, 7);
             VarTable().SetValue(1, row.ys[j]);
