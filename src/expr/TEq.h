@@ -34,7 +34,7 @@ struct EvaluatedPoint {
 // what SetText left there rather than the text itself.
 //
 // Not reentrant: the engine's name table is process-wide, so one object is in use at a time.
-// EvaluateGrid may use further threads of its own, which only read the object and the table.
+// EvaluateGrid may use further threads of its own, which work on copies of what they read.
 class TEq {
 public:
     std::string Text;
@@ -69,8 +69,9 @@ public:
     void EvaluateRow(Extended x, const std::vector<Extended>& ys, std::vector<EvaluatedPoint>& out);
     // Receives the points of one row of a grid: the row's index and what EvaluateRow would give.
     using RowSink = std::function<void(std::size_t, const std::vector<EvaluatedPoint>&)>;
-    // The points (xs[i], ys[j]), i outer and j inner, as EvaluateRow row after row would do them;
-    // each row goes to the sink in turn, which must not use this object. The rows of a text
+    // For an object with the variables x and y: the points (xs[i], ys[j]), i outer and j inner,
+    // as EvaluateRow row after row would do them; each row goes to the sink in turn, which must
+    // not use this object. The rows of a text
     // without "#" are shared out over threads as `sharing` allows; a text with "#" takes its
     // random numbers point after point, on this thread alone.
     void EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
