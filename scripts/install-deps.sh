@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xdotool xauth
   x11-utils imagemagick fonts-liberation
+  chromium librsvg2-bin
 )
 
 missing=()

@@ -2,8 +2,9 @@
 // surface: the view matrix, the frame's projection, handles and drawing list, then GraphPaint into
 // the QImage of a QtCanvas; in render
 // mode and in wireframe drawing (Scale mode), at the largest grid density (99) and at the
-// start-up densities (30 and 20). The stages of the largest frames are also timed one by one:
-// the projection, the drawing list (build, rank, sort) and the filling.
+// start-up densities (30 and 20), and render frames with the progress display off and on. The
+// stages of the largest frames are also timed one by one: the projection, the drawing list
+// (build, rank, sort) and the filling.
 
 #include "iMenus/MenuItems.h"
 #include "model/DrawingList.h"
@@ -79,6 +80,22 @@ void BM_RenderFrame(benchmark::State& state) {
     frame(state, ItemIndex(SideItem::Render));
 }
 
+// A render frame with "Show progress" off and on: the painter's own share of the progress
+// display, the positions handed to a bar that costs nothing to show.
+void BM_RenderFrameProgress(benchmark::State& state) {
+    auto s = makeScene(ItemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
+    s->ShwPrg = state.range(1) != 0;
+    QtCanvas canvas(Width, Height);
+    int64_t positions = 0;
+    const PaintProgress count = [&positions](int32_t) { ++positions; };
+    for (auto _ : state) {
+        TurnViewTo(*s, s->Tilt, (s->Turn + 1) % 360);
+        RefreshTick(*s, canvas, count);
+    }
+    state.counters["positions_per_frame"] =
+        benchmark::Counter(double(positions) / double(state.iterations()));
+}
+
 void BM_WireframeFrame(benchmark::State& state) {
     frame(state, ItemIndex(SideItem::Scale));
 }
@@ -123,6 +140,13 @@ void BM_WireframeFill(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(30);
+BENCHMARK(BM_RenderFrameProgress)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"density", "progress"})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Args({99, 0})
+    ->Args({99, 1});
 BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);

@@ -57,10 +57,14 @@ void TForm1::BuildEntryRows() {
     pbRnd->setValue(100);
     pbRnd->setTextVisible(false);
 
-    laZIsEqual = placed(new QLabel(QStringLiteral("z ="), this), 4, 338, 17, 15);
-    laZIsEqual->setFont(equationFont());
     eEq = placed(new QLineEdit(QString::fromLatin1(StartEquationText), this), 24, 336, 505, 23);
     eEq->setFont(equationFont());
+    // As tall as the field and centred as the field centres its text, so that "z =" stands on
+    // the baseline of the equation; as wide as designed, or as "z =" needs.
+    laZIsEqual = new QLabel(QStringLiteral("z ="), this);
+    laZIsEqual->setFont(equationFont());
+    laZIsEqual->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placed(laZIsEqual, 4, eEq->y(), qMax(17, laZIsEqual->sizeHint().width()), eEq->height());
     setTextColor(eEq, Qt::blue);
     bDraw = placed(new QPushButton(QStringLiteral("&Draw"), this), 536, 336, 60, 20);
 }

@@ -6,9 +6,16 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 // Small helpers for building controls at fixed positions, as a form designer would place them.
+// The positions were chosen for narrower fonts than ours: where a text needs more room, the
+// control after it moves right, and only then.
+
+// Air between a label's text and the control it names.
+constexpr int LabelGap = 2;
 
 // The first of the families that the system has, or else one of the kind the hint names,
 // `pixels` high.
@@ -37,4 +44,21 @@ Label* makeLabel(QWidget* parent, const QString& text, int left, int top) {
     label->adjustSize();
     label->move(left, top);
     return label;
+}
+
+// The first column right of a control that keeps `gap` pixels of air after it.
+inline int rightOf(const QWidget* control, int gap) {
+    return control->x() + control->width() + gap;
+}
+
+// The width at which a single-line field in `parent`, in the font it inherits from there, shows
+// the text whole: the text, two pixels of margin on either side and one for the cursor, in the
+// style's frame.
+inline int fieldWidthFor(const QWidget* parent, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(parent);
+    option.lineWidth = parent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option);
+    const QFontMetrics metrics(parent->font());
+    const QSize contents(metrics.horizontalAdvance(text) + 2 * 2 + 1, metrics.height());
+    return parent->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents).width();
 }

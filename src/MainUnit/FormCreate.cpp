@@ -6,8 +6,10 @@
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
+#include "platform/CanvasFont.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"
+#include "render/RefreshTick.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,7 +23,8 @@ void TForm1::FormCreate() {
     SceneState& s = Scene();
     // Every widget is painted through a back buffer already, the drawing panel included.
     graphCanvas_ = std::make_unique<QtCanvas>(iGraph->width(), iGraph->height());
-    sideCanvas_ = std::make_unique<QtCanvas>(iSideMenu->width(), iSideMenu->height());
+    sideCanvas_ =
+        std::make_unique<QtCanvas>(iSideMenu->width(), iSideMenu->height(), captionFont());
     viewsCanvas_ = std::make_unique<QtCanvas>(iViewsMenu->width(), iViewsMenu->height());
     iGraph->setBitmap(&graphCanvas_->Image());
     iSideMenu->setBitmap(&sideCanvas_->Image());
@@ -30,7 +33,8 @@ void TForm1::FormCreate() {
     // from the (empty) field, both grids sampled and projected.
     StartUp(s, graphCanvas_->Width(), graphCanvas_->Height());
     CreateMenus();
-    RefreshGraph();
+    PaintFrame(s, *graphCanvas_, {}, DecimalSeparator());
+    iGraph->update();
     Timer1->start();
 }
 

@@ -13,17 +13,41 @@ inline constexpr const char* NoReadoutX = "x: -";
 inline constexpr const char* NoReadoutY = "y: -";
 inline constexpr const char* NoReadoutZ = "z: -";
 inline constexpr const char* UndefinedZ = "z: indefined";
+inline constexpr const char* NoValueAnywhere = "no point of the definition set has a value";
 
 inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
 inline constexpr const char* SupportedConstants[] = {
     "e (Euler number)", "pi (Ludolf number)", "rad [deg]", "", "- pseudo:", "# (random number)"};
+// Every function the engine takes: those of one argument, then, under their heading, the two of
+// two arguments.
 inline constexpr const char* SupportedFunctions[] = {
-    "exp(x)",        "ln(x)",    "sqr(x)",  "sqrt(x)",          "abs(x)",
-    "asin(x)",       "acos(x)",  "atan(x)", "acot(x)",          "sinh(x)",
-    "cosh(x)",       "tanh(x)",  "coth(x)", "asinh(x)",         "acosh(x)",
-    "atanh(x)",      "acoth(x)", "",        "- one parameter:", "log(a,x) = ln(x)/ln(a)",
-    "pwr(x,a) = x^a"};
+    "exp(x)",
+    "ln(x)",
+    "sqr(x)",
+    "sqrt(x)",
+    "abs(x)",
+    "sin(x)",
+    "cos(x)",
+    "tan(x)",
+    "cot(x)",
+    "asin(x)",
+    "acos(x)",
+    "atan(x)",
+    "acot(x)",
+    "sinh(x)",
+    "cosh(x)",
+    "tanh(x)",
+    "coth(x)",
+    "asinh(x)",
+    "acosh(x)",
+    "atanh(x)",
+    "acoth(x)",
+    "",
+    "- two parameters:",
+    "log(a,x) = ln(x)/ln(a)",
+    "pwr(x,a) = x^a",
+};
 
 // A check box caption without and with its keyboard accelerator.
 struct Caption2 {

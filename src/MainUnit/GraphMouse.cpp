@@ -53,6 +53,8 @@ void TForm1::ShowMouseEffects(const MouseEffects& effects) {
     }
     if (effects.RadiusChanged)
         ShowRadius();
+    if (effects.CenterMovedIn || effects.RadiusChanged)
+        ShowValueNote();
 }
 
 void TForm1::ShowReadout(const Readout& r) {

@@ -4,8 +4,10 @@
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
 #include "model/EquationEntry.h"
+#include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
+#include "render/ProgressPacing.h"
 #include "render/RefreshTick.h"
 
 #include <QLabel>
@@ -23,15 +25,17 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::RefreshGraph() {
-    const PaintProgress progress = [this](int32_t position) { RepaintProgress(position); };
+    ProgressPacing pacing([this](int32_t position) { ShowProgress(position); }, ProgressStepTime);
+    const PaintProgress progress = [&pacing](int32_t position) { pacing.Report(position); };
     if (RefreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
         iGraph->update();
+    pacing.Finish();
 }
 
-// The paint runs without returning to the event loop, so the bar is repainted on the spot.
-void TForm1::RepaintProgress(int position) {
+// The paint runs without returning to the event loop; the bar repaints itself on the spot when
+// its new value makes a visible difference.
+void TForm1::ShowProgress(int position) {
     pbRnd->setValue(position);
-    pbRnd->repaint();
 }
 
 char TForm1::DecimalSeparator() const {
@@ -75,6 +79,16 @@ void TForm1::ShowRefusalReason() {
     SetCaption(laReason, reason);
 }
 
+// A surface without a value anywhere draws an empty graph and raises no fault, so the row says
+// so after each resampling, until the next edit gives the row back to the typed text.
+void TForm1::ShowValueNote() {
+    const SceneState& s = Scene();
+    if (!s.Eq.Error && !HasAnyValue(s))
+        SetCaption(laReason, QString::fromLatin1(texts::NoValueAnywhere));
+    else
+        ShowRefusalReason();
+}
+
 void TForm1::bDrawClick() {
     SceneState& s = Scene();
     // A refused text leaves the caption and the grids as they are.
@@ -82,4 +96,5 @@ void TForm1::bDrawClick() {
         return;
     setWindowTitle(QString::fromLatin1(texts::CaptionWithEquation) +
                    QString::fromStdString(s.Eq.Text));
+    ShowValueNote();
 }

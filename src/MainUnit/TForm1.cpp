@@ -61,6 +61,9 @@ TForm1::~TForm1() {
     Timer1->stop();
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
+    // A field that loses the focus as the window goes must not reach for the scene.
+    for (MaskEdit* field : DigitFields())
+        disconnect(field, nullptr, this, nullptr);
 }
 
 void TForm1::BuildTabOrder() {

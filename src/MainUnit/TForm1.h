@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <chrono>
 #include <memory>
 
 class ImageView;
@@ -125,6 +127,10 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // The shortest time between two positions of the progress bar shown while a paint runs; a
+    // paint shorter than this leaves the bar as it was. 0 shows every step.
+    std::chrono::milliseconds ProgressStepTime{50};
+
     // The refresh cycle: rotation, projection and paint as the flags ask.
     void Timer1Timer();
 
@@ -161,6 +167,7 @@ private:
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
+    void ShowValueNote();
 
     // Mouse on the graph.
     void iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y);
@@ -183,8 +190,9 @@ private:
     void rbRenderClick();
     void rbWireframeClick();
     void MoveAccelerators(bool toRender);
-    void RestoreIncompleteBaseSize(MaskEdit* field, int stored);
-    void RestoreIncompleteDensity(MaskEdit* field, int stored);
+    std::array<MaskEdit*, 4> DigitFields() const;
+    int AppliedValue(const MaskEdit* field);
+    void EndDigitEdit(MaskEdit* field);
     void StepField(MaskEdit* field, int step, int low, int high);
     void bVisualsUpdateClick();
 
@@ -202,7 +210,7 @@ private:
     void ShowCenter(bool x, bool y, bool z);
     void ShowRadius();
     void SetCaption(QLabel* label, const QString& text);
-    void RepaintProgress(int position);
+    void ShowProgress(int position);
 
     std::unique_ptr<SceneState> scene_;
     std::unique_ptr<QtPictureSource> pictures_;

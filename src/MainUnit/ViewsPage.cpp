@@ -59,6 +59,7 @@ void TForm1::bViewsUpdateClick() {
     QLineEdit* fields[6] = {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ};
     for (int k = 0; k < 6; ++k)
         showInForce(fields[k], *inForce[k], sep);
+    ShowValueNote();
 }
 
 void TForm1::bIntegrateClick() {

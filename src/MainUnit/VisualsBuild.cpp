@@ -6,11 +6,13 @@
 #include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
 #include "model/DisplayOptions.h"
+#include "model/SceneState.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,7 +21,8 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
                         bool checked) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
     // The designed width, or the caption's own when this system's font needs a few pixels more.
-    placed(box, left, top, qMax(width, box->sizeHint().width()), 17);
+    // Rows are 16 pixels apart, so a box is 16 high and never covers the one below.
+    placed(box, left, top, qMax(width, box->sizeHint().width()), 16);
     box->setChecked(checked);
     return box;
 }
@@ -41,12 +44,18 @@ void makeSignBoxes(QWidget* parent, const ModeOptions& d, bool accelerated,
     }
 }
 
-// A field of one or two digits with its arrows beside it, at the group's right.
-void makeNumberRow(QWidget* parent, int digits, int value, int top, MaskEdit*& field,
-                   SpinButton*& arrows) {
-    field = placed(new MaskEdit(digits, parent), 232, top, 23, 21);
+// A field of one or two digits at `at`, with its arrows beside it; low..high are the values
+// that can be typed.
+void makeNumberRow(QWidget* parent, int digits, int low, int high, int value, QPoint at,
+                   MaskEdit*& field, SpinButton*& arrows) {
+    field = placed(new MaskEdit(digits, low, high, parent), at.x(), at.y(), 23, 21);
     field->setText(QString::number(value));
-    arrows = placed(new SpinButton(parent), 256, top, 15, 23);
+    arrows = placed(new SpinButton(parent), at.x() + 24, at.y(), 15, 23);
+}
+
+// The column of a group's number fields: as designed, unless a label before them ends later.
+int numberColumn(const QLabel* baseSize, const QLabel* density) {
+    return std::max({232, rightOf(baseSize, LabelGap), rightOf(density, LabelGap)});
 }
 
 // The controls start with the options that the scene starts with.
@@ -78,9 +87,11 @@ void TForm1::BuildRenderGroup() {
     cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
     cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
-    makeNumberRow(g, 1, d.BaseSize, 24, merrBaseSize, sbrrBaseSize);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
-    makeNumberRow(g, 2, d.GrdDns, 48, merrGrdDns, sbrrGrdDns);
+    const int column = numberColumn(larrBaseSize, laGridDens1);
+    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, {column, 24}, merrBaseSize, sbrrBaseSize);
+    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, {column, 48}, merrGrdDns,
+                  sbrrGrdDns);
 }
 
 void TForm1::BuildWireframeGroup() {
@@ -89,7 +100,9 @@ void TForm1::BuildWireframeGroup() {
     makeSignBoxes(g, d, false, {&cbwfColDifVal, &cbwfShwPosVal, &cbwfShwNegVal, &cbwfShwDefSet});
     cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, Design.wfShwRngBox);
     lawfBaseSize = makeLabel(g, QStringLiteral("Base size:"), 176, 24);
-    makeNumberRow(g, 1, d.BaseSize, 24, mewfBaseSize, sbwfBaseSize);
     laGridDens2 = makeLabel(g, QStringLiteral("Gridlines density:"), 150, 48);
-    makeNumberRow(g, 2, d.GrdDns, 48, mewfGrdDns, sbwfGrdDns);
+    const int column = numberColumn(lawfBaseSize, laGridDens2);
+    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, {column, 24}, mewfBaseSize, sbwfBaseSize);
+    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, {column, 48}, mewfGrdDns,
+                  sbwfGrdDns);
 }

@@ -24,14 +24,8 @@ void TForm1::ConnectVisualsHandlers() {
     connect(rbRender, &QRadioButton::clicked, this, &TForm1::rbRenderClick);
     connect(rbWireframe, &QRadioButton::clicked, this, &TForm1::rbWireframeClick);
 
-    connect(merrBaseSize, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteBaseSize(merrBaseSize, Scene().Options.rr.BaseSize); });
-    connect(mewfBaseSize, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteBaseSize(mewfBaseSize, Scene().Options.wf.BaseSize); });
-    connect(merrGrdDns, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteDensity(merrGrdDns, Scene().Options.rr.GrdDns); });
-    connect(mewfGrdDns, &MaskEdit::textChanged, this,
-            [this] { RestoreIncompleteDensity(mewfGrdDns, Scene().Options.wf.GrdDns); });
+    for (MaskEdit* field : DigitFields())
+        connect(field, &MaskEdit::editLeft, this, [this, field] { EndDigitEdit(field); });
 
     // Render base size goes down to 0, the wireframe one only to 5; densities step by 5.
     connect(sbrrBaseSize, &SpinButton::downClicked, this,
@@ -91,31 +85,44 @@ void TForm1::MoveAccelerators(bool toRender) {
             QString::fromLatin1(b.accelerated ? b.caption.Accelerated : b.caption.Plain));
 }
 
-// An incomplete number is never left standing: the value last applied comes back at once.
-void TForm1::RestoreIncompleteBaseSize(MaskEdit* field, int stored) {
-    if (field->maskedText().contains(QLatin1Char(' ')))
-        field->setText(QString::number(stored));
+// The render and wireframe base sizes, then the render and wireframe densities.
+std::array<MaskEdit*, 4> TForm1::DigitFields() const {
+    return {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns};
 }
 
-// A density has two digits and no leading zero.
-void TForm1::RestoreIncompleteDensity(MaskEdit* field, int stored) {
-    const QString text = field->maskedText();
-    if (text.contains(QLatin1Char(' ')) || text.startsWith(QLatin1Char('0')))
-        field->setText(QString::number(stored));
+// What the field's number was when Update last applied it.
+int TForm1::AppliedValue(const MaskEdit* field) {
+    const DisplayOptions& o = Scene().Options;
+    if (field == merrBaseSize)
+        return o.rr.BaseSize;
+    if (field == mewfBaseSize)
+        return o.wf.BaseSize;
+    return field == merrGrdDns ? o.rr.GrdDns : o.wf.GrdDns;
 }
 
-// An arrow steps the field's number while the result stays within low..high (only the bound in
-// the direction of the step is checked: a typed value below it can still be stepped up).
+// The user is done with the field: a number that cannot be applied, incomplete or out of
+// bounds, gives way to the value last applied.
+void TForm1::EndDigitEdit(MaskEdit* field) {
+    if (!field->acceptedValue())
+        field->setText(QString::number(AppliedValue(field)));
+}
+
+// An arrow ends the edit, then steps the field's number while the result stays within low..high
+// (only the bound in the direction of the step is checked: a typed value below it can still be
+// stepped up). The number is left selected, so typing replaces it.
 void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
     field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    EndDigitEdit(field);
     const int next = field->value() + step;
     if ((step < 0 && next >= low) || (step > 0 && next <= high))
         field->setText(QString::number(next));
+    field->selectAll();
 }
 
 // Update: the page as it stands, both modes, is what the scene takes.
 void TForm1::bVisualsUpdateClick() {
+    for (MaskEdit* field : DigitFields())
+        EndDigitEdit(field);
     DisplayOptions page;
     page.BasAllVis = cbBasAllVis->isChecked();
     page.wfShwRngBox = cbwfShwRngBox->isChecked();
@@ -126,4 +133,5 @@ void TForm1::bVisualsUpdateClick() {
                cbwfShwPosVal->isChecked(),     cbwfShwDefSet->isChecked(),
                int32_t(mewfBaseSize->value()), int32_t(mewfGrdDns->value())};
     ApplyVisuals(Scene(), page);
+    ShowValueNote();
 }

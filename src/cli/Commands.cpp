@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/Usage.h"
+
 #include <ostream>
 
 const std::vector<Command>& AllCommands() {
@@ -13,21 +15,23 @@ const std::vector<Command>& AllCommands() {
     return commands;
 }
 
-static void printUsage(std::ostream& err) {
-    err << "usage: orvex-cli COMMAND ARGS (TEXT may be - to read it from standard input)\n";
-    for (const Command& c : AllCommands())
-        err << "  orvex-cli " << c.usage << "\n";
+static bool asksForHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h" || arg == "help";
 }
 
 int RunCli(const std::vector<std::string>& args, CliIo io) {
     if (args.empty()) {
-        printUsage(io.err);
+        PrintUsage(io.err);
         return ExitUsage;
+    }
+    if (asksForHelp(args[0])) {
+        PrintUsage(io.out);
+        return ExitOk;
     }
     for (const Command& c : AllCommands())
         if (args[0] == c.name)
             return c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
     io.err << "orvex-cli: unknown command '" << args[0] << "'\n";
-    printUsage(io.err);
+    PrintUsage(io.err);
     return ExitUsage;
 }

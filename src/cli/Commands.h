@@ -8,6 +8,7 @@
 constexpr int ExitOk = 0;
 constexpr int ExitRefused = 1; // the equation was refused; code and reason on stderr
 constexpr int ExitUsage = 2;   // a bad argument; a one-line message names it
+constexpr int ExitIo = 3;      // an output file could not be written; a one-line message names it
 
 struct CliIo {
     std::istream& in;
@@ -33,5 +34,6 @@ int RunRender(const std::vector<std::string>& args, CliIo io);
 // The commands orvex-cli knows, in the order its help lists them.
 const std::vector<Command>& AllCommands();
 
-// Runs the command named by args[0]; prints usage and returns ExitUsage when there is none.
+// Runs the command named by args[0]. "--help", "-h" and "help" print the usage on standard
+// output (ExitOk); no command or an unknown one prints it on standard error (ExitUsage).
 int RunCli(const std::vector<std::string>& args, CliIo io);

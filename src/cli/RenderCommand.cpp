@@ -4,12 +4,15 @@
 // controls set them and then TEXT drawn, in one refresh tick, into a picture of the graph's size: a
 // PNG through the window's own Qt canvas, so the pixels are the window's, or an SVG with one
 // element per drawing operation. Exit status: 0 written; 1 the equation was refused (code and
-// reason on stderr, no file written); 2 a bad argument, an unknown picture type or a file that
-// cannot be written, with one line naming it. An equation that is accepted but fails when evaluated
-// is drawn as the window draws it, without a surface.
+// reason on stderr, no file written); 2 a bad argument or an unknown picture type, with one line
+// naming it; 3 the file cannot be written, with one line naming it and why, and no partial file
+// left. An equation that is accepted but fails when evaluated is drawn as the window draws it,
+// without a surface.
 
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
+#include "cli/GuiApplicationScope.h"
+#include "cli/OutputFile.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
 #include "model/SceneState.h"
@@ -20,11 +23,8 @@
 #include "render/RefreshTick.h"
 #include "surface/SvgCanvas.h"
 
-#include <QGuiApplication>
-#include <QString>
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -92,40 +92,17 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     return {};
 }
 
-// Fonts need a QGuiApplication. One is made for the command when the process has none, on the
-// offscreen platform unless the caller chose another, so no display is needed.
-class GuiApplicationScope {
-public:
-    GuiApplicationScope() {
-        if (QCoreApplication::instance())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    // QGuiApplication keeps references to these; they outlive it as members declared first.
-    int argc_ = 1;
-    char name_[10] = "orvex-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-bool writePngPicture(SceneState& s, const std::string& path) {
+std::string pngPicture(SceneState& s) {
     QtCanvas canvas(s.GraphWidth, s.GraphHeight);
     RefreshTick(s, canvas, {}, Separator);
-    return writePng(canvas.Image(), QString::fromStdString(path));
+    return encodePngFile(canvas.Image());
 }
 
-bool writeSvgPicture(SceneState& s, const std::string& path) {
+std::string svgPicture(SceneState& s) {
     const QtTextMetrics metrics;
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
     RefreshTick(s, canvas, {}, Separator);
-    std::ofstream file(path, std::ios::binary);
-    file << canvas.Document();
-    file.close();
-    return bool(file);
+    return canvas.Document();
 }
 
 } // namespace
@@ -146,9 +123,11 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     ApplySceneOptions(*scene, request.options);
     if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
         return ReportRefusal(io.err, "render", scene->Eq);
-    const bool written = request.type == PictureType::Png ? writePngPicture(*scene, request.output)
-                                                          : writeSvgPicture(*scene, request.output);
-    if (!written)
-        return UsageError(io.err, "render", "cannot write '" + request.output + "'");
+    const std::string picture =
+        request.type == PictureType::Png ? pngPicture(*scene) : svgPicture(*scene);
+    if (const auto failure = WriteWholeFile(request.output, picture)) {
+        io.err << "orvex-cli render: cannot write '" << request.output << "': " << *failure << "\n";
+        return ExitIo;
+    }
     return ExitOk;
 }

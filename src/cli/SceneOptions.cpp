@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t MaxImageSide = 8192;
-
 std::string badValue(const std::string& option, const std::string& value, const char* expected) {
     return "orvex-cli: bad value '" + value + "' for " + option + ": expected " + expected;
 }

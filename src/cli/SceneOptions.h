@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The largest side of the graph image that --size accepts.
+inline constexpr int32_t MaxImageSide = 8192;
+
 // The scene options shared by the commands that build a scene. Anything left unset keeps the
 // state right after start-up.
 struct SceneOptions {

@@ -1,7 +1,5 @@
 #include "expr/Operations.h"
 
-#include <array>
-
 namespace {
 
 Extended Pwr(FaultWatch& watch, Extended p, Extended q) {
@@ -9,7 +7,7 @@ Extended Pwr(FaultWatch& watch, Extended p, Extended q) {
 }
 
 // Names are compared in this order.
-const std::array<FunctionEntry, 23> functions = {{
+const FunctionList functions = {{
     {"EXP", Exp, nullptr},     {"LN", Ln, nullptr},       {"SQR", Sqr, nullptr},
     {"SQRT", Sqrt, nullptr},   {"ABS", Abs, nullptr},     {"SIN", Sin, nullptr},
     {"COS", Cos, nullptr},     {"TAN", Tan, nullptr},     {"COT", Cot, nullptr},
@@ -21,6 +19,10 @@ const std::array<FunctionEntry, 23> functions = {{
 }};
 
 } // namespace
+
+const FunctionList& Functions() {
+    return functions;
+}
 
 const FunctionEntry* FindFunction(std::string_view name) {
     for (const FunctionEntry& f : functions)

@@ -5,6 +5,7 @@
 #include "expr/NumericLib.h"
 #include "expr/Tokens.h"
 
+#include <array>
 #include <string_view>
 
 // The arithmetic of one operator and the functions of the language, shared by the text
@@ -40,6 +41,10 @@ struct FunctionEntry {
     OneArgument one;
     TwoArguments two;
 };
+
+// Every function of the language, by its upper-case name, in the order names are compared.
+using FunctionList = std::array<FunctionEntry, 23>;
+[[nodiscard]] const FunctionList& Functions();
 
 // The function with this upper-case name; nothing for any other name.
 [[nodiscard]] const FunctionEntry* FindFunction(std::string_view name);

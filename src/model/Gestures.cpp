@@ -16,6 +16,12 @@ bool isNear(const TScreenPoint& handle, int32_t x, int32_t y) {
     return IsNear(handle.X, handle.Y, HandleReach, x, y);
 }
 
+// An axis end drawn within reach of the center (its axis points at the viewer, as y does in the
+// view from the front) is no handle of its own: the center, which it hides, takes the press.
+bool onEnd(const SceneState& s, const TScreenPoint& end, int32_t x, int32_t y) {
+    return s.BaseSize != 0 && !isNear(s.BaseCenter, end.X, end.Y) && isNear(end, x, y);
+}
+
 // A radius that reached 0 or left the number range would break the scale; such a step is
 // refused and the radius keeps its value.
 void scaleRadius(SceneState& s, int axis, bool zoomIn) {
@@ -59,12 +65,11 @@ void EndFastDrawing(SceneState& s) {
 // The handles are tried in a fixed order and the first hit wins; the center handle works even
 // when the base is only a dot.
 bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
-    const bool hasAxes = s.BaseSize != 0;
-    if (hasAxes && isNear(s.BaseEndX, x, y))
+    if (onEnd(s, s.BaseEndX, x, y))
         selectAxis(s, shift, 0);
-    else if (hasAxes && isNear(s.BaseEndY, x, y))
+    else if (onEnd(s, s.BaseEndY, x, y))
         selectAxis(s, shift, 1);
-    else if (hasAxes && isNear(s.BaseEndZ, x, y))
+    else if (onEnd(s, s.BaseEndZ, x, y))
         selectAxis(s, shift, 2);
     else if (isNear(s.BaseCenter, x, y))
         SetAxisSel(s, true, true, true);
@@ -79,7 +84,7 @@ bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
 bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
     if (s.BaseSize == 0 || (SelectedSideItem(s) == SideItem::Center && IsAnyPresetView(s)))
         return false;
-    return isNear(s.BaseEndX, x, y) || isNear(s.BaseEndY, x, y) || isNear(s.BaseEndZ, x, y) ||
+    return onEnd(s, s.BaseEndX, x, y) || onEnd(s, s.BaseEndY, x, y) || onEnd(s, s.BaseEndZ, x, y) ||
            isNear(s.BaseCenter, x, y);
 }
 

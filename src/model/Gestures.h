@@ -13,7 +13,8 @@ void StartFastDrawing(SceneState& s);
 void EndFastDrawing(SceneState& s);
 
 // A left press in Render or Scale mode: selects axes by the base handle under (x, y) (Shift
-// toggles one axis) and switches to Scale mode. False when no handle is there.
+// toggles one axis) and switches to Scale mode. An axis end drawn within reach of the center is
+// not a handle: a press there selects all three axes. False when no handle is there.
 bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y);
 
 // Whether (x, y) is on a handle that a press would take, for the hand cursor.

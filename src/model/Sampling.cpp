@@ -56,6 +56,15 @@ void sampleGrid(SceneState& s, int g) {
     s.Eq.EvaluateGrid(xs, ys, store, gridSharing(n + 1));
 }
 
+bool gridHasValue(const SceneState& s, int g) {
+    const int32_t n = GridDensity(s, g);
+    for (int32_t i = 0; i <= n; ++i)
+        for (int32_t j = 0; j <= n; ++j)
+            if (s.Samples[g][i][j].Defined)
+                return true;
+    return false;
+}
+
 } // namespace
 
 void SampleRenderGrid(SceneState& s) {
@@ -79,4 +88,11 @@ void ResampleCurrent(SceneState& s) {
         SampleWireGrid(s);
         s.RenderGridStale = true;
     }
+}
+
+bool HasAnyValue(const SceneState& s) {
+    if (s.RenderGridStale && s.WireGridStale)
+        return true;
+    return (!s.RenderGridStale && gridHasValue(s, RenderGrid)) ||
+           (!s.WireGridStale && gridHasValue(s, WireGrid));
 }

@@ -9,3 +9,7 @@ void SampleWireGrid(SceneState& s);
 void SampleGrids(SceneState& s);
 // Samples only the grid of the current mode and marks the other one stale.
 void ResampleCurrent(SceneState& s);
+
+// Whether any sample of a grid in force has a value: the grids not marked stale, each up to its
+// density. True when both are stale, since nothing sampled then tells.
+[[nodiscard]] bool HasAnyValue(const SceneState& s);

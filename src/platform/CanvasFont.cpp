@@ -5,28 +5,42 @@
 
 namespace {
 
-const QString Family = QStringLiteral("DejaVu Sans");
 constexpr int PixelSize = 11; // the size of a classic 8-point interface font
-const char* const DebianFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-void registerFamilyOnce() {
-    static const bool registered = [] {
-        if (!QFontDatabase::hasFamily(Family))
-            QFontDatabase::addApplicationFont(QString::fromUtf8(DebianFontFile));
-        return true;
-    }();
-    (void)registered;
+void registerFamily(const QString& family, const char* debianFile) {
+    if (!QFontDatabase::hasFamily(family))
+        QFontDatabase::addApplicationFont(QString::fromUtf8(debianFile));
 }
 
-} // namespace
-
-QFont canvasFont() {
-    registerFamilyOnce();
-    QFont font(Family);
+QFont aliasedFont(const QString& family) {
+    QFont font(family);
     font.setPixelSize(PixelSize);
     font.setStyleHint(QFont::SansSerif);
     // Aliased like every other drawing, so text pixels are exactly the font colour.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setKerning(false);
+    // Hinted advances are whole pixels, so glyphs stand at even distances. Unhinted ones are
+    // fractions, and rounding each glyph's position to a pixel spaces letters unevenly.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+} // namespace
+
+QFont canvasFont() {
+    static const QString family = [] {
+        const QString name = QStringLiteral("DejaVu Sans");
+        registerFamily(name, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        return name;
+    }();
+    return aliasedFont(family);
+}
+
+QFont captionFont() {
+    static const QString family = [] {
+        const QString name = QStringLiteral("Liberation Sans");
+        registerFamily(name, "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf");
+        return name;
+    }();
+    return aliasedFont(family);
 }

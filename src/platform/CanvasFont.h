@@ -2,10 +2,17 @@
 
 #include <QFont>
 
-// The one font of every canvas, on screen and in exported pictures: DejaVu Sans at 11 pixels,
-// drawn without antialiasing. The face comes from the system's fonts (Debian's
-// fonts-dejavu-core); when fontconfig does not list it, the font file is registered from its
-// Debian location, so text measures the same on every machine that has the package.
+// The faces that canvases write text in, 11 pixels high and drawn without antialiasing. Each
+// comes from the system's fonts (Debian's fonts-dejavu-core and fonts-liberation); when
+// fontconfig does not list it, its file is registered from its Debian location, so text measures
+// the same on every machine that has the packages.
 //
 // Fonts need a QGuiApplication (offscreen is enough) to exist before the first call.
+
+// The font of the graph and of every other canvas, on screen and in exported pictures: DejaVu
+// Sans.
 [[nodiscard]] QFont canvasFont();
+
+// The captions of the left strip: Liberation Sans, the window's own face, narrow enough for a
+// caption to fit beside its icon in the 100-pixel strip.
+[[nodiscard]] QFont captionFont();

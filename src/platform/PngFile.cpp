@@ -1,8 +1,13 @@
 #include "platform/PngFile.h"
 
-#include <QImageWriter>
+#include <QBuffer>
+#include <QByteArray>
 
-bool writePng(const QImage& image, const QString& path) {
-    QImageWriter writer(path, "png");
-    return writer.write(image);
+std::string encodePngFile(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes.toStdString();
 }

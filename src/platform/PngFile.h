@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <string>
 
-// Writes the image as a PNG file; false when the file cannot be written.
-[[nodiscard]] bool writePng(const QImage& image, const QString& path);
+// The bytes of a PNG file of the image; empty when the image has no pixels to encode.
+[[nodiscard]] std::string encodePngFile(const QImage& image);

@@ -54,7 +54,10 @@ Range cut(int64_t from, int64_t to, int64_t limit) {
 
 } // namespace
 
-QtCanvas::QtCanvas(int32_t width, int32_t height) : font_(canvasFont()), metrics_(font_) {
+QtCanvas::QtCanvas(int32_t width, int32_t height) : QtCanvas(width, height, canvasFont()) {}
+
+QtCanvas::QtCanvas(int32_t width, int32_t height, const QFont& font)
+    : font_(font), metrics_(font_) {
     Resize(width, height);
 }
 
@@ -196,15 +199,15 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     p->setFont(font_);
     p->setPen(toQColor(FontColor()));
     painterPenKnown_ = false;
-    p->drawText(QPoint(x, y + metrics_.ascent()), QString::fromStdString(text));
+    p->drawText(QPoint(x, y + metrics_.Ascent()), QString::fromStdString(text));
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return metrics_.horizontalAdvance(QString::fromStdString(text));
+    return metrics_.TextWidth(text);
 }
 
-int32_t QtCanvas::TextHeight(const std::string&) {
-    return metrics_.height();
+int32_t QtCanvas::TextHeight(const std::string& text) {
+    return metrics_.TextHeight(text);
 }
 
 void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/QtTextMetrics.h"
 #include "surface/Canvas.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <memory>
@@ -15,7 +15,8 @@ class QPainter;
 // ellipses with coordinates anywhere in the 32-bit range are cut to a margin around the image
 // before they reach QPainter, which would otherwise misdraw or stall on them.
 //
-// Text uses canvasFont(), so a QGuiApplication must exist before a QtCanvas is made.
+// Text uses canvasFont() unless the canvas is made with another font, so a QGuiApplication must
+// exist before a QtCanvas is made.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -23,6 +24,7 @@ class QPainter;
 class QtCanvas : public Canvas {
 public:
     QtCanvas(int32_t width, int32_t height);
+    QtCanvas(int32_t width, int32_t height, const QFont& font);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -54,7 +56,8 @@ private:
 
     QImage image_;
     QFont font_;
-    QFontMetrics metrics_;
+    // The measure the SVG export is given too, so text sits on the same pixels in both.
+    QtTextMetrics metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
     // What the open painter holds; unknown right after opening and after text, which paints

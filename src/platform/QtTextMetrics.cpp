@@ -16,6 +16,10 @@ int32_t QtTextMetrics::TextHeight(const std::string&) const {
     return metrics_.height();
 }
 
+int32_t QtTextMetrics::Ascent() const {
+    return metrics_.ascent();
+}
+
 std::string QtTextMetrics::FontFamily() const {
     return font_.family().toStdString();
 }

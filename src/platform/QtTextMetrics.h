@@ -14,6 +14,7 @@ public:
 
     int32_t TextWidth(const std::string& text) const override;
     int32_t TextHeight(const std::string& text) const override;
+    int32_t Ascent() const override;
     std::string FontFamily() const override;
     int32_t FontPixelSize() const override;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Receives the positions (0..100) of the progress bar while render mode paints. An empty
 // callback means there is no bar to move.
@@ -16,3 +17,13 @@ void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t 
 // The bar position for list entry k of a list whose last index is last (> 0), when it is a
 // multiple of 10; nothing otherwise. Entries are painted from last down to 0, so the bar rises.
 [[nodiscard]] std::optional<int32_t> ProgressPosition(int32_t k, int32_t last);
+
+// Where the bar moves while a list whose last index is last (> 0) is painted: for each tenth
+// that an entry's position equals, the first entry in painting order (k falling) that has it,
+// in that order. On a long list many entries in a row round to one tenth, and the bar needs to
+// hear of it once. At most 11 steps, found without working out every entry's position.
+struct ProgressStepAt {
+    int32_t K;
+    int32_t Position;
+};
+[[nodiscard]] std::vector<ProgressStepAt> ProgressSteps(int32_t last);

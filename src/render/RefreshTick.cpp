@@ -8,9 +8,13 @@ bool RefreshTick(SceneState& s, Canvas& canvas, const PaintProgress& progress, c
         RebuildViewMatrix(s);
     if (!s.NeedRotate && !s.NeedRedraw)
         return false;
-    PrepareFrame(s);
-    GraphPaint(s, canvas, progress, separator);
+    PaintFrame(s, canvas, progress, separator);
     s.NeedRotate = false;
     s.NeedRedraw = false;
     return true;
+}
+
+void PaintFrame(SceneState& s, Canvas& canvas, const PaintProgress& progress, char separator) {
+    PrepareFrame(s);
+    GraphPaint(s, canvas, progress, separator);
 }

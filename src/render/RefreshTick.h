@@ -10,3 +10,8 @@
 // events raised them, and both flags are lowered. Returns whether it painted.
 bool RefreshTick(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
                  char separator = '.');
+
+// The frame prepared and painted for the view matrix in force, the flags left as they are: the
+// window's first picture at start-up, before its timer runs.
+void PaintFrame(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
+                char separator = '.');

@@ -67,14 +67,16 @@ void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
 
 void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progress) {
     ReportProgress(s, progress, 0);
-    // Without a bar to move, the positions need not be worked out at all.
-    const bool reporting = s.ShwPrg && progress;
+    // Counted over every entry, drawn or not; a single entry has no fraction to show, and without
+    // a bar to move the steps need not be worked out at all.
+    const bool reporting = s.ShwPrg && progress && s.OrdLast > 0;
+    const std::vector<ProgressStepAt> steps =
+        reporting ? ProgressSteps(s.OrdLast) : std::vector<ProgressStepAt>();
+    auto step = steps.begin();
     std::vector<CanvasPoint> corners(4);
     for (int32_t k = s.OrdLast; k >= 0; --k) {
-        // Counted for every entry, drawn or not; a single entry has no fraction to show.
-        if (reporting && s.OrdLast > 0)
-            if (const auto position = ProgressPosition(k, s.OrdLast))
-                ReportProgress(s, progress, *position);
+        if (step != steps.end() && step->K == k)
+            ReportProgress(s, progress, (step++)->Position);
         paintEntry(s, canvas, s.OrdPoints[size_t(k)], corners);
     }
 }

@@ -6,5 +6,5 @@
 
 // Render mode: paints the drawing list of grid 0 (built by PrepareFrame) from the farthest entry
 // to the nearest, cells filled, axis segments as plain lines. Moves the progress bar from 0 to
-// 100 in steps of 10 while it paints.
+// 100 in steps of 10 while it paints, each step once.
 void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progress);

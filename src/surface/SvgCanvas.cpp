@@ -28,9 +28,13 @@ SvgCanvas::SvgCanvas(int32_t width, int32_t height, const TextMetrics& metrics)
     : width_(std::max(0, width)), height_(std::max(0, height)), metrics_(metrics) {}
 
 void SvgCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+    // The ends of the raster canvas's pen: square for thin lines, round for wide ones. SVG's own
+    // default, a flat end at the point, would also leave a line of no length undrawn, where the
+    // raster canvas draws a dot (an axis seen end-on).
+    const char* cap = PenWidth() > 1 ? "round" : "square";
     elements_.push_back("<line" + attr("x1", from.X) + attr("y1", from.Y) + attr("x2", to.X) +
                         attr("y2", to.Y) + attr("stroke", svgColor(PenColor())) +
-                        attr("stroke-width", PenWidth()) + "/>");
+                        attr("stroke-width", PenWidth()) + attr("stroke-linecap", cap) + "/>");
 }
 
 void SvgCanvas::Polygon(const std::vector<CanvasPoint>& points) {
@@ -67,12 +71,13 @@ void SvgCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
                             attr("height", TextHeight(text)) +
                             attr("fill", svgColor(BrushColor())) + "/>";
     // The font is named on the element so that a viewer lays the text out in the face it
-    // was measured with, not in its own default.
-    const std::string label =
-        "<text" + attr("x", x) + attr("y", y) + attr("fill", svgColor(FontColor())) +
-        attr("font-family", metrics_.FontFamily()) +
-        attr("font-size", std::to_string(metrics_.FontPixelSize()) + "px") +
-        attr("dominant-baseline", "text-before-edge") + ">" + escapeXml(text) + "</text>";
+    // was measured with, not in its own default. The text is placed by its baseline, the one
+    // anchor every viewer honours; alignment keywords such as dominant-baseline are not.
+    const std::string label = "<text" + attr("x", x) + attr("y", int64_t(y) + metrics_.Ascent()) +
+                              attr("fill", svgColor(FontColor())) +
+                              attr("font-family", metrics_.FontFamily()) +
+                              attr("font-size", std::to_string(metrics_.FontPixelSize()) + "px") +
+                              ">" + escapeXml(text) + "</text>";
     elements_.push_back("<g>" + box + label + "</g>");
 }
 

@@ -10,6 +10,8 @@ public:
     virtual ~TextMetrics() = default;
     virtual int32_t TextWidth(const std::string& text) const = 0;
     virtual int32_t TextHeight(const std::string& text) const = 0;
+    // From the top of a line of text down to its baseline, in pixels.
+    virtual int32_t Ascent() const = 0;
     virtual std::string FontFamily() const = 0;
     virtual int32_t FontPixelSize() const = 0;
 };

@@ -76,6 +76,37 @@ private slots:
         QVERIFY(silverPixels(w.graph()) > 1000);
     }
 
+    // An accepted equation that has no value at any sampled point draws an empty graph: the status
+    // row says why, next to the code 0. The next edit gives the row back to the typed text.
+    void anEquationWithoutValuesIsNamed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("division by zero") << "1/0";
+        QTest::newRow("logarithm of a negative number") << "ln(-x*x-1)";
+    }
+    void anEquationWithoutValuesIsNamed() {
+        QFETCH(QString, typed);
+        const QString note("no point of the definition set has a value");
+        Window w;
+        typeEquation(w, typed);
+        QCOMPARE(w->laReason->text(), QString());
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->laBeta->text(), QString("0"));
+        w.tick();
+        QCOMPARE(w->laReason->text(), note);
+        typeEquation(w, "1e5000");
+        QCOMPARE(w->laReason->text(), QString("number out of range"));
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), QString("number out of range"));
+        typeEquation(w, typed);
+        QCOMPARE(w->laReason->text(), QString());
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), note);
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), QString());
+    }
+
     // After a Draw the caption keeps its equation through edits and refused Draws, until the
     // field is emptied.
     void theCaptionFollowsItsThreeStates() {

@@ -199,6 +199,28 @@ private slots:
         QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
     }
 
+    // In the start-up view from the front the y axis points into the screen, so its end is drawn
+    // on the center: a click there selects all three axes, and scaling keeps the picture's shape.
+    void theCenterHandleInTheFrontView() {
+        Window w;
+        SceneState& s = w.scene();
+        chooseSideItem(w, ItemIndex(SideItem::Render));
+        w.tick();
+        QVERIFY(std::abs(s.BaseEndY.X - s.BaseCenter.X) <= 1);
+        QVERIFY(std::abs(s.BaseEndY.Y - s.BaseCenter.Y) <= 1);
+        click(w->iGraph, at(s.BaseCenter));
+        QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
+        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        w.tick();
+        const QPoint from = at(s.BaseCenter) + QPoint(60, 0);
+        move(w->iGraph, from);
+        press(w->iGraph, from, Qt::LeftButton);
+        press(w->iGraph, from, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        move(w->iGraph, from + QPoint(0, 4), Qt::LeftButton | Qt::RightButton);
+        for (const Extended radius : {s.Radius.x, s.Radius.y, s.Radius.z})
+            QCOMPARE(double(radius), double(1 / 1.1L));
+    }
+
     void thePointerOverAHandleShowsTheHand() {
         Window w;
         SceneState& s = w.scene();

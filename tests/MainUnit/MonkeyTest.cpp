@@ -162,7 +162,8 @@ private:
     Qt::MouseButtons held_ = Qt::NoButton;
 };
 
-// The option fields always hold a complete number within their range.
+// An option field holds a complete number within its range, except the one being edited, which
+// may hold anything as long as it is shown in red.
 QString brokenFieldState(const Window& w) {
     const struct {
         MaskEdit* field;
@@ -174,9 +175,11 @@ QString brokenFieldState(const Window& w) {
                   {w->mewfBaseSize, 0, MaxBaseSize}};
     for (const auto& f : fields) {
         const QString text = f.field->maskedText();
-        if (text.contains(QLatin1Char(' ')) || f.field->value() < f.low ||
-            f.field->value() > f.high)
-            return f.field->objectName() + " holds \"" + text + "\"";
+        const bool applicable = !text.contains(QLatin1Char(' ')) && f.field->value() >= f.low &&
+                                f.field->value() <= f.high;
+        const bool red = f.field->palette().color(QPalette::Text) == Qt::red;
+        if (applicable == red || (!applicable && !f.field->hasFocus()))
+            return f.field->objectName() + " holds \"" + text + "\"" + (red ? " in red" : "");
     }
     return {};
 }

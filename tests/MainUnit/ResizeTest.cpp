@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +60,10 @@ private slots:
     void theRowsFollowTheOptionsArea() {
         QFETCH(QSize, size);
         Window w;
+        // No tick may lower the flag between the resize and the check.
+        w->Timer1->stop();
+        w.scene().NeedRedraw = false;
+        const bool changed = w->size() != size;
         resizeTo(w, size);
         const int top = size.height() - 160;
         const int width = size.width();
@@ -76,7 +81,8 @@ private slots:
         QCOMPARE(s.GraphHeight, top - 72);
         QCOMPARE(w.graph().size(), QSize(width - 132, top - 72));
         QCOMPARE(double(s.Scale.x), (width - 132) / 2.0 / 2.0);
-        QVERIFY(s.NeedRedraw);
+        // A new size asks for a paint; the window's own size gets no resize at all.
+        QCOMPARE(s.NeedRedraw, changed);
     }
 
     // The graph may shrink to nothing; painting, picking and reading out must still work, and

@@ -3,6 +3,7 @@
 #include "MainUnit/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "expr/Operations.h"
 #include "platform/QtPictureSource.h"
 
 #include <QCheckBox>
@@ -67,17 +68,53 @@ private slots:
                  QString("- prior.0\n+\n-\n\n- prior.1\n*\n/\n\n- prior.2\n^"));
         QCOMPARE(w->mSupCon->toPlainText(), QString("e (Euler number)\npi (Ludolf number)\n"
                                                     "rad [deg]\n\n- pseudo:\n# (random number)"));
-        const QStringList functions = w->mSupFun->toPlainText().split('\n');
-        QCOMPARE(functions.size(), 21);
-        QCOMPARE(functions.first(), QString("exp(x)"));
-        QCOMPARE(functions.at(16), QString("acoth(x)"));
-        QCOMPARE(functions.at(17), QString());
-        QCOMPARE(functions.at(18), QString("- one parameter:"));
-        QCOMPARE(functions.last(), QString("pwr(x,a) = x^a"));
+        QCOMPARE(w->mSupFun->toPlainText(),
+                 QString("exp(x)\nln(x)\nsqr(x)\nsqrt(x)\nabs(x)\nsin(x)\ncos(x)\ntan(x)\ncot(x)\n"
+                         "asin(x)\nacos(x)\natan(x)\nacot(x)\nsinh(x)\ncosh(x)\ntanh(x)\n"
+                         "coth(x)\nasinh(x)\nacosh(x)\natanh(x)\nacoth(x)\n\n- two parameters:\n"
+                         "log(a,x) = ln(x)/ln(a)\npwr(x,a) = x^a"));
         for (QPlainTextEdit* memo : {w->mSupOp, w->mSupCon, w->mSupFun}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
         }
+    }
+
+    // The help names every function the engine takes, each under the heading of its number of
+    // arguments, and nothing the engine would refuse.
+    void theFunctionListIsTheEnginesTable() {
+        Window w;
+        const QStringList lines = w->mSupFun->toPlainText().split('\n');
+        const int heading = lines.indexOf("- two parameters:");
+        QVERIFY(heading > 0);
+        QCOMPARE(lines.at(heading - 1), QString());
+        QStringList listed;
+        for (int k = 0; k < lines.size(); ++k) {
+            if (k == heading - 1 || k == heading)
+                continue;
+            const QString& line = lines.at(k);
+            const int open = line.indexOf('(');
+            const int close = line.indexOf(')');
+            QVERIFY2(open > 0 && close > open, qPrintable(line));
+            const int arguments = line.mid(open + 1, close - open - 1).split(',').size();
+            QVERIFY2(arguments == (k < heading ? 1 : 2), qPrintable(line));
+            listed << line.left(open).toUpper() + '/' + QString::number(arguments);
+        }
+        QStringList engine;
+        for (const FunctionEntry& f : Functions())
+            engine << QString::fromLatin1(f.name.data(), int(f.name.size())) + '/' +
+                          (f.one != nullptr ? '1' : '2');
+        QStringList missing;
+        for (const QString& f : engine)
+            if (!listed.contains(f))
+                missing << f;
+        QStringList unknown;
+        for (const QString& f : listed)
+            if (!engine.contains(f))
+                unknown << f;
+        QVERIFY2(missing.isEmpty() && unknown.isEmpty(),
+                 qPrintable("not listed: " + missing.join(' ') +
+                            "; listed but not taken: " + unknown.join(' ')));
+        QCOMPARE(listed.size(), engine.size());
     }
 
     void theVisualsPageStartsAtItsDesignValues() {
@@ -184,7 +221,10 @@ private slots:
             {"iViewsMenu", w->iViewsMenu, {669, 1, 30, 298}},
             {"pStatus", w->pStatus, {0, 304, 700, 20}},
             {"pbRnd", w->pbRnd, {0, 324, 700, 10}},
-            {"laZIsEqual", w->laZIsEqual, {4, 340, 17, 15}},
+            // As tall as the equation field, so that both centre their text alike.
+            {"laZIsEqual",
+             w->laZIsEqual,
+             {4, 340, qMax(17, w->laZIsEqual->sizeHint().width()), 23}},
             {"eEq", w->eEq, {24, 340, 605, 23}},
             {"bDraw", w->bDraw, {636, 340, 60, 20}},
             {"pcOptions", w->pcOptions, {0, 370, 700, 160}},

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,6 +41,23 @@ Extended valueOf(const SceneState& s, int index) {
 class ViewsPageTest : public QObject {
     Q_OBJECT
 private slots:
+    // Moving the definition set where the surface has no value, and back, shows and clears the
+    // note of the status row.
+    void theNoteFollowsTheDefinitionSet() {
+        const QString note("no point of the definition set has a value");
+        Window w;
+        typeEquation(w, "ln(x)");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), QString());
+        openViews(w);
+        typeInto(w->eCntX, "-5");
+        w->bViewsUpdate->click();
+        QCOMPARE(w->laReason->text(), note);
+        typeInto(w->eCntX, "5");
+        w->bViewsUpdate->click();
+        QCOMPARE(w->laReason->text(), QString());
+    }
+
     void updateReadsEachField_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");

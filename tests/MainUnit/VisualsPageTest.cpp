@@ -70,41 +70,109 @@ private slots:
         QVERIFY(w.scene().Options.rr.ShwPosVal && w.scene().Options.rr.ShwNegVal);
     }
 
-    // An emptied position or a density starting with 0 brings the applied value back at once.
-    void incompleteNumbersAreRestored_data() {
+    // While the user types, a number that cannot be applied stays as typed, in red; leaving the
+    // field brings the applied value back, and a complete number in bounds stays.
+    void typedNumbersStayUntilTheFieldIsLeft_data() {
         QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("overSelection");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("render base size deleted") << int(RenderBase) << 0 << "\x7f"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("render base size deleted") << int(RenderBase) << false << 0 << "\x7f"
+                                                  << " "
                                                   << "5";
-        QTest::newRow("wireframe base size typed") << int(WireBase) << 0 << "3"
-                                                   << "3";
-        QTest::newRow("density with leading zero") << int(RenderDensity) << 0 << "0"
+        QTest::newRow("wireframe base size below its arrows' 5")
+            << int(WireBase) << false << 0 << "3"
+            << "3"
+            << "3";
+        QTest::newRow("density with leading zero") << int(RenderDensity) << false << 0 << "0"
+                                                   << "00"
                                                    << "30";
-        QTest::newRow("density second digit deleted") << int(WireDensity) << 1 << "\x7f"
+        QTest::newRow("density second digit deleted") << int(WireDensity) << false << 1 << "\x7f"
+                                                      << "2 "
                                                       << "20";
-        QTest::newRow("density typed over") << int(WireDensity) << 0 << "47"
-                                            << "47";
+        QTest::newRow("density typed over its digits") << int(WireDensity) << false << 0 << "47"
+                                                       << "47"
+                                                       << "47";
+        QTest::newRow("density typed over its selection") << int(RenderDensity) << true << 0 << "45"
+                                                          << "45"
+                                                          << "45";
+        QTest::newRow("density half typed over its selection")
+            << int(RenderDensity) << true << 0 << "4"
+            << "4 "
+            << "30";
+        QTest::newRow("base size typed over its selection") << int(RenderBase) << true << 0 << "8"
+                                                            << "8"
+                                                            << "8";
     }
-    void incompleteNumbersAreRestored() {
+    void typedNumbersStayUntilTheFieldIsLeft() {
         QFETCH(int, field);
+        QFETCH(bool, overSelection);
         QFETCH(int, cursor);
         QFETCH(QString, keys);
-        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
         Window w;
         openVisuals(w);
         MaskEdit* edit = fieldOf(w, field);
         edit->setFocus();
         edit->deselect();
         edit->setCursorPosition(cursor);
+        if (overSelection)
+            edit->selectAll();
         for (QChar key : keys) {
             if (key == QChar(0x7f))
                 QTest::keyClick(edit, Qt::Key_Delete);
             else
                 QTest::keyClicks(edit, QString(key));
         }
-        QCOMPARE(edit->maskedText(), shown);
+        QCOMPARE(edit->maskedText(), typed);
+        QCOMPARE(edit->palette().color(QPalette::Text) == Qt::red, typed != left);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(edit->maskedText(), left);
+        QVERIFY(edit->palette().color(QPalette::Text) != Qt::red);
+    }
+
+    // Enter, Update and an arrow end the edit as leaving the field does, before they act: nothing
+    // half typed is ever applied or stepped.
+    void everyEndOfAnEditRestores_data() {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Enter") << 0 << "30";
+        QTest::newRow("Update") << 1 << "30";
+        QTest::newRow("up arrow") << 2 << "35";
+        QTest::newRow("the other field's arrow") << 3 << "30";
+        QTest::newRow("Alt+B") << 4 << "30";
+    }
+    void everyEndOfAnEditRestores() {
+        QFETCH(int, end);
+        QFETCH(QString, shown);
+        Window w;
+        openVisuals(w);
+        // An arrow selects the whole text, and typing replaces it.
+        clickArrow(w->sbrrGrdDns->downButton());
+        QTest::keyClicks(w->merrGrdDns, "4");
+        QCOMPARE(w->merrGrdDns->maskedText(), QString("4 "));
+        switch (end) {
+        case 0:
+            QTest::keyClick(w->merrGrdDns, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::mouseClick(w->bVisualsUpdate, Qt::LeftButton);
+            break;
+        case 2:
+            clickArrow(w->sbrrGrdDns->upButton());
+            break;
+        case 3:
+            clickArrow(w->sbwfGrdDns->upButton());
+            break;
+        default:
+            QTest::keyClick(w->merrGrdDns, Qt::Key_B, Qt::AltModifier);
+        }
+        QCOMPARE(w->merrGrdDns->maskedText(), shown);
+        QCOMPARE(w.scene().Options.rr.GrdDns, 30);
     }
 
     void arrowsKeepTheBounds_data() {
@@ -177,9 +245,10 @@ private slots:
     }
 
     // The progress option works without Update, and the bar climbs in tens while render mode
-    // paints.
+    // paints (here every step is shown, however short the paint).
     void progressIsShownWhileRenderModePaints() {
         Window w;
+        w->ProgressStepTime = std::chrono::milliseconds(0);
         typeEquation(w, "sin(x)*cos(y)");
         QTest::keyClick(w->eEq, Qt::Key_Return);
         openVisuals(w);

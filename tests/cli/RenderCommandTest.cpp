@@ -1,5 +1,6 @@
 // orvex-cli render: the files it writes are the paint of the window's state, and its exit codes.
 
+#include "FileSizeLimit.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
 #include "iMenus/MenuItems.h"
@@ -11,6 +12,8 @@
 #include "support/RecordingCanvas.h"
 #include "surface/SvgFormat.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,8 +58,9 @@ std::string points(const std::vector<CanvasPoint>& list) {
     return out;
 }
 
-// The start of the element that a recorded operation must have become.
-std::string expectedElement(const CanvasRecord& r) {
+// The start of the element that a recorded operation must have become, with text measured and
+// placed by the Qt canvas's metrics.
+std::string expectedElement(const CanvasRecord& r, const QtTextMetrics& metrics) {
     const std::string width = "\" stroke-width=\"" + std::to_string(r.PenWidth) + "\"/>";
     switch (r.Kind) {
     case CanvasOp::FillRect:
@@ -66,12 +70,18 @@ std::string expectedElement(const CanvasRecord& r) {
     case CanvasOp::Line:
         return "<line x1=\"" + std::to_string(r.X1()) + "\" y1=\"" + std::to_string(r.Y1()) +
                "\" x2=\"" + std::to_string(r.X2()) + "\" y2=\"" + std::to_string(r.Y2()) +
-               "\" stroke=\"" + svgColor(r.Pen) + width;
+               "\" stroke=\"" + svgColor(r.Pen) + "\" stroke-width=\"" +
+               std::to_string(r.PenWidth) + "\" stroke-linecap=\"" +
+               (r.PenWidth > 1 ? "round" : "square") + "\"/>";
     case CanvasOp::Polygon:
         return "<polygon points=\"" + points(r.Points) + "\" fill=\"" + svgColor(r.Brush) +
                "\" stroke=\"" + svgColor(r.Pen) + width;
     case CanvasOp::TextOut:
-        return "<g><rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) + "\"";
+        return "<g><rect x=\"" + std::to_string(r.X1()) + "\" y=\"" + std::to_string(r.Y1()) +
+               "\" width=\"" + std::to_string(metrics.TextWidth(r.Text)) + "\" height=\"" +
+               std::to_string(metrics.TextHeight(r.Text)) + "\" fill=\"" + svgColor(r.Brush) +
+               "\"/><text x=\"" + std::to_string(r.X1()) + "\" y=\"" +
+               std::to_string(r.Y1() + metrics.Ascent()) + "\" fill=\"" + svgColor(r.Font) + "\"";
     default:
         return canvasOpName(r.Kind);
     }
@@ -154,11 +164,12 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
     auto s = windowState(scene);
     QtMeasuredRecording canvas;
     RefreshTick(*s, canvas);
+    const QtTextMetrics metrics;
     ASSERT_EQ(elements.size(), canvas.Records.size());
     EXPECT_EQ(canvas.CountOf(CanvasOp::TextOut), 8u);
     for (size_t i = 0; i < elements.size(); ++i) {
         const CanvasRecord& r = canvas.Records[i];
-        EXPECT_EQ(elements[i].rfind(expectedElement(r), 0), 0u)
+        EXPECT_EQ(elements[i].rfind(expectedElement(r, metrics), 0), 0u)
             << "element " << i << ": " << elements[i] << "\nrecorded: " << r;
         if (r.Kind == CanvasOp::TextOut) {
             EXPECT_NE(elements[i].find(">" + r.Text + "</text>"), std::string::npos) << elements[i];
@@ -202,9 +213,85 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"UnknownPictureType", {"x", "-o", "out.jpg"}, "", ExitUsage, false},
         ExitCase{"UnknownOption", {"x", "-o", "OUT", "--colour"}, "", ExitUsage, false},
         ExitCase{"BadSceneOption", {"x", "-o", "OUT", "--density", "5"}, "", ExitUsage, false},
-        ExitCase{"EmptyPng", {"x", "-o", "OUT", "--size", "0x10"}, "", ExitUsage, false},
-        ExitCase{"UnwritableFile", {"x", "-o", "/no/such/folder/x.svg"}, "", ExitUsage, false}),
+        ExitCase{"EmptyPng", {"x", "-o", "OUT", "--size", "0x10"}, "", ExitUsage, false}),
     [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+// --- output files that cannot be written -------------------------------------------------------
+
+std::string contentOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RenderOutput : public RenderCommand {
+protected:
+    QStringList entries() const {
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // Runs a render that must fail to write the file: status 3, one line naming the file.
+    void expectOutputFailure(const std::string& file, const char* why) {
+        EXPECT_EQ(render({"x*y", "-o", file}), ExitIo) << file << ": " << errors_.str();
+        const std::string errors = errors_.str();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_NE(errors.find("'" + file + "'"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(why), std::string::npos) << errors;
+    }
+};
+
+TEST_F(RenderOutput, UnwritablePathIsAnOutputFailure) {
+    std::ofstream(path("plain")) << "plain";
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.svg"));
+    const QStringList before = entries();
+    const struct {
+        std::string file;
+        const char* why;
+    } rows[] = {
+        {path("missing") + "/x.svg", "No such file or directory"},
+        {path("missing") + "/x.png", "No such file or directory"},
+        {path("plain") + "/x.png", "Not a directory"},
+        {path("folder.svg"), "Is a directory"},
+    };
+    for (const auto& row : rows)
+        expectOutputFailure(row.file, row.why);
+    EXPECT_EQ(entries(), before) << "nothing is left behind";
+    EXPECT_EQ(contentOf(path("plain")), "plain");
+}
+
+TEST_F(RenderOutput, FullDiskIsAnOutputFailure) {
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
+    for (const char* name : {"full.png", "full.svg"}) {
+        ASSERT_TRUE(QFile::link("/dev/full", QString::fromStdString(path(name))));
+        expectOutputFailure(path(name), "No space left on device");
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(path(name))).isSymLink()) << name;
+    }
+    EXPECT_EQ(entries(), QStringList({"full.png", "full.svg"}));
+}
+
+TEST_F(RenderOutput, WriteThatFailsHalfwayLeavesTheEarlierFileAsItWas) {
+    for (const char* name : {"earlier.png", "earlier.svg"}) {
+        std::ofstream(path(name)) << "earlier";
+        {
+            // Far less than either picture needs.
+            const FileSizeLimit limit(1000);
+            expectOutputFailure(path(name), "File too large");
+        }
+        const std::string content = contentOf(path(name));
+        EXPECT_TRUE(content == "earlier") << name << " holds " << content.size() << " bytes";
+    }
+    EXPECT_EQ(entries(), QStringList({"earlier.png", "earlier.svg"}));
+}
+
+TEST_F(RenderOutput, WrittenFileReplacesAnEarlierOneWhole) {
+    std::ofstream(path("picture.svg")) << std::string(500000, 'x');
+    ASSERT_EQ(render({"x*y", "-o", path("picture.svg")}), ExitOk) << errors_.str();
+    const std::string svg = contentOf(path("picture.svg"));
+    EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    EXPECT_EQ(entries(), QStringList({"picture.svg"}));
+}
 
 TEST_F(RenderCommand, NamesTheCodeOfARefusedEquation) {
     EXPECT_EQ(render({"x+*y", "-o", path("refused.svg")}), ExitRefused);

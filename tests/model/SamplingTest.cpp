@@ -247,3 +247,51 @@ TEST(SampleGrids, GivesThePointByPointResults) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether the sampled surface has a value anywhere: only grids in force count, each up to its
+// density, corners included.
+TEST(HasAnyValue, LooksAtEverySampleOfTheGridsInForce) {
+    struct Row {
+        const char* name;
+        const char* equation;
+        bool renderStale, wireStale;
+        bool answer;
+    };
+    const Row rows[] = {
+        {"division by zero everywhere", "1/0", false, false, false},
+        {"logarithm of a negative number everywhere", "ln(-x*x-1)", false, false, false},
+        {"a plain function", "x*y", false, false, true},
+        {"half of the set", "ln(x)", false, false, true},
+        {"all but one point", "1/(x*x+y*y)", false, false, true},
+        {"two corners only", "ln(x*y-0.999)", false, false, true},
+        {"the render grid alone in force", "ln(x*y-0.999)", false, true, true},
+        {"the wireframe grid alone in force", "ln(x*y-0.999)", true, false, true},
+        {"no grid in force", "1/0", true, true, true},
+    };
+    for (const Row& r : rows) {
+        auto s = sceneWith(r.equation);
+        SampleGrids(*s);
+        s->RenderGridStale = r.renderStale;
+        s->WireGridStale = r.wireStale;
+        EXPECT_EQ(HasAnyValue(*s), r.answer) << r.name;
+    }
+}
+
+// A grid marked stale holds the samples of an earlier definition set or density; the points
+// beyond a grid's density are left over from a larger one. Neither counts.
+TEST(HasAnyValue, IgnoresSamplesOutOfForce) {
+    auto s = sceneWith("ln(x-5)");
+    SampleGrids(*s);
+    s->Samples[0][99][99] = Marker;
+    s->Samples[1][21][0] = Marker;
+    EXPECT_FALSE(HasAnyValue(*s));
+    s->Samples[1][3][4] = Marker;
+    s->WireGridStale = true;
+    EXPECT_FALSE(HasAnyValue(*s));
+    s->WireGridStale = false;
+    EXPECT_TRUE(HasAnyValue(*s));
+}
+
+} // namespace

@@ -25,6 +25,27 @@ TEST(CanvasFont, SvgMetricsMeasureLikeTheQtCanvas) {
     EXPECT_EQ(metrics.FontPixelSize(), 11);
 }
 
+// The SVG export places text by the baseline at the box's top plus Ascent(); the Qt canvas must
+// draw it on that same row.
+TEST(CanvasFont, TextStandsOnTheBaselineOfItsAscent) {
+    const QtTextMetrics metrics;
+    QtCanvas canvas(30, 40);
+    canvas.SetBrushColor(colors::White);
+    canvas.TextOut(4, 7, "H");
+    const QImage& image = canvas.Image();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    EXPECT_EQ(bottom, 7 + metrics.Ascent() - 1) << "the stems of H end on the baseline";
+    EXPECT_GT(top, 7);
+    EXPECT_GE(metrics.Ascent(), 8);
+    EXPECT_LT(metrics.Ascent(), metrics.TextHeight("H"));
+}
+
 TEST(CanvasFont, WiderTextMeasuresWider) {
     const QtTextMetrics metrics;
     EXPECT_GT(metrics.TextWidth("Render mode"), metrics.TextWidth("About"));

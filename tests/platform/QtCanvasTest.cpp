@@ -1,5 +1,7 @@
 #include "platform/QtCanvas.h"
 
+#include "platform/CanvasFont.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,28 @@ TEST_F(QtCanvasTest, TextSitsOnAnOpaqueBoxOfTheBrushColour) {
         }
     }
     EXPECT_GT(blue, 20);
+}
+
+// Each glyph starts a whole number of pixels after the one before it, at the sum of the widths
+// of the characters before it: a caption written at once looks the same as one written a
+// character at a time. Fractional advances rounded glyph by glyph spaced letters unevenly
+// ("Sc ale mode"). Both faces: the graph's and the left strip's.
+TEST(QtCanvasText, GlyphsStandOnWholePixelAdvances) {
+    for (const QFont& font : {canvasFont(), captionFont()}) {
+        for (const std::string text : {"Scale mode", "Render mode", "Center mode", "[-1;-1;-1]"}) {
+            QtCanvas whole(120, 16, font);
+            QtCanvas piecewise(120, 16, font);
+            whole.TextOut(2, 1, text);
+            int32_t x = 2;
+            for (char c : text) {
+                piecewise.TextOut(x, 1, std::string(1, c));
+                x += piecewise.TextWidth(std::string(1, c));
+            }
+            const std::string what = font.family().toStdString() + ": " + text;
+            EXPECT_EQ(whole.TextWidth(text), x - 2) << what;
+            EXPECT_TRUE(whole.Image() == piecewise.Image()) << what;
+        }
+    }
 }
 
 TEST_F(QtCanvasTest, BitmapIsCopiedOpaqueAndCutAtTheEdges) {

@@ -263,6 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                          s.Options.rr.ShwPosVal = false;
                      },
                      HundredAndOne},
+        // 9801 cells: many entries share each tenth, and the bar is set once per tenth.
+        ProgressCase{"NinetyNineSquared", [](SceneState& s) { FillGrid(s, 0, MaxGridDensity); },
+                     HundredAndOne},
         ProgressCase{"OneEntry", [](SceneState& s) { FillGrid(s, 0, 1); }, {0, 100}},
         ProgressCase{"EmptyList", [](SceneState& s) { s.Options.rr.GrdDns = 1; }, {0, 100}},
         ProgressCase{

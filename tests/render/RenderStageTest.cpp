@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -178,5 +179,46 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"HalfUpToTen", 19, 200, 90},           // 9.5 -> 10
                     PositionCase{"HalfUpToOdd", 3, 200, std::nullopt}), // 1.5 -> 2
     [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
+
+// The steps of one paint against every entry's position worked out in painting order: each
+// tenth once, on the first entry that reaches it, however many entries follow it there.
+TEST(ProgressSteps, EachTenthOnceOnTheFirstEntryThere) {
+    const std::vector<int32_t> tenths = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    const struct {
+        const char* name;
+        int32_t last;
+        std::vector<int32_t> positions;
+    } rows[] = {
+        {"one step", 1, {0, 100}},
+        {"no tenth between the ends", 9, {0, 100}},
+        {"every third tenth", 3, {0, 100}},
+        {"some tenths", 15, {0, 20, 40, 60, 80, 100}},
+        {"an entry per percent", 100, tenths},
+        {"halves to even", 201, tenths},
+        {"halves to even, odd count", 199, tenths},
+        {"largest grid", 2 * 99 * 99 - 1, tenths},
+    };
+    for (const auto& r : rows) {
+        std::vector<int32_t> firstAt;
+        std::vector<int32_t> reached;
+        for (int32_t k = r.last; k >= 0; --k) {
+            const auto position = ProgressPosition(k, r.last);
+            if (position && (reached.empty() || reached.back() != *position)) {
+                firstAt.push_back(k);
+                reached.push_back(*position);
+            }
+        }
+        const std::vector<ProgressStepAt> steps = ProgressSteps(r.last);
+        std::vector<int32_t> stepK;
+        std::vector<int32_t> stepPositions;
+        for (const ProgressStepAt& s : steps) {
+            stepK.push_back(s.K);
+            stepPositions.push_back(s.Position);
+        }
+        EXPECT_EQ(reached, r.positions) << r.name;
+        EXPECT_EQ(stepPositions, r.positions) << r.name;
+        EXPECT_EQ(stepK, firstAt) << r.name;
+    }
+}
 
 } // namespace
