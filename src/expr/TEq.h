@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,9 +95,9 @@ private:
 
     // Text compiled, for the name table as it stood when it was built.
     CompiledExpr compiled_;
-    // The same steps arranged to run along a row, shared with the threads that take part in a
-    // grid, and this thread's room to run them, with the values of their literals.
-    std::shared_ptr<const RowPlan> rowPlan_;
+    // The same steps arranged to run along a row, built when first needed, and this thread's room
+    // to run them, with the values of their literals.
+    std::optional<RowPlan> rowPlan_;
     RowRunner rowRunner_;
     std::vector<Extended> literals_;
     std::vector<CodedValue> outcomes_;

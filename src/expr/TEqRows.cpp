@@ -44,7 +44,7 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     }
     outcomes_.resize(xs.size() * ys.size());
     ReadLiterals(rowPlan(), VarTable(), literals_);
-    RunRowsInParallel(rowPlan_, literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
+    RunRowsInParallel(rowPlan(), literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
                       sharing.threads);
     for (std::size_t i = 1; i < xs.size(); ++i) {
         takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
@@ -122,6 +122,6 @@ bool TEq::drawsInOrderAlongRows() {
 
 const RowPlan& TEq::rowPlan() {
     if (!rowPlan_)
-        rowPlan_ = std::make_shared<const RowPlan>(compiled_.Steps());
+        rowPlan_.emplace(compiled_.Steps());
     return *rowPlan_;
 }
