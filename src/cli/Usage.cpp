@@ -42,8 +42,8 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--size WxH", "graph image, sides 0 to " + side + " (default " +
                            std::to_string(s.GraphWidth) + "x" + std::to_string(s.GraphHeight) +
                            ")"},
-        {"--scale R", "pixel ratio of a screen of high density, 1 to 4: the picture the window "
-                      "shows there, R times the size (default " +
+        {"--scale R", "screen's pixel ratio, 1 to 4: the window's picture there, R times the size "
+                      "(default " +
                           FormatValue(s.PixelRatio, Separator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},

@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(s.Tilt, -7);
     }
 
+    // The about page is laid out in logical pixels too: its lines start 10 logical pixels in,
+    // and its third line, 50 logical pixels down, ends below 100 image pixels.
+    void theAboutPageKeepsItsLogicalLayout() {
+        Window w;
+        chooseSideItem(w, ItemIndex(SideItem::About));
+        const QImage page = w.graph().convertToFormat(QImage::Format_RGB32);
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(ink.left() >= 20 && ink.left() < 26, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.top() >= 20 && ink.top() < 30, qPrintable(QString::number(ink.top())));
+        QVERIFY2(ink.bottom() > 105 && ink.bottom() < 130,
+                 qPrintable(QString::number(ink.bottom())));
+    }
+
     // The graph is what orvex-cli writes with --scale 2, pixel for pixel.
     void theGraphIsWhatTheCliWritesAtScaleTwo() {
         Window w;
