@@ -28,6 +28,7 @@ void TForm1::FormCreate() {
     // The options as the Visuals page shows them, the view, the definition set, the equation
     // from the (empty) field, both grids sampled and projected.
     StartUp(s, iGraph->width(), iGraph->height(), ratio);
+    graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     CreateMenus();
     PaintFrame(s, *graphCanvas_, {}, DecimalSeparator());
     iGraph->update();

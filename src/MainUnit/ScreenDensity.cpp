@@ -18,15 +18,15 @@ double TForm1::PixelRatio() const {
     return devicePixelRatioF();
 }
 
-// The strips keep the size they have when the window opens; the graph's canvas follows every
-// resize (FormResize).
+// The strips keep the size they have when the window opens. The graph's canvas starts empty: the
+// scene gives its size in image pixels (StartUp, ResizeGraph), as it does to orvex-cli.
 void TForm1::MakeCanvases(double ratio) {
     auto strip = [ratio](const ImageView* view, const QFont& font) {
         return std::make_unique<QtCanvas>(ScaledPixels(view->width(), ratio),
                                           ScaledPixels(view->height(), ratio), font);
     };
     pictures_ = std::make_unique<QtPictureSource>(ratio);
-    graphCanvas_ = strip(iGraph, canvasFont(ratio));
+    graphCanvas_ = std::make_unique<QtCanvas>(0, 0, canvasFont(ratio));
     sideCanvas_ = strip(iSideMenu, captionFont(ratio));
     viewsCanvas_ = strip(iViewsMenu, canvasFont(ratio));
     for (auto [view, canvas] :
