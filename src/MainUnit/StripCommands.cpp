@@ -9,6 +9,7 @@
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "render/BaseOrigin.h"
+#include "surface/PixelRatio.h"
 #include "surface/Rgb.h"
 
 #include <QLabel>
@@ -49,28 +50,38 @@ void TForm1::iViewsMenuMouseMove(int x, int y) {
     iViewsMenu->setCursor(overIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-// Drawn straight onto the graph; the painter leaves it alone while About is selected.
+// Drawn straight onto the graph; the painter leaves it alone while About is selected. Laid out
+// in logical pixels, like the graph's font.
 void TForm1::DrawAboutPage() {
     QtCanvas& canvas = *graphCanvas_;
+    const double ratio = Scene().PixelRatio;
+    auto px = [ratio](int32_t logical) { return ScaledPixels(logical, ratio); };
     GraphClear(canvas);
     canvas.SetBrushColor(colors::White);
     canvas.SetFontColor(colors::Black);
-    canvas.TextOut(10, 10, texts::AboutLine1);
-    canvas.TextOut(10, 30, texts::AboutLine2);
-    canvas.TextOut(10, 50, texts::AboutLine3);
+    canvas.TextOut(px(10), px(10), texts::AboutLine1);
+    canvas.TextOut(px(10), px(30), texts::AboutLine2);
+    canvas.TextOut(px(10), px(50), texts::AboutLine3);
     // The address follows the words on its line; where this system's font makes them longer
     // than the page was laid out for, it moves right rather than covering their end.
     const int32_t addressLeft =
-        std::max(102, 10 + canvas.TextWidth(std::string(texts::AboutLine3) + " "));
+        std::max(px(102), px(10) + canvas.TextWidth(std::string(texts::AboutLine3) + " "));
     canvas.SetFontColor(colors::Blue);
-    canvas.TextOut(addressLeft, 50, texts::AboutAddress);
+    canvas.TextOut(addressLeft, px(50), texts::AboutAddress);
     iGraph->update();
 }
 
 namespace {
 
-QRect iconRect(const MenuIcon& icon) {
-    return {icon.X, icon.Y, icon.Pictures[0].Width, icon.Pictures[0].Height};
+// A strip's icons are placed in its bitmap's pixels, the pointer and the tooltip in logical ones.
+QPoint bitmapPoint(const ImageView* strip, QPoint logical) {
+    return (QPointF(logical) * strip->pixelRatio()).toPoint();
+}
+
+QRect logicalRect(const ImageView* strip, const MenuIcon& icon) {
+    const QRectF pixels(icon.X, icon.Y, icon.Pictures[0].Width, icon.Pictures[0].Height);
+    const double ratio = strip->pixelRatio();
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
 }
 
 } // namespace
@@ -80,18 +91,21 @@ QRect iconRect(const MenuIcon& icon) {
 void TForm1::BuildStripToolTips() {
     new StripToolTips(iSideMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
         const TSideMenu& menu = Scene().SideMenu;
-        const int32_t item = menu.ItemAt(at.x(), at.y());
+        const QPoint pixel = bitmapPoint(iSideMenu, at);
+        const int32_t item = menu.ItemAt(pixel.x(), pixel.y());
         if (item < 0)
             return std::nullopt;
         const TSideMenuItem& icon = menu.Items[size_t(item)];
-        return StripToolTips::Tip{QString::fromStdString(icon.Caption), iconRect(icon)};
+        return StripToolTips::Tip{QString::fromStdString(icon.Caption),
+                                  logicalRect(iSideMenu, icon)};
     });
     new StripToolTips(iViewsMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
         const TViewsMenu& menu = Scene().ViewsMenu;
-        const int32_t item = menu.ItemAt(at.x(), at.y());
+        const QPoint pixel = bitmapPoint(iViewsMenu, at);
+        const int32_t item = menu.ItemAt(pixel.x(), pixel.y());
         if (item < 0 || item >= int32_t(std::size(texts::ViewToolTips)))
             return std::nullopt;
         return StripToolTips::Tip{QString::fromLatin1(texts::ViewToolTips[item]),
-                                  iconRect(menu.Items[size_t(item)])};
+                                  logicalRect(iViewsMenu, menu.Items[size_t(item)])};
     });
 }

@@ -1,5 +1,6 @@
 #include "picture/PictureFile.h"
 
+#include "platform/CanvasFont.h"
 #include "platform/OutputFile.h"
 #include "platform/PngFile.h"
 #include "platform/QtCanvas.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // What a refresh tick paints, whether or not a flag asks for it: a window whose flags are down
-// shows this very picture.
+// shows this very picture. The graph's font is the one of the scene's pixel ratio, as the window's
+// canvas has it on such a screen.
 void paint(SceneState& s, Canvas& canvas, char separator) {
     if (s.NeedRotate)
         RebuildViewMatrix(s);
@@ -21,13 +23,13 @@ void paint(SceneState& s, Canvas& canvas, char separator) {
 }
 
 std::string pngPicture(SceneState& s, char separator) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight);
+    QtCanvas canvas(s.GraphWidth, s.GraphHeight, canvasFont(s.PixelRatio));
     paint(s, canvas, separator);
     return encodePngFile(canvas.Image());
 }
 
 std::string svgPicture(SceneState& s, char separator) {
-    const QtTextMetrics metrics;
+    const QtTextMetrics metrics(canvasFont(s.PixelRatio));
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
     paint(s, canvas, separator);
     return canvas.Document();

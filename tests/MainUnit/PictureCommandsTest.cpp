@@ -70,8 +70,14 @@ QByteArray renderedByCli(const QString& file, const QString& equation, const QSt
     return contentOf(file);
 }
 
+// The graph's logical size, and on a screen of high density its ratio: the image is that much
+// larger.
 QStringList sizeOption(const Window& w) {
-    return {"--size", QString("%1x%2").arg(w.graph().width()).arg(w.graph().height())};
+    QStringList options = {"--size",
+                           QString("%1x%2").arg(w->iGraph->width()).arg(w->iGraph->height())};
+    if (const qreal ratio = qApp->devicePixelRatio(); ratio != 1)
+        options << "--scale" << QString::number(ratio);
+    return options;
 }
 
 // A scene orvex-cli can name: an equation drawn in Scale mode, whose wireframe carries labels,
