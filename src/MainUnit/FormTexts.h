@@ -15,6 +15,23 @@ inline constexpr const char* NoReadoutZ = "z: -";
 inline constexpr const char* UndefinedZ = "z: indefined";
 inline constexpr const char* NoValueAnywhere = "no point of the definition set has a value";
 
+// The graph's context menu, and what its picture commands say.
+inline constexpr const char* SavePicture = "Save picture...";
+inline constexpr const char* CopyPicture = "Copy picture";
+inline constexpr const char* ResetView = "Reset view";
+inline constexpr const char* SavePictureTitle = "Save picture";
+inline constexpr const char* PngFilter = "PNG picture (*.png)";
+inline constexpr const char* SvgFilter = "SVG picture (*.svg)";
+// %1 the file, %2 why it could not be written.
+inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";
+inline constexpr const char* NoPictureOnAbout =
+    "The about page is shown. Choose a mode in the left strip to see the graph, then save it.";
+
+// The tooltips of the right strip's icons, in the order of the items; the left strip's icons
+// show their captions.
+inline constexpr const char* ViewToolTips[] = {
+    "XY: the view from above", "YZ: the view from the side", "XZ: the view from the front"};
+
 inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
 inline constexpr const char* SupportedConstants[] = {

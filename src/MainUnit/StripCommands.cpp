@@ -3,6 +3,7 @@
 
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
+#include "MainUnit/StripToolTips.h"
 #include "MainUnit/TForm1.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
@@ -13,6 +14,8 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
@@ -66,4 +69,43 @@ void TForm1::DrawAboutPage() {
     canvas.SetFontColor(colors::Blue);
     canvas.TextOut(addressLeft, px(50), texts::AboutAddress);
     iGraph->update();
+}
+
+namespace {
+
+// A strip's icons are placed in its bitmap's pixels, the pointer and the tooltip in logical ones.
+QPoint bitmapPoint(const ImageView* strip, QPoint logical) {
+    return (QPointF(logical) * strip->pixelRatio()).toPoint();
+}
+
+QRect logicalRect(const ImageView* strip, const MenuIcon& icon) {
+    const QRectF pixels(icon.X, icon.Y, icon.Pictures[0].Width, icon.Pictures[0].Height);
+    const double ratio = strip->pixelRatio();
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
+}
+
+} // namespace
+
+// The left strip's icons show their captions, the right strip's, which have none, what they
+// show.
+void TForm1::BuildStripToolTips() {
+    new StripToolTips(iSideMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
+        const TSideMenu& menu = Scene().SideMenu;
+        const QPoint pixel = bitmapPoint(iSideMenu, at);
+        const int32_t item = menu.ItemAt(pixel.x(), pixel.y());
+        if (item < 0)
+            return std::nullopt;
+        const TSideMenuItem& icon = menu.Items[size_t(item)];
+        return StripToolTips::Tip{QString::fromStdString(icon.Caption),
+                                  logicalRect(iSideMenu, icon)};
+    });
+    new StripToolTips(iViewsMenu, [this](QPoint at) -> std::optional<StripToolTips::Tip> {
+        const TViewsMenu& menu = Scene().ViewsMenu;
+        const QPoint pixel = bitmapPoint(iViewsMenu, at);
+        const int32_t item = menu.ItemAt(pixel.x(), pixel.y());
+        if (item < 0 || item >= int32_t(std::size(texts::ViewToolTips)))
+            return std::nullopt;
+        return StripToolTips::Tip{QString::fromLatin1(texts::ViewToolTips[item]),
+                                  logicalRect(iViewsMenu, menu.Items[size_t(item)])};
+    });
 }

@@ -50,6 +50,8 @@ TForm1::TForm1(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     ConnectHandlers();
+    BuildGraphCommands();
+    BuildStripToolTips();
     FormCreate();
     // The first control of the tab order has the focus when the window opens.
     eEq->setFocus();

@@ -4,16 +4,19 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class ImageView;
 class MaskEdit;
 class SpinButton;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -127,6 +130,16 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // The graph's context menu. Saving and copying the picture have their keys in the whole
+    // window, the view keys while the graph has the focus.
+    QMenu* pmGraph = nullptr;
+    QAction* aSavePicture = nullptr;
+    QAction* aCopyPicture = nullptr;
+    QAction* aResetView = nullptr;
+    // Asks where "Save picture..." writes, offering the suggested path; an empty answer cancels.
+    // A file dialog, unless a test puts its own.
+    std::function<QString(const QString& suggested)> ChoosePicturePath;
+
     // The shortest time between two positions of the progress bar shown while a paint runs; a
     // paint shorter than this leaves the bar as it was. 0 shows every step.
     std::chrono::milliseconds ProgressStepTime{50};
@@ -183,7 +196,18 @@ private:
     void ShowMouseEffects(const MouseEffects& effects);
     void ShowReadout(const Readout& r);
 
+    // Keys, wheel and context menu of the graph; the picture commands.
+    void BuildGraphCommands();
+    void iGraphMouseWheel(int notches);
+    void iGraphKeyDown(int key);
+    void aResetViewExecute();
+    void aSavePictureExecute();
+    void aCopyPictureExecute();
+    QString SuggestedPicturePath() const;
+    QString AskPicturePath(const QString& suggested);
+
     // The icon strips.
+    void BuildStripToolTips();
     void iSideMenuMouseDown(int x, int y);
     void iSideMenuMouseMove(int x, int y);
     void iViewsMenuMouseDown(int x, int y);
@@ -224,5 +248,7 @@ private:
     std::unique_ptr<QtCanvas> sideCanvas_;
     std::unique_ptr<QtCanvas> viewsCanvas_;
     QPushButton* defaultButton_ = nullptr;
+    // Where the last picture was saved in this run; the next one is offered there.
+    QString pictureFolder_;
     bool centred_ = false;
 };

@@ -13,20 +13,12 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/GuiApplicationScope.h"
-#include "cli/OutputFile.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
-#include "platform/CanvasFont.h"
-#include "platform/PngFile.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtTextMetrics.h"
-#include "render/RefreshTick.h"
-#include "surface/SvgCanvas.h"
+#include "picture/PictureFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -36,28 +28,11 @@ namespace {
 // Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
 constexpr char Separator = '.';
 
-enum class PictureType { Png, Svg };
-
 struct RenderRequest {
     std::string text;
     std::string output;
-    PictureType type = PictureType::Png;
     SceneOptions options;
 };
-
-std::optional<PictureType> pictureTypeOf(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return std::nullopt;
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext == "png")
-        return PictureType::Png;
-    if (ext == "svg")
-        return PictureType::Svg;
-    return std::nullopt;
-}
 
 // Reads TEXT and -o FILE from the arguments that are not scene options; returns what is wrong,
 // empty when all is good. Anything starting with "--" here is an unknown option, not an equation
@@ -82,7 +57,7 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
         return "expected the equation TEXT";
     if (!output)
         return "expected -o FILE.png or -o FILE.svg";
-    const std::optional<PictureType> type = pictureTypeOf(*output);
+    const std::optional<PictureType> type = PictureTypeOf(*output);
     if (!type)
         return "unknown picture type '" + *output + "': expected FILE.png or FILE.svg";
     const SceneOptions& o = request.options;
@@ -90,22 +65,7 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
         return "a PNG picture needs a --size of at least 1x1";
     request.text = *text;
     request.output = *output;
-    request.type = *type;
     return {};
-}
-
-// The graph's font at the scene's pixel ratio, as the window's canvas has it on such a screen.
-std::string pngPicture(SceneState& s) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight, canvasFont(s.PixelRatio));
-    RefreshTick(s, canvas, {}, Separator);
-    return encodePngFile(canvas.Image());
-}
-
-std::string svgPicture(SceneState& s) {
-    const QtTextMetrics metrics(canvasFont(s.PixelRatio));
-    SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
-    RefreshTick(s, canvas, {}, Separator);
-    return canvas.Document();
 }
 
 } // namespace
@@ -126,9 +86,7 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     ApplySceneOptions(*scene, request.options);
     if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
         return ReportRefusal(io.err, "render", scene->Eq);
-    const std::string picture =
-        request.type == PictureType::Png ? pngPicture(*scene) : svgPicture(*scene);
-    if (const auto failure = WriteWholeFile(request.output, picture)) {
+    if (const auto failure = WritePictureFile(*scene, request.output, Separator)) {
         io.err << "orvex-cli render: cannot write '" << request.output << "': " << *failure << "\n";
         return ExitIo;
     }

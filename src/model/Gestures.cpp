@@ -1,5 +1,6 @@
 #include "model/Gestures.h"
 
+#include "model/AngleSteps.h"
 #include "model/ImagePixels.h"
 #include "model/Picking.h"
 #include "model/Sampling.h"
@@ -24,23 +25,27 @@ bool onEnd(const SceneState& s, const TScreenPoint& end, int32_t x, int32_t y) {
     return s.BaseSize != 0 && !isNear(s, s.BaseCenter, end.X, end.Y) && isNear(s, end, x, y);
 }
 
-// A radius that reached 0 or left the number range would break the scale; such a step is
-// refused and the radius keeps its value.
-void scaleRadius(SceneState& s, int axis, bool zoomIn) {
+// A radius that reached 0 or left the number range would break the scale, and so would a scale
+// that did (a radius so small or so large that pixels per unit are no longer a number, or none);
+// such a step is refused and the radius keeps its value. Returns whether the radius changed.
+bool scaleRadius(SceneState& s, int axis, bool zoomIn) {
     Extended& radius = Component(s.Radius, axis);
     const Extended next = zoomIn ? radius / ScaleStep : radius * ScaleStep;
-    if (next == 0 || !std::isfinite(next))
-        return;
+    const Extended scale = Component(s.HalfSize, axis) / (next * 2);
+    if (next == 0 || !std::isfinite(next) || scale == 0 || !std::isfinite(scale))
+        return false;
     radius = next;
-    Component(s.Scale, axis) = Component(s.HalfSize, axis) / (radius * 2);
+    Component(s.Scale, axis) = scale;
+    return true;
 }
 
-// Turn is not reduced to one turn, but a long run of large steps must not carry it past the
-// integer range: that far out, whole turns are taken off, which leaves the view as it was.
-int32_t turnBy(int32_t turn, int64_t step) {
-    constexpr int64_t FarOut = int64_t(360) * 1000000;
-    const int64_t next = int64_t(turn) + step;
-    return int32_t(next > FarOut || next < -FarOut ? next % 360 : next);
+// One scaling step of each flagged axis, in the order x, y, z; whether any radius changed.
+bool scaleAxes(SceneState& s, const bool (&axes)[3], bool zoomIn) {
+    bool changed = false;
+    for (int axis = 0; axis < 3; ++axis)
+        if (axes[axis])
+            changed = scaleRadius(s, axis, zoomIn) || changed;
+    return changed;
 }
 
 // One axis alone, or with Shift that axis toggled and the others kept.
@@ -106,9 +111,7 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
     if (dY > -2 && dY < 2)
         return false;
     const bool selected[3] = {s.AxisSelX, s.AxisSelY, s.AxisSelZ};
-    for (int axis = 0; axis < 3; ++axis)
-        if (selected[axis])
-            scaleRadius(s, axis, dY >= 2);
+    scaleAxes(s, selected, dY >= 2);
     // Only the grid that a drag draws is brought up to date on every step.
     if (s.ViewParts.Has(ViewPart::Surface))
         SampleWireGrid(s);
@@ -119,8 +122,26 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
     return true;
 }
 
-// Right turns the view with decreasing Turn, down lowers Tilt. The wrap rules keep Turn near
-// 0..359 and Tilt near -90..90; a large step may overshoot, and the next one starts from there.
+// The notches are taken one by one, so that n notches scale exactly as n steps of a drag. Once
+// no radius can change any more, neither can the notches left.
+bool ScaleByWheel(SceneState& s, int32_t notches) {
+    if (notches == 0 || SelectedSideItem(s) == SideItem::About)
+        return false;
+    const bool selected = s.AxisSelX || s.AxisSelY || s.AxisSelZ;
+    const bool axes[3] = {s.AxisSelX || !selected, s.AxisSelY || !selected,
+                          s.AxisSelZ || !selected};
+    const int64_t steps = std::abs(int64_t(notches));
+    for (int64_t k = 0; k < steps; ++k)
+        if (!scaleAxes(s, axes, notches > 0))
+            break;
+    // Each turn of the wheel is a finished change of the definition set, as a release ends a drag.
+    s.RestRadius = s.Radius;
+    ResampleCurrent(s);
+    s.NeedRedraw = true;
+    return true;
+}
+
+// A one-pixel move is a step of no degrees, which still takes the wrap of its direction.
 void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
     if (!IsAnyPresetView(s))
         s.ViewsMenu.SetSelected(-1);
@@ -131,17 +152,17 @@ void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
     const int64_t hX = std::abs(dX) / 2;
     const int64_t hY = std::abs(dY) / 2;
     if (dX > 0) {
-        s.Turn = s.Turn >= 5 ? turnBy(s.Turn, -hX) : turnBy(s.Turn, 360 - hX);
+        s.Turn = TurnRightBy(s.Turn, hX);
         s.NeedRotate = true;
     } else if (dX < 0) {
-        s.Turn = s.Turn < 355 ? turnBy(s.Turn, hX) : turnBy(s.Turn, hX - 360);
+        s.Turn = TurnLeftBy(s.Turn, hX);
         s.NeedRotate = true;
     }
     if (dY > 0) {
-        s.Tilt = s.Tilt >= -85 ? int32_t(s.Tilt - hY) : -90;
+        s.Tilt = TiltDownBy(s.Tilt, hY);
         s.NeedRotate = true;
     } else if (dY < 0) {
-        s.Tilt = s.Tilt <= 85 ? int32_t(s.Tilt + hY) : 90;
+        s.Tilt = TiltUpBy(s.Tilt, hY);
         s.NeedRotate = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "model/Startup.h"
 
 #include "model/ImagePixels.h"
+#include "model/PresetViews.h"
 #include "model/Projection.h"
 #include "model/Sampling.h"
 
@@ -14,6 +15,12 @@ void createEquation(SceneState& s) {
 }
 
 } // namespace
+
+void PutStartDefinitionSet(SceneState& s) {
+    s.Center = ZeroVector;
+    s.Radius = Vector(1, 1, 1);
+    s.RestRadius = s.Radius;
+}
 
 void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixelRatio) {
     SizeGraphImage(s, graphWidth, graphHeight, pixelRatio);
@@ -29,18 +36,17 @@ void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixe
     s.ShwPrg = ShwPrgAtStart;
     s.OverHandle = false;
     SetAxisSel(s, false, false, false);
-    s.Turn = 0;
-    s.Tilt = 0;
+    s.Turn = AnglesOf(StartView).Turn;
+    s.Tilt = AnglesOf(StartView).Tilt;
     s.DrawMode = DrawingMode::Render;
+    // The rotation by the start-up angles, both 0.
     s.ViewMatrix = IdentityMatrix;
-    s.Center = ZeroVector;
-    s.Radius = Vector(1, 1, 1);
-    s.RestRadius = s.Radius;
+    PutStartDefinitionSet(s);
     UpdateScale(s);
     s.ViewParts = AllViewParts;
     // Scale mode is the item shown selected although the drawing is that of Render mode.
     s.SideMenu.Selected = ItemIndex(SideItem::Scale);
-    s.ViewsMenu.Selected = ItemIndex(PresetView::XZ);
+    s.ViewsMenu.Selected = ItemIndex(StartView);
     createEquation(s);
     SampleGrids(s);
     ProjectAll(s);

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "iMenus/MenuItems.h"
 #include "model/SceneState.h"
 
 // The text of the equation field when the window opens: empty, so the equation is refused (-1)
 // until the user types one.
 inline constexpr char StartEquationText[] = "";
+
+// The view the window opens with: the one from the front.
+inline constexpr PresetView StartView = PresetView::XZ;
+
+// The definition set the window opens with: (0, 0, 0) +- (1, 1, 1), also as the radius to restore.
+// Leaves the scale to the caller.
+void PutStartDefinitionSet(SceneState& s);
 
 // Puts a freshly made SceneState into its state right after the window's start-up, as far as it
 // is model state: a graph of the given logical size at the given pixel ratio (ResizeGraph), the

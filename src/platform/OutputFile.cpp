@@ -1,4 +1,4 @@
-#include "cli/OutputFile.h"
+#include "platform/OutputFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

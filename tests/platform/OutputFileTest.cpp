@@ -1,6 +1,6 @@
-#include "cli/OutputFile.h"
+#include "platform/OutputFile.h"
 
-#include "FileSizeLimit.h"
+#include "cli/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>

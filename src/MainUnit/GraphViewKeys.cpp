@@ -1,0 +1,60 @@
+// The view from the keyboard and the wheel: the arrows turn and tilt it, Home and "Reset view"
+// bring back the start-up view, the wheel scales. Each hands over to the scene's command and
+// shows what changed; the next tick paints.
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/ImageView.h"
+#include "MainUnit/TForm1.h"
+#include "model/Gestures.h"
+#include "model/SceneState.h"
+#include "model/ViewCommands.h"
+
+#include <QLabel>
+
+namespace {
+
+std::optional<ViewStep> stepOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return ViewStep::TurnLeft;
+    case Qt::Key_Right:
+        return ViewStep::TurnRight;
+    case Qt::Key_Up:
+        return ViewStep::TiltUp;
+    case Qt::Key_Down:
+        return ViewStep::TiltDown;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TForm1::iGraphMouseWheel(int notches) {
+    if (!ScaleByWheel(Scene(), notches))
+        return;
+    ShowRadius();
+    ShowValueNote();
+}
+
+void TForm1::iGraphKeyDown(int key) {
+    if (key == Qt::Key_Home) {
+        aResetViewExecute();
+        return;
+    }
+    if (const std::optional<ViewStep> step = stepOf(key); step && StepView(Scene(), *step))
+        iViewsMenu->update();
+}
+
+// The start-up view is a preset view: its readouts start afresh, as after a click in the right
+// strip.
+void TForm1::aResetViewExecute() {
+    ResetView(Scene());
+    iViewsMenu->update();
+    ShowCenter(true, true, true);
+    ShowRadius();
+    ShowValueNote();
+    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
+    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
+    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+}

@@ -1,0 +1,76 @@
+// "Save picture..." and "Copy picture": the graph as a file, written by the code that writes
+// orvex-cli render's files, or on the clipboard.
+
+#include "MainUnit/FormTexts.h"
+#include "MainUnit/TForm1.h"
+#include "model/SceneState.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureFileName.h"
+#include "platform/QtCanvas.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+// The graph is brought up to date first, so that the file holds the picture on the screen.
+void TForm1::aSavePictureExecute() {
+    SceneState& s = Scene();
+    const QString title = QString::fromLatin1(texts::ApplicationTitle);
+    if (SelectedSideItem(s) == SideItem::About) {
+        QMessageBox::information(this, title, QString::fromLatin1(texts::NoPictureOnAbout));
+        return;
+    }
+    const QString path = ChoosePicturePath(SuggestedPicturePath());
+    if (path.isEmpty())
+        return;
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    RefreshGraph();
+    const std::optional<std::string> failure =
+        WritePictureFile(s, QFile::encodeName(path).toStdString(), DecimalSeparator());
+    if (failure)
+        QMessageBox::warning(
+            this, title,
+            QString::fromLatin1(texts::CannotSavePicture)
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure->c_str())));
+}
+
+void TForm1::aCopyPictureExecute() {
+    RefreshGraph();
+    QGuiApplication::clipboard()->setImage(graphCanvas_->Image());
+}
+
+// Named after the equation in the field, in the folder of the last picture of this run, or else
+// among the user's pictures.
+QString TForm1::SuggestedPicturePath() const {
+    QString folder = pictureFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString stem = QString::fromStdString(PictureFileStem(eEq->text().toStdString()));
+    return QDir(folder).filePath(stem + QStringLiteral(".png"));
+}
+
+QString TForm1::AskPicturePath(const QString& suggested) {
+    const QString png = QString::fromLatin1(texts::PngFilter);
+    const QString svg = QString::fromLatin1(texts::SvgFilter);
+    QFileDialog dialog(this, QString::fromLatin1(texts::SavePictureTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    // A name typed without an extension takes the one of the type chosen.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

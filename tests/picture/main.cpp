@@ -1,0 +1,13 @@
+// The picture tests paint with Qt's fonts and images, so they need a QGuiApplication. Without a
+// display they run on the offscreen platform, also when the test list is read at build time.
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
