@@ -2,6 +2,7 @@
 
 #include "platform/CanvasFont.h"
 #include "platform/FarClip.h"
+#include "platform/RasterRules.h"
 #include "platform/ScanEllipse.h"
 
 #include <QPainter>
@@ -27,6 +28,7 @@ QColor toQColor(Rgb c) {
 QRgb toQRgb(Rgb c) {
     return qRgb(c.R, c.G, c.B);
 }
+
 
 int32_t effectiveWidth(int32_t penWidth) {
     return std::max(1, penWidth);
@@ -118,7 +120,28 @@ QPainter* QtCanvas::painterWithPenAndBrush() {
     return p;
 }
 
+std::optional<RasterTarget> QtCanvas::exactTarget() {
+    // Only the thin pen is drawn by the rules; the painter is opened (and so the image made its
+    // own) before its pixels are written, so that both write into the same memory.
+    if (effectiveWidth(PenWidth()) != 1 || painter() == nullptr)
+        return std::nullopt;
+    RasterTarget t;
+    t.Bits = reinterpret_cast<uint32_t*>(image_.bits());
+    t.Stride = image_.bytesPerLine() / 4;
+    t.Width = image_.width();
+    t.Height = image_.height();
+    t.FirstRow = 0;
+    t.EndRow = image_.height();
+    return t;
+}
+
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+    if (LineDrawnExactly(from, to, image_.width(), image_.height())) {
+        if (const auto t = exactTarget()) {
+            LinePixels(*t, from, to, toQRgb(PenColor()));
+            return;
+        }
+    }
     const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));
     if (!visible)
         return;
@@ -135,6 +158,13 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     const ClipRect rect = clipRectFor(image_, PenWidth());
     const bool allInside = std::all_of(points.begin(), points.end(),
                                        [&](CanvasPoint p) { return inside(rect, p.X, p.Y); });
+    if (PolygonDrawnExactly(points.data(), points.size(), image_.width(), image_.height())) {
+        if (const auto t = exactTarget()) {
+            PolygonPixels(*t, points.data(), points.size(), toQRgb(PenColor()),
+                          toQRgb(BrushColor()));
+            return;
+        }
+    }
     if (allInside) {
         // The common case keeps integer vertices, so nothing is rounded differently.
         polygon_.resize(qsizetype(points.size()));

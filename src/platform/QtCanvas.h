@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/QtTextMetrics.h"
+#include "platform/RasterRules.h"
 #include "surface/Canvas.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -17,6 +19,9 @@ class QPainter;
 //
 // Text uses canvasFont() unless the canvas is made with another font, so a QGuiApplication must
 // exist before a QtCanvas is made.
+//
+// Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
+// the pixels, exactly as QPainter would draw them; everything else goes through QPainter.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -53,6 +58,8 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
+    // The image's pixels for RasterRules, with the painter open; nothing when the pen is wide.
+    std::optional<RasterTarget> exactTarget();
 
     QImage image_;
     QFont font_;
