@@ -12,8 +12,9 @@ constexpr Extended EyeDistance = 0.55L;
 constexpr Extended NearLimit = 50;
 
 // Round half to even (the default rounding mode) into 64 bits; exact because v is Roundable.
+// The same value as llrint, rounded inline: a whole number below 2^63 converts exactly.
 int64_t roundEven(Extended v) {
-    return std::llrint(v);
+    return static_cast<int64_t>(std::rint(v));
 }
 
 // A screen coordinate beyond the 32-bit range is pinned to its end rather than wrapped, so a
