@@ -1,5 +1,7 @@
 #include "model/DrawingList.h"
 
+#include "model/RoundEven.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -58,7 +60,8 @@ void rank(TOrdPoints& list) {
         // nothing reads: the same value, inline). Depths that are not finite would give no
         // number at all; they rank at the ends rather than wrap.
         const Extended r = std::rint((e.Depth - dMin) * f);
-        e.Rank = static_cast<uint8_t>(r >= 0 ? std::min<Extended>(r, MaxRank) : 0);
+        // A whole number from 0 to 250 here, so rounding it again changes nothing.
+        e.Rank = static_cast<uint8_t>(RoundEven(r >= 0 ? std::min<Extended>(r, MaxRank) : 0));
     }
 }
 

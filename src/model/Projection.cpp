@@ -1,5 +1,7 @@
 #include "model/Projection.h"
 
+#include "model/RoundEven.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,9 +14,8 @@ constexpr Extended EyeDistance = 0.55L;
 constexpr Extended NearLimit = 50;
 
 // Round half to even (the default rounding mode) into 64 bits; exact because v is Roundable.
-// The same value as llrint, rounded inline: a whole number below 2^63 converts exactly.
 int64_t roundEven(Extended v) {
-    return static_cast<int64_t>(std::rint(v));
+    return RoundEven(v);
 }
 
 // A screen coordinate beyond the 32-bit range is pinned to its end rather than wrapped, so a
