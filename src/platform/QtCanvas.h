@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -21,7 +22,9 @@ class QPainter;
 // exist before a QtCanvas is made.
 //
 // Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
-// the pixels, exactly as QPainter would draw them; everything else goes through QPainter.
+// the pixels, exactly as QPainter would draw them; everything else goes through QPainter. Those
+// shapes are held back and painted together, in horizontal bands on threads that are joined
+// before Flush() returns, when another kind of operation comes, or Flush(), Image() or Resize().
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -48,6 +51,11 @@ public:
     int32_t TextWidth(const std::string& text) override;
     int32_t TextHeight(const std::string& text) override;
     void DrawBitmap(int32_t x, int32_t y, const Picture& picture) override;
+    void Flush() override;
+
+    // How many horizontal bands a run of held-back shapes is painted in, each on a thread of its
+    // own (1: all on the calling thread). The picture is the same either way.
+    void SetBands(int32_t bands) { bands_ = bands < 1 ? 1 : bands; }
 
 protected:
     void DrawLine(CanvasPoint from, CanvasPoint to) override;
@@ -58,8 +66,19 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
-    // The image's pixels for RasterRules, with the painter open; nothing when the pen is wide.
-    std::optional<RasterTarget> exactTarget();
+    // The image's pixels for RasterRules, all rows, with the painter open.
+    std::optional<RasterTarget> pixelTarget();
+    // A shape for RasterRules, held back until Flush() or any operation that RasterRules does
+    // not draw: a polygon of four corners, or a line (two).
+    struct HeldShape {
+        CanvasPoint Points[4];
+        uint8_t Count = 0;
+        uint32_t Pen = 0;
+        uint32_t Brush = 0;
+    };
+    void hold(const CanvasPoint* points, uint8_t count);
+    // Paints the held shapes into the rows of the target.
+    void paintHeld(const RasterTarget& rows) const;
 
     QImage image_;
     QFont font_;
@@ -76,4 +95,6 @@ private:
     Rgb painterBrush_;
     // Kept from one polygon to the next, so that a cell costs no allocation.
     QPolygon polygon_;
+    std::vector<HeldShape> held_;
+    int32_t bands_ = 2;
 };
