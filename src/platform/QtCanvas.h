@@ -23,8 +23,8 @@ class QPainter;
 //
 // Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
 // the pixels, exactly as QPainter would draw them; everything else goes through QPainter. Those
-// shapes are held back and painted together, in horizontal bands on threads that are joined
-// before Flush() returns, when another kind of operation comes, or Flush(), Image() or Resize().
+// shapes are held back and painted together, when another kind of operation comes, or Flush(),
+// Image() or Resize(); on request in horizontal bands on threads joined before Flush() returns.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -54,7 +54,9 @@ public:
     void Flush() override;
 
     // How many horizontal bands a run of held-back shapes is painted in, each on a thread of its
-    // own (1: all on the calling thread). The picture is the same either way.
+    // own (1, the default: all on the calling thread). The picture is the same either way.
+    // Measured on a loaded two-core machine, a second band did not shorten a frame: the join
+    // waits for a thread that the other processes keep from running.
     void SetBands(int32_t bands) { bands_ = bands < 1 ? 1 : bands; }
 
 protected:
@@ -96,5 +98,5 @@ private:
     // Kept from one polygon to the next, so that a cell costs no allocation.
     QPolygon polygon_;
     std::vector<HeldShape> held_;
-    int32_t bands_ = 2;
+    int32_t bands_ = 1;
 };
