@@ -1,5 +1,7 @@
 #include "model/DrawingList.h"
 
+#include "model/RoundEven.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -54,10 +56,12 @@ void rank(TOrdPoints& list) {
     }
     const Extended f = MaxRank / ((dMax + 1) - dMin);
     for (TOrdPoint& e : list) {
-        // Round half to even. Depths that are not finite would give no number at all; they
-        // rank at the ends rather than wrap.
-        const Extended r = std::nearbyint((e.Depth - dMin) * f);
-        e.Rank = static_cast<uint8_t>(r >= 0 ? std::min<Extended>(r, MaxRank) : 0);
+        // Round half to even (rint is nearbyint without its guard of the inexact flag, which
+        // nothing reads: the same value, inline). Depths that are not finite would give no
+        // number at all; they rank at the ends rather than wrap.
+        const Extended r = std::rint((e.Depth - dMin) * f);
+        // A whole number from 0 to 250 here, so rounding it again changes nothing.
+        e.Rank = static_cast<uint8_t>(RoundEven(r >= 0 ? std::min<Extended>(r, MaxRank) : 0));
     }
 }
 
@@ -67,6 +71,8 @@ void BuildOrdPoints(SceneState& s) {
     // Reserved once for the largest list, so that later builds reuse the memory.
     if (s.OrdPoints.capacity() < MaxEntries)
         s.OrdPoints.reserve(MaxEntries);
+    if (s.OrdSortKeys.capacity() < MaxEntries)
+        s.OrdSortKeys.reserve(MaxEntries);
     s.OrdPoints.clear();
     s.OrdLast = -1;
 
@@ -82,28 +88,80 @@ void BuildOrdPoints(SceneState& s) {
     if (s.OrdLast <= 0)
         return;
     rank(s.OrdPoints);
-    SortOrdPoints(s.OrdPoints, 0, s.OrdLast);
+    SortOrdPoints(s.OrdPoints, 0, s.OrdLast, s.OrdSortKeys);
+}
+
+namespace {
+
+// An entry as the sort sees it: its rank in the top byte, its place before the sort below.
+using SortKey = uint64_t;
+constexpr int PlaceBits = 32;
+
+uint8_t rankOf(SortKey k) {
+    return uint8_t(k >> PlaceBits);
 }
 
 // The pivot is read once from the middle entry; the left part is sorted before the right one.
 // Equal ranks end up in the order this exact procedure leaves them, which the picture shows.
-void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R) {
+void sortKeys(std::vector<SortKey>& list, int32_t L, int32_t R) {
     int32_t i = L;
     int32_t j = R;
-    const uint8_t p = list[(L + R) / 2].Rank;
+    const uint8_t p = rankOf(list[size_t((L + R) / 2)]);
     do {
-        while (list[i].Rank < p)
+        while (rankOf(list[size_t(i)]) < p)
             ++i;
-        while (list[j].Rank > p)
+        while (rankOf(list[size_t(j)]) > p)
             --j;
         if (i <= j) {
-            std::swap(list[i], list[j]);
+            std::swap(list[size_t(i)], list[size_t(j)]);
             ++i;
             --j;
         }
     } while (i <= j);
     if (L < j)
-        SortOrdPoints(list, L, j);
+        sortKeys(list, L, j);
     if (i < R)
-        SortOrdPoints(list, i, R);
+        sortKeys(list, i, R);
+}
+
+} // namespace
+
+// The procedure moves small keys instead of whole entries: it compares ranks only, so the
+// entries end up in the same places, and they are moved there once at the end.
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, std::vector<uint64_t>& room) {
+    // A single entry stays where it is.
+    if (R <= L)
+        return;
+    const size_t count = size_t(R - L + 1);
+    std::vector<SortKey>& keys = room;
+    keys.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        keys[k] = (SortKey(list[size_t(L) + k].Rank) << PlaceBits) | SortKey(k);
+    sortKeys(keys, 0, R - L);
+    // Place k takes the entry that stood at the key's place: followed round each cycle of the
+    // permutation, one entry held aside per cycle; a key whose place is taken is marked done.
+    constexpr SortKey placeMask = (SortKey(1) << PlaceBits) - 1;
+    constexpr SortKey done = ~SortKey(0);
+    TOrdPoint* entries = list.data() + L;
+    for (size_t k = 0; k < count; ++k) {
+        if (keys[k] == done)
+            continue;
+        const TOrdPoint held = entries[k];
+        size_t to = k;
+        for (;;) {
+            const size_t from = size_t(keys[to] & placeMask);
+            keys[to] = done;
+            if (from == k) {
+                entries[to] = held;
+                break;
+            }
+            entries[to] = entries[from];
+            to = from;
+        }
+    }
+}
+
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R) {
+    std::vector<uint64_t> room;
+    SortOrdPoints(list, L, R, room);
 }

@@ -8,3 +8,6 @@ void BuildOrdPoints(SceneState& s);
 // Quicksort of entries L..R by Rank, ascending. Not stable: the order of equal ranks is the one
 // this particular procedure produces, and the picture depends on it.
 void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R);
+// The same, with the room it works in given (it allocates nothing when that has R - L + 1
+// places already).
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, std::vector<uint64_t>& room);

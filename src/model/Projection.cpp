@@ -1,6 +1,7 @@
 #include "model/Projection.h"
 
 #include "model/ImagePixels.h"
+#include "model/RoundEven.h"
 
 #include <cmath>
 #include <limits>
@@ -17,7 +18,7 @@ constexpr int32_t FocalLength = 256;
 
 // Round half to even (the default rounding mode) into 64 bits; exact because v is Roundable.
 int64_t roundEven(Extended v) {
-    return std::llrint(v);
+    return RoundEven(v);
 }
 
 // A screen coordinate beyond the 32-bit range is pinned to its end rather than wrapped, so a

@@ -117,6 +117,8 @@ struct SceneState {
     // Render-mode drawing list.
     TOrdPoints OrdPoints;
     int32_t OrdLast = -1;
+    // Room for the sort of OrdPoints, kept with it so that a frame allocates nothing.
+    std::vector<uint64_t> OrdSortKeys;
 
     // Redraw protocol.
     bool NeedRedraw = true;

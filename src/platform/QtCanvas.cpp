@@ -2,6 +2,7 @@
 
 #include "platform/CanvasFont.h"
 #include "platform/FarClip.h"
+#include "platform/RasterRules.h"
 #include "platform/ScanEllipse.h"
 
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -27,6 +30,7 @@ QColor toQColor(Rgb c) {
 QRgb toQRgb(Rgb c) {
     return qRgb(c.R, c.G, c.B);
 }
+
 
 int32_t effectiveWidth(int32_t penWidth) {
     return std::max(1, penWidth);
@@ -64,11 +68,15 @@ QtCanvas::QtCanvas(int32_t width, int32_t height, const QFont& font)
 QtCanvas::~QtCanvas() = default;
 
 const QImage& QtCanvas::Image() const {
+    // Only the pixels change: the canvas is the same canvas with its held shapes painted.
+    const_cast<QtCanvas*>(this)->Flush();
     endPainting();
     return image_;
 }
 
 void QtCanvas::Resize(int32_t width, int32_t height) {
+    // The old image goes, and with it whatever was still to be painted on it.
+    held_.clear();
     endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     image_.fill(Qt::white);
@@ -118,7 +126,88 @@ QPainter* QtCanvas::painterWithPenAndBrush() {
     return p;
 }
 
+std::optional<RasterTarget> QtCanvas::pixelTarget() {
+    // The painter is opened (and so the image made its own) before its pixels are written, so
+    // that both write into the same memory.
+    if (painter() == nullptr)
+        return std::nullopt;
+    RasterTarget t;
+    t.Bits = reinterpret_cast<uint32_t*>(image_.bits());
+    t.Stride = image_.bytesPerLine() / 4;
+    t.Width = image_.width();
+    t.Height = image_.height();
+    t.FirstRow = 0;
+    t.EndRow = image_.height();
+    return t;
+}
+
+void QtCanvas::hold(const CanvasPoint* points, uint8_t count) {
+    HeldShape shape;
+    std::copy(points, points + count, shape.Points);
+    shape.Count = count;
+    shape.Pen = toQRgb(PenColor());
+    shape.Brush = toQRgb(BrushColor());
+    held_.push_back(shape);
+}
+
+void QtCanvas::paintHeld(const RasterTarget& rows) const {
+    for (const HeldShape& shape : held_) {
+        int32_t top = shape.Points[0].Y;
+        int32_t bottom = top;
+        for (uint8_t k = 1; k < shape.Count; ++k) {
+            top = std::min(top, shape.Points[k].Y);
+            bottom = std::max(bottom, shape.Points[k].Y);
+        }
+        // A pen pixel can fall a row beyond a corner.
+        if (bottom + 1 < rows.FirstRow || top - 1 >= rows.EndRow)
+            continue;
+        if (shape.Count == 4)
+            PolygonPixels(rows, shape.Points, 4, shape.Pen, shape.Brush);
+        else
+            LinePixels(rows, shape.Points[0], shape.Points[1], shape.Pen);
+    }
+}
+
+void QtCanvas::Flush() {
+    if (held_.empty())
+        return;
+    const auto target = pixelTarget();
+    if (!target) {
+        held_.clear();
+        return;
+    }
+    // Threads only pay when there is much to paint; below that one band does it all.
+    constexpr size_t ManyShapes = 256;
+    const int32_t height = target->Height;
+    const int32_t bands = held_.size() >= ManyShapes && height >= 2 * bands_ ? bands_ : 1;
+    std::vector<RasterTarget> rows(size_t(bands), *target);
+    for (int32_t b = 0; b < bands; ++b) {
+        rows[size_t(b)].FirstRow = int32_t(int64_t(height) * b / bands);
+        rows[size_t(b)].EndRow = int32_t(int64_t(height) * (b + 1) / bands);
+    }
+    std::vector<std::thread> helpers;
+    for (int32_t b = 1; b < bands; ++b) {
+        try {
+            helpers.emplace_back([this, band = rows[size_t(b)]] { paintHeld(band); });
+        } catch (const std::system_error&) {
+            // No thread to be had: this band is painted here, after the first.
+            rows[0].EndRow = rows[size_t(b)].EndRow;
+        }
+    }
+    paintHeld(rows[0]);
+    for (std::thread& helper : helpers)
+        helper.join();
+    held_.clear();
+}
+
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+    if (effectiveWidth(PenWidth()) == 1 &&
+        LineDrawnExactly(from, to, image_.width(), image_.height())) {
+        const CanvasPoint ends[2] = {from, to};
+        hold(ends, 2);
+        return;
+    }
+    Flush();
     const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));
     if (!visible)
         return;
@@ -132,6 +221,12 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
 void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (points.empty())
         return;
+    if (effectiveWidth(PenWidth()) == 1 &&
+        PolygonDrawnExactly(points.data(), points.size(), image_.width(), image_.height())) {
+        hold(points.data(), 4);
+        return;
+    }
+    Flush();
     const ClipRect rect = clipRectFor(image_, PenWidth());
     const bool allInside = std::all_of(points.begin(), points.end(),
                                        [&](CanvasPoint p) { return inside(rect, p.X, p.Y); });
@@ -159,6 +254,7 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Flush();
     const int64_t left = std::min(x1, x2);
     const int64_t right = std::max(x1, x2);
     const int64_t top = std::min(y1, y2);
@@ -178,6 +274,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Flush();
     const Range xs = cut(x1, x2, image_.width());
     const Range ys = cut(y1, y2, image_.height());
     QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
@@ -188,6 +285,7 @@ void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+    Flush();
     const Range xs = cut(x, int64_t(x) + TextWidth(text), image_.width());
     const Range ys = cut(y, int64_t(y) + TextHeight(text), image_.height());
     QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
@@ -211,6 +309,7 @@ int32_t QtCanvas::TextHeight(const std::string& text) {
 }
 
 void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {
+    Flush();
     const Range xs = cut(x, int64_t(x) + picture.Width, image_.width());
     const Range ys = cut(y, int64_t(y) + picture.Height, image_.height());
     if (xs.empty() || ys.empty() ||

@@ -39,4 +39,5 @@ void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progre
     if (s.ViewParts.Has(ViewPart::Base) && crossesOnTop)
         BasePaint(s, canvas);
     canvas.SetBrushColor(colors::White);
+    canvas.Flush();
 }

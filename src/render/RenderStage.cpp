@@ -6,18 +6,64 @@
 
 namespace {
 
-// The corners of cell (i, j) in drawing order, written over the four points of a list kept for
-// the whole stage, so that a cell costs no allocation.
-const std::vector<CanvasPoint>& cellCorners(std::vector<CanvasPoint>& corners,
-                                            const TProjPoint (&grid)[GridSize][GridSize], int32_t i,
-                                            int32_t j) {
-    const TScreenPoint* order[4] = {&grid[i][j].S, &grid[i + 1][j].S, &grid[i + 1][j + 1].S,
-                                    &grid[i][j + 1].S};
-    corners.resize(4);
-    for (int k = 0; k < 4; ++k)
-        corners[size_t(k)] = {order[k]->X, order[k]->Y};
-    return corners;
-}
+// What a cell needs from its grid points, gathered once per frame in grid order: the list is
+// painted by depth, which visits the cells in no order the memory likes, and the samples and
+// projected points are large; these are small.
+struct CellLook {
+    bool Shown = false;
+    Rgb Fill;
+    Rgb Line;
+};
+
+class CellTable {
+public:
+    // The whole grid, whatever the density the list was built with.
+    explicit CellTable(const SceneState& s) {
+        const size_t points = size_t(size_) * size_t(size_);
+        surface_.resize(points);
+        defSet_.resize(points);
+        looks_.resize(points);
+        const auto& samples = s.Samples[RenderGrid];
+        const bool bySign = s.Options.rr.ColDifVal;
+        for (int32_t i = 0; i < size_; ++i) {
+            for (int32_t j = 0; j < size_; ++j) {
+                const size_t k = at(i, j);
+                const TScreenPoint& p = s.Points[RenderGrid][i][j].S;
+                const TScreenPoint& d = s.DefSetPoints[RenderGrid][i][j].S;
+                surface_[k] = {p.X, p.Y};
+                defSet_[k] = {d.X, d.Y};
+                // A cell is shown by the sign of its first corner only, so a definition-set
+                // cell goes together with the surface cell above it.
+                const Extended z = samples[i][j].P.z;
+                looks_[k] = {PassesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal),
+                             SignFillColor(bySign, z), SignLineColor(bySign, z)};
+            }
+        }
+    }
+
+    const CellLook& Look(int32_t i, int32_t j) const { return looks_[at(i, j)]; }
+
+    // The corners of cell (i, j) in drawing order, written over the four points of a list kept
+    // for the whole stage, so that a cell costs no allocation.
+    const std::vector<CanvasPoint>& Corners(std::vector<CanvasPoint>& corners, bool defSet,
+                                            int32_t i, int32_t j) const {
+        const std::vector<CanvasPoint>& grid = defSet ? defSet_ : surface_;
+        corners.resize(4);
+        corners[0] = grid[at(i, j)];
+        corners[1] = grid[at(i + 1, j)];
+        corners[2] = grid[at(i + 1, j + 1)];
+        corners[3] = grid[at(i, j + 1)];
+        return corners;
+    }
+
+private:
+    static size_t at(int32_t i, int32_t j) { return size_t(i) * size_t(size_) + size_t(j); }
+
+    static constexpr int32_t size_ = GridSize;
+    std::vector<CanvasPoint> surface_;
+    std::vector<CanvasPoint> defSet_;
+    std::vector<CellLook> looks_;
+};
 
 void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const TOrdPoint& e) {
     const TScreenPoint& from = ticks[e.I - 1][e.J];
@@ -26,26 +72,24 @@ void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const 
     canvas.LineTo(to.X, to.Y);
 }
 
-// A cell is shown by the sign of its first corner only, so a definition-set cell goes together
-// with the surface cell above it.
-void paintCell(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
+void paintCell(const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
                std::vector<CanvasPoint>& corners) {
-    const Extended z = s.Samples[RenderGrid][e.I][e.J].P.z;
-    if (!PassesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal))
+    const CellLook& look = cells.Look(e.I, e.J);
+    if (!look.Shown)
         return;
     if (e.Kind == okDefSet) {
         canvas.SetPenColor(paintcolors::DefSetLine);
         canvas.SetBrushColor(paintcolors::DefSetFill);
-        canvas.Polygon(cellCorners(corners, s.DefSetPoints[RenderGrid], e.I, e.J));
+        canvas.Polygon(cells.Corners(corners, true, e.I, e.J));
     } else {
-        canvas.SetBrushColor(SignFillColor(s.Options.rr.ColDifVal, z));
-        canvas.SetPenColor(SignLineColor(s.Options.rr.ColDifVal, z));
-        canvas.Polygon(cellCorners(corners, s.Points[RenderGrid], e.I, e.J));
+        canvas.SetBrushColor(look.Fill);
+        canvas.SetPenColor(look.Line);
+        canvas.Polygon(cells.Corners(corners, false, e.I, e.J));
     }
 }
 
 // Axis segments ignore the sign options: they are drawn whatever the surface shows.
-void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
+void paintEntry(const SceneState& s, const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
                 std::vector<CanvasPoint>& corners) {
     switch (e.Kind) {
     case okCenterAxis:
@@ -58,7 +102,7 @@ void paintEntry(const SceneState& s, Canvas& canvas, const TOrdPoint& e,
         break;
     case okDefSet:
     case okSurface:
-        paintCell(s, canvas, e, corners);
+        paintCell(cells, canvas, e, corners);
         break;
     }
 }
@@ -74,9 +118,10 @@ void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progr
         reporting ? ProgressSteps(s.OrdLast) : std::vector<ProgressStepAt>();
     auto step = steps.begin();
     std::vector<CanvasPoint> corners(4);
+    const CellTable cells(s);
     for (int32_t k = s.OrdLast; k >= 0; --k) {
         if (step != steps.end() && step->K == k)
             ReportProgress(s, progress, (step++)->Position);
-        paintEntry(s, canvas, s.OrdPoints[size_t(k)], corners);
+        paintEntry(s, cells, canvas, s.OrdPoints[size_t(k)], corners);
     }
 }

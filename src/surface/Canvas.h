@@ -59,6 +59,9 @@ public:
     virtual int32_t TextHeight(const std::string& text) = 0;
     // Copies the picture opaque with its top-left corner at (x, y).
     virtual void DrawBitmap(int32_t x, int32_t y, const Picture& picture) = 0;
+    // Completes every operation handed so far. A canvas may hold operations back to draw them
+    // together; one that draws each at once has nothing to do here.
+    virtual void Flush() {}
 
 protected:
     virtual void DrawLine(CanvasPoint from, CanvasPoint to) = 0;

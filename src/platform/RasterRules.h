@@ -1,0 +1,45 @@
+#pragma once
+
+#include "surface/Canvas.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The pixels that Qt's raster engine (QPainter on an RGB32 QImage, aliased, an opaque solid
+// pen 1 pixel wide with its default square cap, an opaque solid brush) sets for a small polygon
+// and for a line, written straight into the image's pixels. The same fixed-point arithmetic,
+// the same rounding, the same order of pixels: a frame of thousands of small cells then costs
+// the pixels it sets instead of the library's set-up of each call.
+//
+// Only shapes whose every corner lies on the image (0 <= x < width, 0 <= y < height) are
+// drawn here: then the library clips nothing, and nothing is cut. A caller asks
+// DrawsExactly() first and leaves any other shape to QPainter.
+//
+// Rows outside [FirstRow, EndRow) are left alone, so that horizontal bands of one image can
+// be painted apart, each band its own target, and come out as one painter would paint them.
+
+struct RasterTarget {
+    // The pixel at (x, y) is Bits[y * Stride + x], in image coordinates.
+    uint32_t* Bits = nullptr;
+    std::ptrdiff_t Stride = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t FirstRow = 0;
+    int32_t EndRow = 0;
+};
+
+// Whether PolygonPixels draws this polygon as QPainter::drawPolygon would: four corners on
+// the image, no corner repeated by the next, not an axis-aligned rectangle (the library has a
+// path of its own for that one).
+[[nodiscard]] bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count,
+                                       int32_t width, int32_t height);
+// Whether LinePixels draws this line as QPainter::drawLine would: both ends on the image.
+[[nodiscard]] bool LineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width,
+                                    int32_t height);
+
+// The polygon filled (odd-even rule) with the brush, then outlined with the pen: colours as
+// 0xffRRGGBB.
+void PolygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
+                   uint32_t pen, uint32_t brush);
+// The line from one end to the other, both ends included.
+void LinePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen);

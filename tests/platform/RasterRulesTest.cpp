@@ -1,0 +1,164 @@
+#include "platform/RasterRules.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPolygon>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Each shape is drawn twice on a white image, once by QPainter as the canvas draws it and once
+// by RasterRules, and the two images must be equal pixel for pixel.
+
+namespace {
+
+constexpr QRgb Pen = 0xff102030u;
+constexpr QRgb Brush = 0xffc0d0e0u;
+
+class RasterRulesTest : public ::testing::Test {
+protected:
+    static constexpr int W = 48;
+    static constexpr int H = 40;
+    QImage library{W, H, QImage::Format_RGB32};
+    QImage ours{W, H, QImage::Format_RGB32};
+    std::mt19937 random{12345};
+
+    RasterTarget target(int firstRow = 0, int endRow = H) {
+        RasterTarget t;
+        t.Bits = reinterpret_cast<uint32_t*>(ours.bits());
+        t.Stride = ours.bytesPerLine() / 4;
+        t.Width = W;
+        t.Height = H;
+        t.FirstRow = firstRow;
+        t.EndRow = endRow;
+        return t;
+    }
+    void clear() {
+        library.fill(Qt::white);
+        ours.fill(Qt::white);
+    }
+    void libraryPolygon(const std::vector<CanvasPoint>& points) {
+        QPainter p(&library);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Pen), 1));
+        p.setBrush(QColor(Brush));
+        QPolygon polygon;
+        for (CanvasPoint c : points)
+            polygon << QPoint(c.X, c.Y);
+        p.drawPolygon(polygon);
+    }
+    void libraryLine(CanvasPoint a, CanvasPoint b) {
+        QPainter p(&library);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Pen), 1));
+        p.drawLine(QLineF(a.X, a.Y, b.X, b.Y));
+    }
+    CanvasPoint near(CanvasPoint centre, int spread) {
+        std::uniform_int_distribution<int> d(-spread, spread);
+        return {std::clamp(centre.X + d(random), 0, W - 1),
+                std::clamp(centre.Y + d(random), 0, H - 1)};
+    }
+    // Small cells like those of a dense grid, and now and then a large, often twisted, one.
+    std::vector<CanvasPoint> randomQuad(int k) {
+        std::uniform_int_distribution<int> x(0, W - 1);
+        std::uniform_int_distribution<int> y(0, H - 1);
+        const int spread = k % 10 == 0 ? W : (k % 3 == 0 ? 3 : 8);
+        const CanvasPoint centre{x(random), y(random)};
+        std::vector<CanvasPoint> quad;
+        for (int c = 0; c < 4; ++c)
+            quad.push_back(near(centre, spread));
+        return quad;
+    }
+    static std::string text(const std::vector<CanvasPoint>& points) {
+        std::ostringstream out;
+        for (CanvasPoint p : points)
+            out << "(" << p.X << "," << p.Y << ") ";
+        return out.str();
+    }
+    static std::string firstDifference(const QImage& a, const QImage& b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    std::ostringstream out;
+                    out << "at (" << x << "," << y << ") library " << std::hex << a.pixel(x, y)
+                        << " ours " << b.pixel(x, y);
+                    return out.str();
+                }
+        return {};
+    }
+};
+
+TEST_F(RasterRulesTest, HundredThousandRandomQuadrilateralsGiveTheLibrarysPixels) {
+    int drawn = 0;
+    int tried = 0;
+    for (int k = 0; drawn < 100000; ++k) {
+        const std::vector<CanvasPoint> quad = randomQuad(k);
+        ++tried;
+        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
+            continue;
+        ++drawn;
+        clear();
+        libraryPolygon(quad);
+        PolygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
+        ASSERT_TRUE(library == ours) << k << ": " << text(quad) << firstDifference(library, ours);
+    }
+    // Rectangles and repeated corners are left to the library, and they are few.
+    EXPECT_LT(tried, 110000);
+}
+
+TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
+    for (int k = 0; k < 100000; ++k) {
+        const CanvasPoint a = randomQuad(k)[0];
+        const CanvasPoint b = near(a, k % 10 == 0 ? W : 9);
+        ASSERT_TRUE(LineDrawnExactly(a, b, W, H));
+        clear();
+        libraryLine(a, b);
+        LinePixels(target(), a, b, Pen);
+        ASSERT_TRUE(library == ours) << k << ": " << text({a, b}) << firstDifference(library, ours);
+    }
+}
+
+// Bands painted apart make up the picture of the whole image.
+TEST_F(RasterRulesTest, BandsPaintedApartGiveTheWholePicture) {
+    const int cut = 17;
+    clear();
+    QImage whole = ours;
+    random.seed(7);
+    for (int k = 0; k < 2000; ++k) {
+        const std::vector<CanvasPoint> quad = randomQuad(k);
+        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
+            continue;
+        PolygonPixels(target(0, cut), quad.data(), quad.size(), Pen + k, Brush - k);
+        PolygonPixels(target(cut, H), quad.data(), quad.size(), Pen + k, Brush - k);
+        LinePixels(target(0, cut), quad[0], quad[2], Pen - k);
+        LinePixels(target(cut, H), quad[0], quad[2], Pen - k);
+    }
+    QImage banded = ours;
+    ours = whole;
+    random.seed(7);
+    for (int k = 0; k < 2000; ++k) {
+        const std::vector<CanvasPoint> quad = randomQuad(k);
+        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
+            continue;
+        PolygonPixels(target(), quad.data(), quad.size(), Pen + k, Brush - k);
+        LinePixels(target(), quad[0], quad[2], Pen - k);
+    }
+    EXPECT_TRUE(banded == ours) << firstDifference(banded, ours);
+}
+
+TEST_F(RasterRulesTest, ShapesOffTheImageOrRectanglesAreLeftToTheLibrary) {
+    const std::vector<CanvasPoint> off{{-1, 2}, {5, 2}, {5, 9}, {0, 8}};
+    const std::vector<CanvasPoint> rectangle{{2, 2}, {9, 2}, {9, 7}, {2, 7}};
+    const std::vector<CanvasPoint> triangle{{2, 2}, {9, 2}, {9, 7}};
+    EXPECT_FALSE(PolygonDrawnExactly(off.data(), off.size(), W, H));
+    EXPECT_FALSE(PolygonDrawnExactly(rectangle.data(), rectangle.size(), W, H));
+    EXPECT_FALSE(PolygonDrawnExactly(triangle.data(), triangle.size(), W, H));
+    EXPECT_FALSE(LineDrawnExactly({0, 0}, {W, 3}, W, H));
+    EXPECT_TRUE(LineDrawnExactly({0, 0}, {W - 1, H - 1}, W, H));
+}
+
+} // namespace
