@@ -26,8 +26,9 @@ std::optional<std::string> EquationHistory::Older(const std::string& shown) {
         if (entries_.empty())
             return std::nullopt;
         draft_ = shown;
-        position_ = 0;
-        return entries_.front();
+        // The field still shows the equation just drawn: the first step goes past it.
+        position_ = entries_.front() == shown && entries_.size() > 1 ? 1 : 0;
+        return entries_[*position_];
     }
     if (*position_ + 1 >= entries_.size())
         return std::nullopt;

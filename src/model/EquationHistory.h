@@ -23,7 +23,8 @@ public:
 
     // Up: the entry older than the one shown. `shown` is the field's text; when it is not the
     // entry the walk stands on (no walk yet, or the user edited it), a new walk starts and keeps
-    // `shown` to come back to. Nothing at the oldest entry or with an empty history.
+    // `shown` to come back to; it goes past the newest entry when that is what the field shows.
+    // Nothing at the oldest entry or with an empty history.
     [[nodiscard]] std::optional<std::string> Older(const std::string& shown);
 
     // Down: the entry newer than the one shown, or, past the newest, the text typed before the

@@ -57,6 +57,16 @@ TEST(EquationHistory, WalksLikeAShell) {
     EXPECT_EQ(h.Older("sin("), "x*y");
 }
 
+// After Draw the field still shows the drawn equation, the newest entry: Up goes past it.
+TEST(EquationHistory, TheFirstStepPassesTheEquationShown) {
+    EquationHistory h = drawn({"x", "y"});
+    EXPECT_EQ(h.Older("y"), "x");
+    EXPECT_EQ(h.Newer("x"), "y");
+    EXPECT_EQ(h.Newer("y"), "y");
+    EquationHistory one = drawn({"x"});
+    EXPECT_EQ(one.Older("x"), "x");
+}
+
 TEST(EquationHistory, AnEditedEntryIsTheTextToComeBackTo) {
     EquationHistory h = drawn({"x", "y"});
     EXPECT_EQ(h.Older(""), "y");
@@ -74,7 +84,6 @@ TEST(EquationHistory, DrawingEndsTheWalk) {
     EXPECT_EQ(h.Older("y"), "x");
     h.Add("x");
     EXPECT_EQ(h.Newer("x"), std::nullopt);
-    EXPECT_EQ(h.Older("x"), "x");
     EXPECT_EQ(h.Older("x"), "y");
 }
 
