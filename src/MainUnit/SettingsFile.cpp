@@ -3,21 +3,17 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-#include <optional>
 
 namespace {
 
 // An INI value with a "," that was not written in quotes reads as a list of its parts, with the
 // blanks around each part trimmed; joined again, it is the text as far as an equation is
-// concerned. Values of other kinds (a rectangle, a size) are no text of ours.
-std::optional<QString> textOf(const QVariant& value) {
+// concerned. A value of another kind (a rectangle, a size) gives what it gives as text, most
+// often nothing, which no check takes for a value.
+QString textOf(const QVariant& value) {
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
-    if (value.typeId() == QMetaType::QString)
-        return value.toString();
-    if (value.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(value.toByteArray());
-    return std::nullopt;
+    return value.toString();
 }
 
 } // namespace
@@ -41,8 +37,7 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
         return read;
     read.Found = SettingsFileRead::State::Read;
     for (const QString& key : settings.allKeys())
-        if (const std::optional<QString> text = textOf(settings.value(key)))
-            read.Values[key.toStdString()] = text->toStdString();
+        read.Values[key.toStdString()] = textOf(settings.value(key)).toStdString();
     return read;
 }
 

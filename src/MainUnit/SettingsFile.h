@@ -15,7 +15,7 @@
 struct SettingsFileRead {
     enum class State { Missing, Unreadable, Read };
     State Found = State::Missing;
-    // Every key whose value reads as text; a value of another kind is left out.
+    // Every key with its value as text.
     SettingsMap Values;
 };
 

@@ -91,10 +91,17 @@ class Reader {
 public:
     explicit Reader(const SettingsMap& settings) : settings_(settings) {}
 
-    template <class T, class Parse> void take(const std::string& name, T& into, Parse parse) {
+    // A value missing from the file keeps its default without a word (a file of an earlier
+    // version lacks what came later), unless `missingIsDamage`.
+    template <class T, class Parse>
+    void take(const std::string& name, T& into, Parse parse, bool missingIsDamage = false) {
         const auto found = settings_.find(name);
-        const auto value = found == settings_.end() ? std::nullopt : parse(found->second);
-        if (value) {
+        if (found == settings_.end()) {
+            if (missingIsDamage)
+                reading.Reset.push_back(name);
+            return;
+        }
+        if (const auto value = parse(found->second)) {
             into = *value;
             ++taken_;
         } else {
@@ -145,11 +152,11 @@ public:
             return readWhole(t, -MaxCoordinate, MaxCoordinate);
         };
         auto side = [](const std::string& t) { return readWhole(t, 1, MaxCoordinate); };
-        take(key("Window", "X"), place.X, coordinate);
-        take(key("Window", "Y"), place.Y, coordinate);
-        take(key("Window", "Width"), place.Width, side);
-        take(key("Window", "Height"), place.Height, side);
-        take(key("Window", "Maximized"), place.Maximized, readBool);
+        take(key("Window", "X"), place.X, coordinate, true);
+        take(key("Window", "Y"), place.Y, coordinate, true);
+        take(key("Window", "Width"), place.Width, side, true);
+        take(key("Window", "Height"), place.Height, side, true);
+        take(key("Window", "Maximized"), place.Maximized, readBool, true);
         if (reading.Reset.size() == before)
             reading.Session.Window = place;
     }
@@ -230,8 +237,9 @@ std::string ResetNote(const SessionReading& reading) {
         return "settings file unusable: started with the defaults";
     if (reading.Reset.empty())
         return {};
-    constexpr std::size_t named = 3;
-    std::string note = "settings reset to defaults: ";
+    // Short enough for the status row; the keys are those of the file, to find them there.
+    constexpr std::size_t named = 2;
+    std::string note = "settings reset: ";
     for (std::size_t i = 0; i < reading.Reset.size() && i < named; ++i)
         note += (i > 0 ? ", " : "") + reading.Reset[i];
     if (reading.Reset.size() > named)

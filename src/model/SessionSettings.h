@@ -19,10 +19,10 @@ inline constexpr std::size_t MaxRememberedEquationLength = 32767;
 
 struct SessionReading {
     RememberedSession Session;
-    // The keys whose value was missing or unusable and gave way to the start-up default, in the
-    // order the file is written.
+    // The keys whose value was unusable and gave way to the start-up default, in the order the
+    // file is written. A missing value takes its default too, but is no damage.
     std::vector<std::string> Reset;
-    // Not one value could be used: the file is not one of ours, or is damaged throughout.
+    // Not one value could be used: the file is empty, not one of ours, or damaged throughout.
     bool NothingUsable = false;
 };
 
@@ -30,8 +30,8 @@ struct SessionReading {
 // degrees, finite numbers for the center and radii (a radius of 0 is refused, as on the Views
 // page), the Visuals page's bounds for base sizes (0..9) and densities (10..99), one of the two
 // signs shown in each mode, and an equation that the engine accepts. Everything else takes its
-// start-up default. The window's place and the history are optional: an absent one is no fault,
-// a damaged one is reset (a history entry the engine refuses is left out).
+// start-up default. The window's place is taken whole or not at all; a history entry the engine
+// refuses is left out.
 [[nodiscard]] SessionReading ReadSession(const SettingsMap& settings);
 
 // One line for the status row about what a reading reset; empty when it reset nothing.

@@ -243,18 +243,16 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false << unusable << start << 0 << 30;
         QTest::newRow("values out of range")
             << replaced(goodFileWith("Tilt=20", "Tilt=9000000"), "Density=40", "Density=150")
-            << false << "settings reset to defaults: View/Tilt, Render/Density" << captionOf("x*y")
-            << 0 << 30;
-        QTest::newRow("refused equation")
-            << goodFileWith("Text=x*y", "Text=sin(x") << false
-            << "settings reset to defaults: Equation/Text" << start << 20 << 40;
+            << false << "settings reset: View/Tilt, Render/Density" << captionOf("x*y") << 0 << 30;
+        QTest::newRow("refused equation") << goodFileWith("Text=x*y", "Text=sin(x") << false
+                                          << "settings reset: Equation/Text" << start << 20 << 40;
         QTest::newRow("a value of another kind")
             << goodFileWith("Tilt=20", "Tilt=@Rect(1 2 3 4)") << false
-            << "settings reset to defaults: View/Tilt" << captionOf("x*y") << 0 << 40;
+            << "settings reset: View/Tilt" << captionOf("x*y") << 0 << 40;
         QTest::newRow("neither sign shown")
             << replaced(goodFileWith("ShowPositive=true", "ShowPositive=false"),
                         "ShowNegative=true", "ShowNegative=false")
-            << false << "settings reset to defaults: Render/ShowPositive, Render/ShowNegative"
+            << false << "settings reset: Render/ShowPositive, Render/ShowNegative"
             << captionOf("x*y") << 20 << 40;
         QTest::newRow("a folder in its place") << QByteArray() << true
                                                << "settings file unreadable: started with the "

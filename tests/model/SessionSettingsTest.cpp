@@ -80,7 +80,7 @@ TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
         const SessionReading read = ReadSession(withValue(WriteSession(good), row.key, row.value));
         ASSERT_EQ(read.Reset, std::vector<std::string>{row.key});
         EXPECT_FALSE(read.NothingUsable);
-        EXPECT_EQ(ResetNote(read), std::string("settings reset to defaults: ") + row.key);
+        EXPECT_EQ(ResetNote(read), std::string("settings reset: ") + row.key);
         // Only the spoilt value differs from the good session: it has the default's text.
         SettingsMap expected = WriteSession(good);
         expected[row.key] = WriteSession(defaults)[row.key];
@@ -131,13 +131,26 @@ TEST(SessionSettings, AForeignFileIsUnusableAndGivesTheDefaults) {
     EXPECT_EQ(ResetNote(read), "settings file unusable: started with the defaults");
 }
 
-TEST(SessionSettings, TheNoteNamesThreeKeysAndCountsTheRest) {
+TEST(SessionSettings, TheNoteNamesTwoKeysAndCountsTheRest) {
     SettingsMap m = WriteSession(unusualSession());
-    for (const char* key :
-         {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density", "Wireframe/Density"})
-        m.erase(key);
-    EXPECT_EQ(ResetNote(ReadSession(m)),
-              "settings reset to defaults: View/Tilt, View/Turn, View/CenterX and 2 more");
+    for (const char* key : {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density"})
+        m[key] = "?";
+    EXPECT_EQ(ResetNote(ReadSession(m)), "settings reset: View/Tilt, View/Turn and 2 more");
+}
+
+// A file of an earlier version lacks what came later: what is missing takes its default without
+// a word, while what is there is taken.
+TEST(SessionSettings, AMissingValueIsNoDamage) {
+    const SettingsMap few = {{"View/Turn", "40"}, {"Render/Density", "50"}};
+    const SessionReading read = ReadSession(few);
+    EXPECT_TRUE(read.Reset.empty());
+    EXPECT_FALSE(read.NothingUsable);
+    EXPECT_EQ(ResetNote(read), "");
+    RememberedSession expected;
+    expected.Turn = 40;
+    expected.Options.rr.GrdDns = 50;
+    EXPECT_TRUE(read.Session == expected);
+    EXPECT_TRUE(ReadSession({}).NothingUsable);
 }
 
 // Restoring plays the user's commands on a fresh scene: the result is the scene those commands
