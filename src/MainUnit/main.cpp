@@ -16,10 +16,10 @@ int main(int argc, char** argv) {
     auto form = std::make_unique<TForm1>();
     // The last session comes back unless the user asks for the defaults; it is kept either way.
     const bool restore = !QApplication::arguments().contains(QStringLiteral("--no-restore"));
-    const QString note = form->KeepSession(DefaultSettingsPath(), restore);
+    const QString settings = DefaultSettingsPath();
+    const QString note = form->KeepSession(settings, restore);
     if (!note.isEmpty())
-        std::fprintf(stderr, "orvex: %s (%s)\n", qPrintable(note),
-                     qPrintable(DefaultSettingsPath()));
+        std::fprintf(stderr, "orvex: %s (%s)\n", qPrintable(note), qPrintable(settings));
     form->show();
     const int status = QApplication::exec();
     // The drawing list is the one piece of the scene given back before the process ends.
