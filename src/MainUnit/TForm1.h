@@ -148,6 +148,7 @@ public:
     QString KeepSession(const QString& path, bool restore);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -168,6 +169,11 @@ private:
     void ConnectViewsHandlers();
 
     void FormCreate();
+    // The screen's density: the canvases of the graph and the strips at its pixel ratio, and
+    // the strips drawn again when the window moves to a screen of another ratio.
+    double PixelRatio() const;
+    void MakeCanvases(double ratio);
+    void FollowPixelRatio();
     void CreateMenus();
     void FormResize();
     void LayOutDrawingPanel();

@@ -3,10 +3,11 @@
 // Paints the graph of the scene after start-up with the scene options set as the window's
 // controls set them and then TEXT drawn, in one refresh tick, into a picture of the graph's size: a
 // PNG through the window's own Qt canvas, so the pixels are the window's, or an SVG with one
-// element per drawing operation. Exit status: 0 written; 1 the equation was refused (code and
-// reason on stderr, no file written); 2 a bad argument or an unknown picture type, with one line
-// naming it; 3 the file cannot be written, with one line naming it and why, and no partial file
-// left. An equation that is accepted but fails when evaluated is drawn as the window draws it,
+// element per drawing operation. With --scale R the picture is the one the window shows on a
+// screen of pixel ratio R, R times the size. Exit status: 0 written; 1 the equation was refused
+// (code and reason on stderr, no file written); 2 a bad argument or an unknown picture type, with
+// one line naming it; 3 the file cannot be written, with one line naming it and why, and no partial
+// file left. An equation that is accepted but fails when evaluated is drawn as the window draws it,
 // without a surface.
 
 #include "cli/CliArgs.h"
@@ -17,6 +18,7 @@
 #include "model/EquationEntry.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
+#include "platform/CanvasFont.h"
 #include "platform/PngFile.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtTextMetrics.h"
@@ -92,14 +94,15 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     return {};
 }
 
+// The graph's font at the scene's pixel ratio, as the window's canvas has it on such a screen.
 std::string pngPicture(SceneState& s) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight);
+    QtCanvas canvas(s.GraphWidth, s.GraphHeight, canvasFont(s.PixelRatio));
     RefreshTick(s, canvas, {}, Separator);
     return encodePngFile(canvas.Image());
 }
 
 std::string svgPicture(SceneState& s) {
-    const QtTextMetrics metrics;
+    const QtTextMetrics metrics(canvasFont(s.PixelRatio));
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
     RefreshTick(s, canvas, {}, Separator);
     return canvas.Document();
