@@ -206,6 +206,22 @@ private slots:
         QCOMPARE(fileReading(path).Session.Turn, 90);
     }
 
+    // A write replaces the file by a new one, complete before it takes the name: whoever opened
+    // the old one goes on reading the old session, never a file cut short or half overwritten.
+    void aWriteReplacesTheFileWhole() {
+        const QString path = freshPath();
+        KeptWindow w(path, false);
+        draw(w->eEq, "x");
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x"), 5000);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        draw(w->eEq, "x*y");
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x*y"), 5000);
+        const QByteArray before = old.readAll();
+        QVERIFY2(before.contains("Text=x\n"), before.constData());
+        QVERIFY(!before.contains("x*y"));
+    }
+
     // Each change starts the delay anew, so a write waits for a pause in the changes.
     void aChangeDuringTheDelayPostponesTheWrite() {
         const QString path = freshPath();
