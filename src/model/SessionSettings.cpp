@@ -85,8 +85,7 @@ std::string historyKey(std::size_t index) {
     return key("History", std::to_string(index + 1));
 }
 
-// Reads the values one by one into a session of start-up defaults, noting each that is missing
-// or unusable.
+// Reads the values one by one into a session of start-up defaults, noting each that is unusable.
 class Reader {
 public:
     explicit Reader(const SettingsMap& settings) : settings_(settings) {}

@@ -151,6 +151,8 @@ private slots:
         QCOMPARE(w->laReason->text(), QString());
         QCOMPARE(w->windowTitle(), captionOf("x*y"));
         QCOMPARE(w->eEq->text(), QString("x*y"));
+        // A remembered equation is never longer than the field holds, so it is never cut.
+        QCOMPARE(std::size_t(w->eEq->maxLength()), MaxRememberedEquationLength);
         const SceneState& s = w.scene();
         QCOMPARE(s.Tilt, -90);
         QCOMPARE(s.Turn, 0);
