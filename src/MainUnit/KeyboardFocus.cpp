@@ -36,6 +36,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(key->key(), key->modifiers());
+    if (watched == eEq && WalkHistory(*key))
+        return true;
     if (isEnterKey(key->key()) && defaultButton_ != nullptr && defaultButton_->isVisible() &&
         defaultButton_->isEnabled()) {
         defaultButton_->click();

@@ -22,6 +22,7 @@ void TForm1::Timer1Timer() {
     if (iGraph->cursor().shape() != cursor)
         iGraph->setCursor(cursor);
     ClearStaleReadouts();
+    NoticeSession();
 }
 
 void TForm1::RefreshGraph() {
@@ -90,11 +91,18 @@ void TForm1::ShowValueNote() {
 }
 
 void TForm1::bDrawClick() {
-    SceneState& s = Scene();
+    const std::string text = eEq->text().toStdString();
     // A refused text leaves the caption and the grids as they are.
-    if (!DrawEquation(s, eEq->text().toStdString()))
-        return;
+    if (DrawEquation(Scene(), text))
+        ShowDrawn(text);
+}
+
+// The equation was drawn: the caption names it as the engine reads it, and it becomes the newest
+// entry of the history.
+void TForm1::ShowDrawn(const std::string& text) {
     setWindowTitle(QString::fromLatin1(texts::CaptionWithEquation) +
-                   QString::fromStdString(s.Eq.Text));
+                   QString::fromStdString(Scene().Eq.Text));
     ShowValueNote();
+    drawnEquation_ = text;
+    history_.Add(text);
 }

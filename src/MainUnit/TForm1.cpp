@@ -6,6 +6,7 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/MaskEdit.h"
+#include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SpinButton.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"

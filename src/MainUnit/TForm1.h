@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/EquationHistory.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 class ImageView;
 class MaskEdit;
@@ -28,6 +31,10 @@ struct MouseEffects;
 struct Readout;
 class QtCanvas;
 class QtPictureSource;
+class QKeyEvent;
+class SessionKeeper;
+struct RememberedSession;
+struct WindowPlacement;
 
 // The program's one window. Its controls are public, as on a form designer's form: the handlers
 // and the tests reach them by name. The handlers turn events into calls on the scene state and
@@ -147,6 +154,12 @@ public:
     // The refresh cycle: rotation, projection and paint as the flags ask.
     void Timer1Timer();
 
+    // From now on the session is kept in the settings file at `path`, written soon after each
+    // change and when the program quits; with `restore`, the window first takes what the file
+    // holds. Returns the line shown in the status row about what could not be restored, empty
+    // when everything was (or nothing was asked).
+    QString KeepSession(const QString& path, bool restore);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,6 +200,16 @@ private:
     void bDrawClick();
     void ShowRefusalReason();
     void ShowValueNote();
+    void ShowDrawn(const std::string& text);
+    bool WalkHistory(const QKeyEvent& key);
+
+    // The session kept between runs.
+    RememberedSession CurrentSession() const;
+    void NoticeSession();
+    QString RestoreSession(const QString& path);
+    void ShowRestored(const RememberedSession& remembered, bool drawn);
+    void ShowVisualsInForce();
+    void PlaceWindow(const WindowPlacement& place);
 
     // Mouse on the graph.
     void iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y);
@@ -251,4 +274,7 @@ private:
     // Where the last picture was saved in this run; the next one is offered there.
     QString pictureFolder_;
     bool centred_ = false;
+    EquationHistory history_;
+    std::string drawnEquation_; // the text of the last Draw that was accepted
+    std::unique_ptr<SessionKeeper> session_;
 };

@@ -3,9 +3,12 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // Settings, should a test reach for the user's own, live in a folder of the tests instead.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const char* only = argc > 1 ? argv[1] : nullptr;
     int failures = 0;

@@ -48,9 +48,12 @@ start_xvfb() {
 start_orvex() {
   "$@" &
   program=$!
-  wait_for "xdotool search --name '^ORVEX v0.77b' >/dev/null 2>&1" ||
+  # Only a window that is mapped can take the focus: found before that, the focus request can
+  # fail and the wait for the focus would not end; the wait is bounded all the same.
+  wait_for "xdotool search --onlyvisible --name '^ORVEX v0.77b' >/dev/null 2>&1" ||
     { echo "the window did not appear" >&2; exit 1; }
-  window=$(xdotool search --name '^ORVEX v0.77b' | head -n 1)
-  xdotool windowfocus --sync "$window"
+  window=$(xdotool search --onlyvisible --name '^ORVEX v0.77b' | head -n 1)
+  timeout 20 xdotool windowfocus --sync "$window" ||
+    { echo "the window did not take the focus" >&2; exit 1; }
   sleep 0.5
 }

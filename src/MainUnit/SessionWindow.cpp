@@ -1,0 +1,129 @@
+// The session kept between runs: what the window hands to the settings file, and how it takes a
+// remembered session back at start-up.
+
+#include "MainUnit/ImageView.h"
+#include "MainUnit/SessionKeeper.h"
+#include "MainUnit/SettingsFile.h"
+#include "MainUnit/TForm1.h"
+#include "model/RememberedSession.h"
+#include "model/SessionSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+// A window needs this much of itself on a screen to be found and moved by the user.
+constexpr int VisiblePart = 50;
+
+bool reachable(const QRect& place) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(place);
+        if (shared.width() >= VisiblePart && shared.height() >= VisiblePart)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString TForm1::KeepSession(const QString& path, bool restore) {
+    session_ = std::make_unique<SessionKeeper>(path);
+    connect(session_.get(), &SessionKeeper::writeFailed, this,
+            [this](const QString& why) { SetCaption(laReason, why); });
+    // Whatever changed since the last tick, and a write still waiting for its delay, reach the
+    // file before the program ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        NoticeSession();
+        session_->WriteNow();
+    });
+    const QString note = restore ? RestoreSession(path) : QString();
+    if (!note.isEmpty())
+        SetCaption(laReason, note);
+    // The file is written soon after start, too: cleaned of what could not be restored, and
+    // there at all on the first run.
+    return note;
+}
+
+RememberedSession TForm1::CurrentSession() const {
+    RememberedSession r = CaptureScene(*scene_);
+    r.Equation = drawnEquation_;
+    r.History = history_.Entries();
+    const bool maximized = isMaximized();
+    const QRect place = maximized ? normalGeometry() : geometry();
+    r.Window = WindowPlacement{place.x(), place.y(), place.width(), place.height(), maximized};
+    return r;
+}
+
+// Every tick compares the session with the one seen last, so any command that changes what is
+// remembered, whichever handler ran it, starts the delay of a write.
+void TForm1::NoticeSession() {
+    if (session_)
+        session_->Notice(CurrentSession());
+}
+
+QString TForm1::RestoreSession(const QString& path) {
+    const SettingsFileRead file = ReadSettingsFile(path);
+    switch (file.Found) {
+    case SettingsFileRead::State::Missing:
+        return {};
+    case SettingsFileRead::State::Unreadable:
+        return QStringLiteral("settings file unreadable: started with the defaults");
+    case SettingsFileRead::State::Read:
+        break;
+    }
+    const SessionReading reading = ReadSession(file.Values);
+    history_.Restore(reading.Session.History);
+    const bool drawn = RestoreScene(Scene(), reading.Session);
+    ShowRestored(reading.Session, drawn);
+    return QString::fromStdString(ResetNote(reading));
+}
+
+// The controls show what the scene took, as if the user had typed it and pressed Update and Draw.
+void TForm1::ShowRestored(const RememberedSession& remembered, bool drawn) {
+    ShowVisualsInForce();
+    iViewsMenu->update();
+    eEq->setText(QString::fromStdString(remembered.Equation));
+    if (drawn)
+        ShowDrawn(remembered.Equation);
+    if (remembered.Window)
+        PlaceWindow(*remembered.Window);
+}
+
+// The check boxes of the Visuals page are the options that its Update applies: they must show
+// the options in force, or the next Update would take back what was restored.
+void TForm1::ShowVisualsInForce() {
+    const SceneState& s = Scene();
+    const struct {
+        QCheckBox* box;
+        bool checked;
+    } boxes[] = {
+        {cbrrColDifVal, s.Options.rr.ColDifVal}, {cbrrShwPosVal, s.Options.rr.ShwPosVal},
+        {cbrrShwNegVal, s.Options.rr.ShwNegVal}, {cbrrShwDefSet, s.Options.rr.ShwDefSet},
+        {cbBasAllVis, s.Options.BasAllVis},      {cbShwPrg, s.ShwPrg},
+        {cbwfColDifVal, s.Options.wf.ColDifVal}, {cbwfShwPosVal, s.Options.wf.ShwPosVal},
+        {cbwfShwNegVal, s.Options.wf.ShwNegVal}, {cbwfShwDefSet, s.Options.wf.ShwDefSet},
+        {cbwfShwRngBox, s.Options.wfShwRngBox},
+    };
+    for (const auto& b : boxes)
+        b.box->setChecked(b.checked);
+    // The number fields of both pages, as the options area shows them when it gets the focus.
+    pcOptionsEnter();
+}
+
+// A place no screen shows any more (a monitor unplugged) keeps only its size; the window then
+// opens centred, as on a first run.
+void TForm1::PlaceWindow(const WindowPlacement& place) {
+    const QRect rect(place.X, place.Y, place.Width, place.Height);
+    if (reachable(rect)) {
+        setGeometry(rect);
+        centred_ = true;
+    } else {
+        resize(rect.size());
+    }
+    if (place.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}

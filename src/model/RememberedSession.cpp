@@ -1,0 +1,68 @@
+#include "model/RememberedSession.h"
+
+#include "model/EquationEntry.h"
+#include "model/MenuCommands.h"
+#include "model/PageCommands.h"
+
+#include <cmath>
+
+namespace {
+
+// Two values are the same when they would be written alike; a NaN equals a NaN, or a session
+// holding one would never stop differing from itself.
+bool same(Extended a, Extended b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool same(const TVector& a, const TVector& b) {
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
+bool same(const ModeOptions& a, const ModeOptions& b) {
+    return a.ColDifVal == b.ColDifVal && a.ShwNegVal == b.ShwNegVal && a.ShwPosVal == b.ShwPosVal &&
+           a.ShwDefSet == b.ShwDefSet && a.BaseSize == b.BaseSize && a.GrdDns == b.GrdDns;
+}
+
+bool same(const DisplayOptions& a, const DisplayOptions& b) {
+    return same(a.rr, b.rr) && same(a.wf, b.wf) && a.wfShwRngBox == b.wfShwRngBox &&
+           a.BasAllVis == b.BasAllVis;
+}
+
+bool same(const std::optional<WindowPlacement>& a, const std::optional<WindowPlacement>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->X == b->X && a->Y == b->Y && a->Width == b->Width && a->Height == b->Height &&
+           a->Maximized == b->Maximized;
+}
+
+} // namespace
+
+bool operator==(const RememberedSession& a, const RememberedSession& b) {
+    return a.Equation == b.Equation && a.History == b.History && a.Tilt == b.Tilt &&
+           a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
+           same(a.Options, b.Options) && a.ShwPrg == b.ShwPrg && same(a.Window, b.Window);
+}
+
+RememberedSession CaptureScene(const SceneState& s) {
+    RememberedSession r;
+    r.Tilt = s.Tilt;
+    r.Turn = s.Turn;
+    r.Center = s.Center;
+    r.Radius = s.Radius;
+    r.Options = s.Options;
+    r.ShwPrg = s.ShwPrg;
+    return r;
+}
+
+bool RestoreScene(SceneState& s, const RememberedSession& remembered) {
+    ApplyVisuals(s, remembered.Options);
+    s.ShwPrg = remembered.ShwPrg;
+    DefinitionSetEntry views;
+    for (int axis = 0; axis < 3; ++axis) {
+        views.Center[axis] = Component(remembered.Center, axis);
+        views.Radius[axis] = Component(remembered.Radius, axis);
+    }
+    ApplyViews(s, views);
+    TurnViewTo(s, remembered.Tilt, remembered.Turn);
+    return !remembered.Equation.empty() && DrawEquation(s, remembered.Equation);
+}

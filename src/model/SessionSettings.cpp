@@ -1,0 +1,247 @@
+#include "model/SessionSettings.h"
+
+#include "expr/TEq.h"
+#include "model/DecimalText.h"
+#include "model/EquationHistory.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// A view angle further than this from 0 is not one that turning the view leaves behind, and
+// turning on from beyond it could overflow the arithmetic of a drag.
+constexpr int32_t MaxAngle = 1'000'000;
+// What a window system can place a window at.
+constexpr int32_t MaxCoordinate = 32767;
+
+std::string text(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string text(int32_t value) {
+    return std::to_string(value);
+}
+
+// The shortest text that reads back as exactly this value.
+std::string text(Extended value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+std::optional<bool> readBool(const std::string& t) {
+    if (t == "true")
+        return true;
+    if (t == "false")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int32_t> readWhole(const std::string& t, int32_t low, int32_t high) {
+    int32_t value = 0;
+    const auto read = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (read.ec != std::errc() || read.ptr != t.data() + t.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Extended> readFinite(const std::string& t) {
+    const std::optional<Extended> value = ReadDecimal(t, DecimalNotation::Script);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
+// A radius of 0 would leave the definition set without extent along its axis.
+std::optional<Extended> readRadius(const std::string& t) {
+    const std::optional<Extended> value = readFinite(t);
+    return value && *value != 0 ? value : std::nullopt;
+}
+
+bool acceptedEquation(const std::string& t) {
+    if (t.size() > MaxRememberedEquationLength)
+        return false;
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    eq.SetText(t);
+    return !eq.Error;
+}
+
+std::optional<std::string> readEquation(const std::string& t) {
+    if (t.empty() || acceptedEquation(t))
+        return t;
+    return std::nullopt;
+}
+
+const char* const axisNames[3] = {"X", "Y", "Z"};
+
+std::string key(const std::string& group, const std::string& name) {
+    return group + "/" + name;
+}
+
+std::string historyKey(std::size_t index) {
+    return key("History", std::to_string(index + 1));
+}
+
+// Reads the values one by one into a session of start-up defaults, noting each that is unusable.
+class Reader {
+public:
+    explicit Reader(const SettingsMap& settings) : settings_(settings) {}
+
+    // A value missing from the file keeps its default without a word (a file of an earlier
+    // version lacks what came later), unless `missingIsDamage`.
+    template <class T, class Parse>
+    void take(const std::string& name, T& into, Parse parse, bool missingIsDamage = false) {
+        const auto found = settings_.find(name);
+        if (found == settings_.end()) {
+            if (missingIsDamage)
+                reading.Reset.push_back(name);
+            return;
+        }
+        if (const auto value = parse(found->second)) {
+            into = *value;
+            ++taken_;
+        } else {
+            reading.Reset.push_back(name);
+        }
+    }
+
+    void takeMode(const std::string& group, ModeOptions& into) {
+        take(key(group, "ColorBySign"), into.ColDifVal, readBool);
+        take(key(group, "ShowPositive"), into.ShwPosVal, readBool);
+        take(key(group, "ShowNegative"), into.ShwNegVal, readBool);
+        // A mode that shows neither sign would show nothing; the page never leaves both off.
+        if (!into.ShwPosVal && !into.ShwNegVal) {
+            into.ShwPosVal = into.ShwNegVal = true;
+            reading.Reset.push_back(key(group, "ShowPositive"));
+            reading.Reset.push_back(key(group, "ShowNegative"));
+        }
+        take(key(group, "ShowDefinitionSet"), into.ShwDefSet, readBool);
+        take(key(group, "BaseSize"), into.BaseSize,
+             [](const std::string& t) { return readWhole(t, 0, MaxBaseSize); });
+        take(key(group, "Density"), into.GrdDns,
+             [](const std::string& t) { return readWhole(t, MinGridDensity, MaxGridDensity); });
+    }
+
+    void takeHistory() {
+        for (std::size_t i = 0; i < EquationHistory::Capacity; ++i) {
+            const auto found = settings_.find(historyKey(i));
+            if (found == settings_.end())
+                return;
+            if (!found->second.empty() && acceptedEquation(found->second))
+                reading.Session.History.push_back(found->second);
+            else
+                reading.Reset.push_back(found->first);
+        }
+    }
+
+    // All or nothing: a place without its size, or the reverse, is no place.
+    void takeWindow() {
+        static const char* const names[] = {"X", "Y", "Width", "Height", "Maximized"};
+        bool any = false;
+        for (const char* name : names)
+            any = any || settings_.count(key("Window", name)) != 0;
+        if (!any)
+            return;
+        WindowPlacement place;
+        const std::size_t before = reading.Reset.size();
+        auto coordinate = [](const std::string& t) {
+            return readWhole(t, -MaxCoordinate, MaxCoordinate);
+        };
+        auto side = [](const std::string& t) { return readWhole(t, 1, MaxCoordinate); };
+        take(key("Window", "X"), place.X, coordinate, true);
+        take(key("Window", "Y"), place.Y, coordinate, true);
+        take(key("Window", "Width"), place.Width, side, true);
+        take(key("Window", "Height"), place.Height, side, true);
+        take(key("Window", "Maximized"), place.Maximized, readBool, true);
+        if (reading.Reset.size() == before)
+            reading.Session.Window = place;
+    }
+
+    [[nodiscard]] bool nothingTaken() const { return taken_ == 0; }
+
+    SessionReading reading;
+
+private:
+    const SettingsMap& settings_;
+    std::size_t taken_ = 0;
+};
+
+} // namespace
+
+SettingsMap WriteSession(const RememberedSession& r) {
+    SettingsMap m;
+    m["Equation/Text"] = r.Equation;
+    m["View/Tilt"] = text(r.Tilt);
+    m["View/Turn"] = text(r.Turn);
+    for (int axis = 0; axis < 3; ++axis) {
+        m[key("View", std::string("Center") + axisNames[axis])] = text(Component(r.Center, axis));
+        m[key("View", std::string("Radius") + axisNames[axis])] = text(Component(r.Radius, axis));
+    }
+    const struct {
+        const char* group;
+        const ModeOptions& options;
+    } modes[] = {{"Render", r.Options.rr}, {"Wireframe", r.Options.wf}};
+    for (const auto& mode : modes) {
+        m[key(mode.group, "ColorBySign")] = text(mode.options.ColDifVal);
+        m[key(mode.group, "ShowPositive")] = text(mode.options.ShwPosVal);
+        m[key(mode.group, "ShowNegative")] = text(mode.options.ShwNegVal);
+        m[key(mode.group, "ShowDefinitionSet")] = text(mode.options.ShwDefSet);
+        m[key(mode.group, "BaseSize")] = text(mode.options.BaseSize);
+        m[key(mode.group, "Density")] = text(mode.options.GrdDns);
+    }
+    m["Render/BasesAlwaysVisible"] = text(r.Options.BasAllVis);
+    m["Render/ShowProgress"] = text(r.ShwPrg);
+    m["Wireframe/ShowRangeBox"] = text(r.Options.wfShwRngBox);
+    for (std::size_t i = 0; i < r.History.size(); ++i)
+        m[historyKey(i)] = r.History[i];
+    if (r.Window) {
+        m["Window/X"] = text(r.Window->X);
+        m["Window/Y"] = text(r.Window->Y);
+        m["Window/Width"] = text(r.Window->Width);
+        m["Window/Height"] = text(r.Window->Height);
+        m["Window/Maximized"] = text(r.Window->Maximized);
+    }
+    return m;
+}
+
+SessionReading ReadSession(const SettingsMap& settings) {
+    Reader in(settings);
+    RememberedSession& s = in.reading.Session;
+    in.take("Equation/Text", s.Equation, readEquation);
+    auto angle = [](const std::string& t) { return readWhole(t, -MaxAngle, MaxAngle); };
+    in.take("View/Tilt", s.Tilt, angle);
+    in.take("View/Turn", s.Turn, angle);
+    for (int axis = 0; axis < 3; ++axis)
+        in.take(key("View", std::string("Center") + axisNames[axis]), Component(s.Center, axis),
+                readFinite);
+    for (int axis = 0; axis < 3; ++axis)
+        in.take(key("View", std::string("Radius") + axisNames[axis]), Component(s.Radius, axis),
+                readRadius);
+    in.takeMode("Render", s.Options.rr);
+    in.take("Render/BasesAlwaysVisible", s.Options.BasAllVis, readBool);
+    in.take("Render/ShowProgress", s.ShwPrg, readBool);
+    in.takeMode("Wireframe", s.Options.wf);
+    in.take("Wireframe/ShowRangeBox", s.Options.wfShwRngBox, readBool);
+    in.reading.NothingUsable = in.nothingTaken();
+    in.takeHistory();
+    in.takeWindow();
+    return in.reading;
+}
+
+std::string ResetNote(const SessionReading& reading) {
+    if (reading.NothingUsable)
+        return "settings file unusable: started with the defaults";
+    if (reading.Reset.empty())
+        return {};
+    // Short enough for the status row; the keys are those of the file, to find them there.
+    constexpr std::size_t named = 2;
+    std::string note = "settings reset: ";
+    for (std::size_t i = 0; i < reading.Reset.size() && i < named; ++i)
+        note += (i > 0 ? ", " : "") + reading.Reset[i];
+    if (reading.Reset.size() > named)
+        note += " and " + std::to_string(reading.Reset.size() - named) + " more";
+    return note;
+}

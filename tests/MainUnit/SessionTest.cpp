@@ -1,0 +1,348 @@
+// The session kept between runs: written a short while after a change, restored at the next
+// start when asked, and a damaged or unreadable settings file giving the defaults for whatever
+// is bad, with a line in the status row.
+
+#include "MainUnit/MaskEdit.h"
+#include "MainUnit/SessionKeeper.h"
+#include "MainUnit/SettingsFile.h"
+#include "TestRegistry.h"
+#include "WindowFixture.h"
+#include "expr/TEq.h"
+#include "model/SessionSettings.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// A window that keeps its session in `path`, restoring it first when asked, then shown as the
+// program shows it.
+struct KeptWindow {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    QString note;
+
+    KeptWindow(const QString& path, bool restore) {
+        note = form->KeepSession(path, restore);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active");
+    }
+    TForm1* operator->() const { return form.get(); }
+    SceneState& scene() const { return form->Scene(); }
+    void tick() const { form->Timer1Timer(); }
+};
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void draw(QLineEdit* equationField, const QString& text) {
+    typeInto(equationField, text);
+    QTest::keyClick(equationField, Qt::Key_Return);
+}
+
+QString captionOf(const QString& equation) {
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    eq.SetText(equation.toStdString());
+    return "ORVEX v0.77b, z=" + QString::fromStdString(eq.Text);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What the file holds, as the next start reads it.
+SessionReading fileReading(const QString& path) {
+    return ReadSession(ReadSettingsFile(path).Values);
+}
+
+// A file as ORVEX writes it, holding a session unlike the defaults.
+QByteArray goodFile() {
+    return "[Equation]\nText=x*y\n"
+           "[View]\nTilt=20\nTurn=30\nCenterX=1\nCenterY=2\nCenterZ=0\n"
+           "RadiusX=2\nRadiusY=2\nRadiusZ=4\n"
+           "[Render]\nColorBySign=true\nShowPositive=true\nShowNegative=true\n"
+           "ShowDefinitionSet=true\nBaseSize=5\nDensity=40\nBasesAlwaysVisible=true\n"
+           "ShowProgress=false\n"
+           "[Wireframe]\nColorBySign=false\nShowPositive=true\nShowNegative=true\n"
+           "ShowDefinitionSet=true\nBaseSize=5\nDensity=20\nShowRangeBox=true\n";
+}
+
+// The file with the first occurrence of a line replaced.
+QByteArray replaced(QByteArray file, const QByteArray& line, const QByteArray& instead) {
+    const qsizetype at = file.indexOf(line + "\n");
+    Q_ASSERT(at >= 0);
+    return file.replace(at, line.size(), instead);
+}
+
+QByteArray goodFileWith(const QByteArray& line, const QByteArray& instead) {
+    return replaced(goodFile(), line, instead);
+}
+
+QByteArray randomBytes(quint32 seed, int count) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(count, '\0');
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+void waitForTheWrite() {
+    QTest::qWait(int(SessionKeeper::WriteDelay.count()) + 300);
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+    int files_ = 0;
+
+    // A fresh name for each file: QSettings keeps what it read by name.
+    QString freshPath() {
+        return folder_.filePath(QStringLiteral("run%1/orvex/orvex.ini").arg(++files_));
+    }
+
+private slots:
+    // Everything the user set comes back at the next start: the drawn equation and its caption,
+    // the history, the Visuals page as applied, the view and the definition set, the window's
+    // place.
+    void aSessionComesBack() {
+        const QString path = freshPath();
+        QRect place;
+        {
+            KeptWindow w(path, true);
+            QCOMPARE(w.note, QString());
+            draw(w->eEq, "sin(x)*y");
+            draw(w->eEq, "x*y");
+            w->pcOptions->setCurrentWidget(w->tsVisuals);
+            w->cbrrShwDefSet->click();
+            w->cbwfShwRngBox->click();
+            w->cbShwPrg->click();
+            typeInto(w->merrGrdDns, "45");
+            w->bVisualsUpdate->click();
+            w->pcOptions->setCurrentWidget(w->tsViews);
+            typeInto(w->eCntX, "0.5");
+            typeInto(w->eRadZ, "3");
+            w->bViewsUpdate->click();
+            click(w->iViewsMenu, viewItem(0));
+            w->setGeometry(60, 50, 760, 560);
+            place = w->geometry();
+            w.tick();
+            waitForTheWrite();
+            QVERIFY(QFileInfo::exists(path));
+        }
+        KeptWindow w(path, true);
+        QCOMPARE(w.note, QString());
+        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->windowTitle(), captionOf("x*y"));
+        QCOMPARE(w->eEq->text(), QString("x*y"));
+        // A remembered equation is never longer than the field holds, so it is never cut.
+        QCOMPARE(std::size_t(w->eEq->maxLength()), MaxRememberedEquationLength);
+        const SceneState& s = w.scene();
+        QCOMPARE(s.Tilt, -90);
+        QCOMPARE(s.Turn, 0);
+        QCOMPARE(s.ViewsMenu.Selected, 0);
+        QCOMPARE(double(s.Center.x), 0.5);
+        QCOMPARE(double(s.Radius.z), 3.0);
+        QCOMPARE(s.Options.rr.GrdDns, 45);
+        QVERIFY(!s.Options.rr.ShwDefSet);
+        QVERIFY(!s.Options.wfShwRngBox);
+        QVERIFY(s.ShwPrg);
+        // The grids were sampled from the equation over the restored set: the corner of the
+        // render grid is (0.5 - 1, 0 - 1), where x*y is 0.5.
+        QVERIFY(s.Samples[0][0][0].Defined);
+        QCOMPARE(double(s.Samples[0][0][0].P.z), 0.5);
+        QCOMPARE(w->geometry(), place);
+        // The pages show what is in force, so that their Update keeps it.
+        QVERIFY(!w->cbrrShwDefSet->isChecked());
+        QVERIFY(!w->cbwfShwRngBox->isChecked());
+        QVERIFY(w->cbShwPrg->isChecked());
+        QCOMPARE(w->merrGrdDns->text(), QString("45"));
+        QCOMPARE(w->eCntX->text(), QString("0.5"));
+        w->bVisualsUpdate->click();
+        QCOMPARE(s.Options.rr.GrdDns, 45);
+        QVERIFY(!s.Options.rr.ShwDefSet);
+        // The history came back too: Up goes past the equation shown to the one before.
+        w->eEq->setFocus();
+        QTest::keyClick(w->eEq, Qt::Key_Up);
+        QCOMPARE(w->eEq->text(), QString("sin(x)*y"));
+    }
+
+    // A burst of changes is written once, after the changes stop, with the last of them.
+    void writesSoonAfterTheChangesStop() {
+        const QString path = freshPath();
+        KeptWindow w(path, false);
+        // Ticks notice each change, but without the event loop no delay can end.
+        for (const char* equation : {"x", "x*y", "x*y*2"}) {
+            draw(w->eEq, equation);
+            w.tick();
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 5000);
+        const SessionReading written = fileReading(path);
+        QVERIFY(written.Reset.empty());
+        QCOMPARE(written.Session.Equation, std::string("x*y*2"));
+        QCOMPARE(written.Session.History, (std::vector<std::string>{"x*y*2", "x*y", "x"}));
+        // Nothing changed since: the ticks go on, nothing is written again.
+        QVERIFY(QFile::remove(path));
+        waitForTheWrite();
+        QVERIFY(!QFileInfo::exists(path));
+        // A turn of the view is a change like any other.
+        click(w->iViewsMenu, viewItem(1));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 5000);
+        QCOMPARE(fileReading(path).Session.Turn, 90);
+    }
+
+    // A write replaces the file by a new one, complete before it takes the name: whoever opened
+    // the old one goes on reading the old session, never a file cut short or half overwritten.
+    void aWriteReplacesTheFileWhole() {
+        const QString path = freshPath();
+        KeptWindow w(path, false);
+        draw(w->eEq, "x");
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x"), 5000);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        draw(w->eEq, "x*y");
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x*y"), 5000);
+        const QByteArray before = old.readAll();
+        QVERIFY2(before.contains("Text=x\n"), before.constData());
+        QVERIFY(!before.contains("x*y"));
+    }
+
+    // Each change starts the delay anew, so a write waits for a pause in the changes.
+    void aChangeDuringTheDelayPostponesTheWrite() {
+        const QString path = freshPath();
+        SessionKeeper keeper(path);
+        RememberedSession session;
+        keeper.Notice(session);
+        QTest::qWait(int(SessionKeeper::WriteDelay.count()) * 2 / 3);
+        session.Tilt = 10;
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        keeper.Notice(session);
+        QTest::qWait(int(SessionKeeper::WriteDelay.count()) * 2 / 3);
+        if (sinceChange.elapsed() >= SessionKeeper::WriteDelay.count())
+            QSKIP("the machine was too busy to see the delay");
+        QVERIFY(!QFileInfo::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 5000);
+        QCOMPARE(fileReading(path).Session.Tilt, 10);
+    }
+
+    // Whatever cannot be used gives its default, the status row says what was reset, and the
+    // window works as after any start. The file is soon written again without the damage.
+    void aDamagedFileGivesTheDefaultsForWhatIsBad_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tilt");
+        QTest::addColumn<int>("density");
+        const QString unusable = "settings file unusable: started with the defaults";
+        const QString start = "ORVEX v0.77b";
+        QTest::newRow("random bytes")
+            << randomBytes(1, 4096) << false << unusable << start << 0 << 30;
+        QTest::newRow("more random bytes")
+            << randomBytes(2, 300) << false << unusable << start << 0 << 30;
+        QTest::newRow("empty") << QByteArray() << false << unusable << start << 0 << 30;
+        QTest::newRow("values out of range")
+            << replaced(goodFileWith("Tilt=20", "Tilt=9000000"), "Density=40", "Density=150")
+            << false << "settings reset: View/Tilt, Render/Density" << captionOf("x*y") << 0 << 30;
+        QTest::newRow("refused equation") << goodFileWith("Text=x*y", "Text=sin(x") << false
+                                          << "settings reset: Equation/Text" << start << 20 << 40;
+        QTest::newRow("a value of another kind")
+            << goodFileWith("Tilt=20", "Tilt=@Rect(1 2 3 4)") << false
+            << "settings reset: View/Tilt" << captionOf("x*y") << 0 << 40;
+        QTest::newRow("neither sign shown")
+            << replaced(goodFileWith("ShowPositive=true", "ShowPositive=false"),
+                        "ShowNegative=true", "ShowNegative=false")
+            << false << "settings reset: Render/ShowPositive, Render/ShowNegative"
+            << captionOf("x*y") << 20 << 40;
+        QTest::newRow("a folder in its place") << QByteArray() << true
+                                               << "settings file unreadable: started with the "
+                                                  "defaults"
+                                               << start << 0 << 30;
+    }
+    void aDamagedFileGivesTheDefaultsForWhatIsBad() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(QString, note);
+        QFETCH(QString, caption);
+        QFETCH(int, tilt);
+        QFETCH(int, density);
+        const QString path = freshPath();
+        QVERIFY(QDir().mkpath(folder ? path : QFileInfo(path).path()));
+        if (!folder)
+            QVERIFY(writeFile(path, content));
+
+        KeptWindow w(path, true);
+        QCOMPARE(w.note, note);
+        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w.scene().Tilt, tilt);
+        QCOMPARE(w.scene().Options.rr.GrdDns, density);
+        QCOMPARE(w->merrGrdDns->text(), QString::number(density));
+        QCOMPARE(w.scene().ShwPrg, false);
+
+        draw(w->eEq, "x+y");
+        QCOMPARE(w->windowTitle(), captionOf("x+y"));
+        w.tick();
+        waitForTheWrite();
+        if (folder) {
+            QCOMPARE(w->laReason->text(), "settings not saved: " + path + " cannot be written");
+            return;
+        }
+        const SessionReading rewritten = fileReading(path);
+        QVERIFY(rewritten.Reset.empty());
+        QCOMPARE(rewritten.Session.Equation, std::string("x+y"));
+        QCOMPARE(rewritten.Session.Tilt, tilt);
+    }
+
+    // Without restoring, the window starts as on a first run, whatever the file holds; the
+    // session is kept from then on.
+    void noRestoreStartsFromTheDefaults() {
+        const QString path = freshPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writeFile(path, goodFile()));
+        KeptWindow w(path, false);
+        QCOMPARE(w.note, QString());
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+        QCOMPARE(w->eEq->text(), QString());
+        QCOMPARE(w.scene().Tilt, 0);
+        QCOMPARE(w.scene().Options.rr.GrdDns, 30);
+        QVERIFY(!w->cbrrColDifVal->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Tilt, 0, 5000);
+    }
+
+    // A window that was not asked to keep its session, as every other window test makes it,
+    // reads and writes no settings; the tests' own settings folder is a private one.
+    void aWindowAloneKeepsNothing() {
+        QVERIFY(QStandardPaths::isTestModeEnabled());
+        const QString settings = DefaultSettingsPath();
+        QVERIFY2(settings.contains("/.qttest/"), qPrintable(settings));
+        QFile::remove(settings);
+        Window w;
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w.tick();
+        waitForTheWrite();
+        QVERIFY(!QFileInfo::exists(settings));
+    }
+};
+
+REGISTER_WINDOW_TEST(SessionTest);
+#include "SessionTest.moc"

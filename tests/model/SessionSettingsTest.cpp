@@ -1,0 +1,202 @@
+#include "model/SessionSettings.h"
+
+#include "SceneFixtures.h"
+#include "model/EquationEntry.h"
+#include "model/MenuCommands.h"
+#include "model/PageCommands.h"
+#include "model/Startup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A session unlike the defaults in every value, with numbers that only a full-precision text
+// brings back exactly.
+RememberedSession unusualSession() {
+    RememberedSession r;
+    r.Equation = "sin(x)*log(2, y+3)";
+    r.History = {"sin(x)*log(2, y+3)", "x*y", "1e-3*x"};
+    r.Tilt = -105;
+    r.Turn = 390;
+    r.Center = Vector(0.1L, -2.5e-7L, 1e300L);
+    r.Radius = Vector(1.0L / 3, -4, 6.02e23L);
+    r.Options.rr = {true, false, true, false, 0, 99};
+    r.Options.wf = {true, true, false, false, 9, 10};
+    r.Options.wfShwRngBox = false;
+    r.Options.BasAllVis = false;
+    r.ShwPrg = true;
+    r.Window = WindowPlacement{-20, 40, 900, 700, true};
+    return r;
+}
+
+SettingsMap withValue(SettingsMap m, const std::string& key, const std::string& value) {
+    m[key] = value;
+    return m;
+}
+
+} // namespace
+
+TEST(SessionSettings, EveryValueReadsBackExactly) {
+    const RememberedSession written = unusualSession();
+    const SessionReading read = ReadSession(WriteSession(written));
+    EXPECT_TRUE(read.Reset.empty());
+    EXPECT_EQ(ResetNote(read), "");
+    EXPECT_TRUE(read.Session == written);
+    EXPECT_TRUE(VecEqual(read.Session.Center, written.Center));
+    EXPECT_TRUE(VecEqual(read.Session.Radius, written.Radius));
+}
+
+TEST(SessionSettings, TheDefaultsReadBackWithoutAPlace) {
+    const SessionReading read = ReadSession(WriteSession(RememberedSession()));
+    EXPECT_TRUE(read.Reset.empty());
+    EXPECT_FALSE(read.Session.Window.has_value());
+    EXPECT_TRUE(read.Session == RememberedSession());
+}
+
+// Each row spoils one value of a good file: that value, and only that one, takes its default and
+// is named.
+TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
+    const struct {
+        const char* key;
+        const char* value;
+    } rows[] = {
+        {"View/Tilt", "12.5"},          {"View/Tilt", "4000000"},
+        {"View/Turn", "2147483648"},    {"View/Turn", " 30"},
+        {"View/CenterX", "inf"},        {"View/CenterY", "1e5000"},
+        {"View/CenterZ", "0x10"},       {"View/RadiusX", "0"},
+        {"View/RadiusY", "-0.0"},       {"View/RadiusZ", "nan"},
+        {"Render/Density", "9"},        {"Render/Density", "100"},
+        {"Wireframe/Density", "05"},    {"Render/BaseSize", "10"},
+        {"Wireframe/BaseSize", "-1"},   {"Render/ColorBySign", "yes"},
+        {"Wireframe/ShowRangeBox", ""}, {"Render/ShowProgress", "1"},
+        {"Equation/Text", "x*"},        {"Equation/Text", "2x"},
+        {"Equation/Text", "1e5000*x"},
+    };
+    const RememberedSession good = unusualSession();
+    const RememberedSession defaults;
+    const SessionReading fromDefaults = ReadSession(WriteSession(defaults));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + "=" + row.value);
+        const SessionReading read = ReadSession(withValue(WriteSession(good), row.key, row.value));
+        ASSERT_EQ(read.Reset, std::vector<std::string>{row.key});
+        EXPECT_FALSE(read.NothingUsable);
+        EXPECT_EQ(ResetNote(read), std::string("settings reset: ") + row.key);
+        // Only the spoilt value differs from the good session: it has the default's text.
+        SettingsMap expected = WriteSession(good);
+        expected[row.key] = WriteSession(defaults)[row.key];
+        EXPECT_EQ(WriteSession(read.Session), expected);
+    }
+}
+
+TEST(SessionSettings, AModeShowingNeitherSignShowsBoth) {
+    SettingsMap m = WriteSession(unusualSession());
+    m["Wireframe/ShowPositive"] = "false";
+    m["Wireframe/ShowNegative"] = "false";
+    const SessionReading read = ReadSession(m);
+    EXPECT_TRUE(read.Session.Options.wf.ShwPosVal);
+    EXPECT_TRUE(read.Session.Options.wf.ShwNegVal);
+    EXPECT_EQ(read.Reset,
+              (std::vector<std::string>{"Wireframe/ShowPositive", "Wireframe/ShowNegative"}));
+}
+
+TEST(SessionSettings, ADamagedPlaceIsDroppedWhole) {
+    for (const char* key : {"Window/X", "Window/Width", "Window/Maximized"}) {
+        SCOPED_TRACE(key);
+        SettingsMap m = WriteSession(unusualSession());
+        m[key] = "0.5";
+        const SessionReading read = ReadSession(m);
+        EXPECT_FALSE(read.Session.Window.has_value());
+        EXPECT_EQ(read.Reset, std::vector<std::string>{key});
+    }
+    SettingsMap noHeight = WriteSession(unusualSession());
+    noHeight.erase("Window/Height");
+    EXPECT_EQ(ReadSession(noHeight).Reset, std::vector<std::string>{"Window/Height"});
+}
+
+TEST(SessionSettings, ARefusedHistoryEntryIsLeftOut) {
+    SettingsMap m = WriteSession(unusualSession());
+    m["History/2"] = "(x";
+    m["History/4"] = "y"; // read on past a refused entry
+    const SessionReading read = ReadSession(m);
+    EXPECT_EQ(read.Session.History,
+              (std::vector<std::string>{"sin(x)*log(2, y+3)", "1e-3*x", "y"}));
+    EXPECT_EQ(read.Reset, std::vector<std::string>{"History/2"});
+}
+
+TEST(SessionSettings, AForeignFileIsUnusableAndGivesTheDefaults) {
+    const SettingsMap foreign = {{"General/\xff\x01garbage", "\x7f\x80"}, {"a", "b"}};
+    const SessionReading read = ReadSession(foreign);
+    EXPECT_TRUE(read.NothingUsable);
+    EXPECT_TRUE(read.Session == RememberedSession());
+    EXPECT_EQ(ResetNote(read), "settings file unusable: started with the defaults");
+}
+
+TEST(SessionSettings, TheNoteNamesTwoKeysAndCountsTheRest) {
+    SettingsMap m = WriteSession(unusualSession());
+    for (const char* key : {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density"})
+        m[key] = "?";
+    EXPECT_EQ(ResetNote(ReadSession(m)), "settings reset: View/Tilt, View/Turn and 2 more");
+}
+
+// A file of an earlier version lacks what came later: what is missing takes its default without
+// a word, while what is there is taken.
+TEST(SessionSettings, AMissingValueIsNoDamage) {
+    const SettingsMap few = {{"View/Turn", "40"}, {"Render/Density", "50"}};
+    const SessionReading read = ReadSession(few);
+    EXPECT_TRUE(read.Reset.empty());
+    EXPECT_FALSE(read.NothingUsable);
+    EXPECT_EQ(ResetNote(read), "");
+    RememberedSession expected;
+    expected.Turn = 40;
+    expected.Options.rr.GrdDns = 50;
+    EXPECT_TRUE(read.Session == expected);
+    EXPECT_TRUE(ReadSession({}).NothingUsable);
+}
+
+// Restoring plays the user's commands on a fresh scene: the result is the scene those commands
+// leave, grids included, and capturing it gives the remembered values back.
+TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
+    const RememberedSession r = unusualSession();
+    auto restored = std::make_unique<SceneState>();
+    StartUp(*restored);
+    EXPECT_TRUE(RestoreScene(*restored, r));
+
+    auto played = std::make_unique<SceneState>();
+    StartUp(*played);
+    ApplyVisuals(*played, r.Options);
+    played->ShwPrg = r.ShwPrg;
+    DefinitionSetEntry views;
+    for (int axis = 0; axis < 3; ++axis) {
+        views.Center[axis] = Component(r.Center, axis);
+        views.Radius[axis] = Component(r.Radius, axis);
+    }
+    ApplyViews(*played, views);
+    TurnViewTo(*played, r.Tilt, r.Turn);
+    ASSERT_TRUE(DrawEquation(*played, r.Equation));
+
+    RememberedSession captured = CaptureScene(*restored);
+    captured.Equation = r.Equation;
+    captured.History = r.History;
+    captured.Window = r.Window;
+    EXPECT_TRUE(captured == r);
+    EXPECT_EQ(restored->Eq.Text, played->Eq.Text);
+    EXPECT_EQ(restored->ViewsMenu.Selected, -1);
+    EXPECT_TRUE(restored->NeedRotate);
+    for (int g = 0; g < 2; ++g)
+        for (int i = 0; i <= GridDensity(*restored, g); ++i)
+            for (int j = 0; j <= GridDensity(*restored, g); ++j) {
+                ASSERT_EQ(restored->Samples[g][i][j].Defined, played->Samples[g][i][j].Defined);
+                ASSERT_TRUE(VecEqual(restored->Samples[g][i][j].P, played->Samples[g][i][j].P));
+            }
+}
+
+TEST(RememberedSession, AnEmptyEquationIsNotDrawn) {
+    auto s = std::make_unique<SceneState>();
+    StartUp(*s);
+    RememberedSession r;
+    r.Tilt = -90;
+    EXPECT_FALSE(RestoreScene(*s, r));
+    EXPECT_EQ(s->Eq.ErrCode, -1);
+    // The XY view's angles select its icon in the right strip.
+    EXPECT_EQ(s->ViewsMenu.Selected, ItemIndex(PresetView::XY));
+}
