@@ -5,23 +5,21 @@
 // PNG through the window's own Qt canvas, so the pixels are the window's, or an SVG with one
 // element per drawing operation. Exit status: 0 written; 1 the equation was refused (code and
 // reason on stderr, no file written); 2 a bad argument or an unknown picture type, with one line
-// naming it; 3 the file cannot be written, with one line naming it and why, and no partial file
-// left. An equation that is accepted but fails when evaluated is drawn as the window draws it,
-// without a surface.
+// naming it; 3 the picture cannot be made or the file cannot be written, with one line naming it
+// and why, and no partial file left. An equation that is accepted but fails when evaluated is
+// drawn as the window draws it, without a surface.
+//
+// The painter is looked for only once the scene is ready, so that a bad argument or a refused
+// equation ends without loading it.
 
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplicationScope.h"
 #include "cli/OutputFile.h"
+#include "cli/PicturePainter.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
-#include "platform/PngFile.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtTextMetrics.h"
-#include "render/RefreshTick.h"
-#include "surface/SvgCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,11 +28,6 @@
 #include <ostream>
 
 namespace {
-
-// Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
-constexpr char Separator = '.';
-
-enum class PictureType { Png, Svg };
 
 struct RenderRequest {
     std::string text;
@@ -92,17 +85,9 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     return {};
 }
 
-std::string pngPicture(SceneState& s) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight);
-    RefreshTick(s, canvas, {}, Separator);
-    return encodePngFile(canvas.Image());
-}
-
-std::string svgPicture(SceneState& s) {
-    const QtTextMetrics metrics;
-    SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
-    RefreshTick(s, canvas, {}, Separator);
-    return canvas.Document();
+int cannotWrite(std::ostream& err, const std::string& output, const std::string& why) {
+    err << "orvex-cli render: cannot write '" << output << "': " << why << "\n";
+    return ExitIo;
 }
 
 } // namespace
@@ -117,17 +102,16 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     request.options = parsed.options;
     if (const std::string error = parseRequest(parsed.rest, request); !error.empty())
         return UsageError(io.err, "render", error);
-    GuiApplicationScope gui;
     const auto scene = std::make_unique<SceneState>();
     StartUp(*scene);
     ApplySceneOptions(*scene, request.options);
     if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
         return ReportRefusal(io.err, "render", scene->Eq);
-    const std::string picture =
-        request.type == PictureType::Png ? pngPicture(*scene) : svgPicture(*scene);
-    if (const auto failure = WriteWholeFile(request.output, picture)) {
-        io.err << "orvex-cli render: cannot write '" << request.output << "': " << *failure << "\n";
-        return ExitIo;
-    }
+    const PicturePainterLookup painter = FindPicturePainter();
+    if (painter.paint == nullptr)
+        return cannotWrite(io.err, request.output, painter.whyNot);
+    const std::string picture = painter.paint(*scene, request.type);
+    if (const auto failure = WriteWholeFile(request.output, picture))
+        return cannotWrite(io.err, request.output, *failure);
     return ExitOk;
 }
