@@ -111,6 +111,8 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     if (painter.paint == nullptr)
         return cannotWrite(io.err, request.output, painter.whyNot);
     const std::string picture = painter.paint(*scene, request.type);
+    if (picture.empty())
+        return cannotWrite(io.err, request.output, "not enough memory to make the picture");
     if (const auto failure = WriteWholeFile(request.output, picture))
         return cannotWrite(io.err, request.output, *failure);
     return ExitOk;

@@ -2,24 +2,34 @@
 
 #include "cli/GuiApplicationScope.h"
 #include "model/SceneState.h"
+#include "platform/CanvasFont.h"
 #include "platform/PngFile.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtTextMetrics.h"
 #include "render/RefreshTick.h"
 #include "surface/SvgCanvas.h"
 
+#include <optional>
+
 namespace {
 
 // Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
 constexpr char Separator = '.';
 
+// Only text needs fonts, and only fonts need a QGuiApplication, which takes longer to make than
+// many a picture takes to paint: the canvas makes one when it first meets text.
 std::string pngPicture(SceneState& s) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight);
+    std::optional<GuiApplicationScope> gui;
+    QtCanvas canvas(s.GraphWidth, s.GraphHeight, [&gui] {
+        gui.emplace();
+        return canvasFont();
+    });
     RefreshTick(s, canvas, {}, Separator);
     return encodePngFile(canvas.Image());
 }
 
 std::string svgPicture(SceneState& s) {
+    const GuiApplicationScope gui;
     const QtTextMetrics metrics;
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
     RefreshTick(s, canvas, {}, Separator);
@@ -29,6 +39,5 @@ std::string svgPicture(SceneState& s) {
 } // namespace
 
 std::string PaintScenePicture(SceneState& s, PictureType type) {
-    GuiApplicationScope gui;
     return type == PictureType::Png ? pngPicture(s) : svgPicture(s);
 }

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -15,16 +17,21 @@ class QPainter;
 // ellipses with coordinates anywhere in the 32-bit range are cut to a margin around the image
 // before they reach QPainter, which would otherwise misdraw or stall on them.
 //
-// Text uses canvasFont() unless the canvas is made with another font, so a QGuiApplication must
-// exist before a QtCanvas is made.
+// Text uses canvasFont() unless the canvas is made with another font. The font is made when text
+// is first written or measured, and fonts need a QGuiApplication: it must exist by then. A
+// picture without text needs none, so a font source can make one when it is called.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
 // close it; the next operation opens another.
 class QtCanvas : public Canvas {
 public:
+    // Where the canvas gets its font, the first time it needs one.
+    using FontSource = std::function<QFont()>;
+
     QtCanvas(int32_t width, int32_t height);
     QtCanvas(int32_t width, int32_t height, const QFont& font);
+    QtCanvas(int32_t width, int32_t height, FontSource font);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -53,11 +60,14 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
+    // The font's measure, with the font made first when this is the first text.
+    const QtTextMetrics& metrics();
 
     QImage image_;
-    QFont font_;
+    FontSource fontSource_;
+    std::optional<QFont> font_;
     // The measure the SVG export is given too, so text sits on the same pixels in both.
-    QtTextMetrics metrics_;
+    std::optional<QtTextMetrics> metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
     // What the open painter holds; unknown right after opening and after text, which paints
