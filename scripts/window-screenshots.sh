@@ -7,42 +7,10 @@ set -euo pipefail
 orvex=$1
 out=$2
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "window-screenshots: $tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-server=
-program=
-cleanup() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  for _ in $(seq 200); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-wait_for "[ -s \"$work/display\" ]" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../tests/MainUnit/xvfb-session.sh"
+start_xvfb
 export XDG_RUNTIME_DIR=$work
-
-"$orvex" &
-program=$!
-wait_for "xdotool search --name '^ORVEX v0.77b\$' >/dev/null 2>&1" ||
-  { echo "the window did not appear" >&2; exit 1; }
-window=$(xdotool search --name '^ORVEX v0.77b$' | head -n 1)
-xdotool windowfocus --sync "$window"
-sleep 0.5
+start_orvex "$orvex"
 xdotool type --delay 20 'sin(x)*cos(y)'
 xdotool key Return
 

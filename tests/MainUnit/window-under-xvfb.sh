@@ -9,48 +9,13 @@ orvex=$1
 cli=$2
 screenshot=$3
 
-for tool in Xvfb xdotool xprop import; do
-  command -v "$tool" >/dev/null || { echo "window-under-xvfb: $tool is missing" >&2; exit 1; }
-done
-
 equation='sin(x)*cos(y)'
 prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
 expected="ORVEX v0.77b, z=$prepared"
 
-work=$(mktemp -d)
-server=
-program=
-cleanup() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to about 20 s for a condition.
-wait_for() {
-  for _ in $(seq 200); do
-    if eval "$1"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# The server picks a free display itself and names it once it listens, so tests running side by
-# side never race for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-wait_for "[ -s \"$work/display\" ]" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-
-"$orvex" &
-program=$!
-wait_for "xdotool search --name '^ORVEX v0.77b\$' >/dev/null 2>&1" ||
-  { echo "the window did not appear" >&2; exit 1; }
-window=$(xdotool search --name '^ORVEX v0.77b$' | head -n 1)
-xdotool windowfocus --sync "$window"
-sleep 0.5
+source "$(dirname "$0")/xvfb-session.sh"
+start_xvfb
+start_orvex "$orvex"
 xdotool type --delay 40 "$equation"
 xdotool key Return
 

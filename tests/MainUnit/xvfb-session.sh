@@ -1,0 +1,55 @@
+# Sourced by the scripts that drive the real program on a virtual X server: starts the server,
+# starts the program on it, and cleans both up on exit, whatever ends the script.
+#
+#   source xvfb-session.sh
+#   start_xvfb
+#   start_orvex ORVEX_BINARY [ARGUMENT...]   # sets $program and $window
+#
+# $work is a private folder, removed on exit; $program and $server are the pids to end.
+
+for tool in Xvfb xdotool xprop import; do
+  command -v "$tool" >/dev/null || { echo "xvfb-session: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+server=
+program=
+cleanup() {
+  [[ -n $program ]] && kill "$program" 2>/dev/null || true
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to about 20 s for a condition.
+wait_for() {
+  for _ in $(seq 200); do
+    if eval "$1"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The server picks a free display itself and names it once it listens, so tests running side by
+# side never race for one.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  wait_for "[ -s \"$work/display\" ]" ||
+    { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  export QT_QPA_PLATFORM=xcb
+  # The program's settings live in this script's own folder: a test never reads a user's.
+  export XDG_CONFIG_HOME=$work/config
+}
+
+# Starts the program and waits for its window, which it then focuses.
+start_orvex() {
+  "$@" &
+  program=$!
+  wait_for "xdotool search --name '^ORVEX v0.77b' >/dev/null 2>&1" ||
+    { echo "the window did not appear" >&2; exit 1; }
+  window=$(xdotool search --name '^ORVEX v0.77b' | head -n 1)
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
