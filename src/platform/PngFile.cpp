@@ -1,5 +1,7 @@
 #include "platform/PngFile.h"
 
+#include "platform/HugePages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <libdeflate.h>
@@ -42,6 +44,7 @@ Bytes rawRows(const QImage& image) {
     Bytes raw = uninitialisedBytes(rowBytes * size_t(image.height()));
     if (raw.size == 0)
         return raw;
+    AdviseHugePages(raw.data.get(), raw.size);
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = raw.data.get() + rowBytes * size_t(y);

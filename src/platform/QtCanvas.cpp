@@ -2,6 +2,7 @@
 
 #include "platform/CanvasFont.h"
 #include "platform/FarClip.h"
+#include "platform/HugePages.h"
 #include "platform/ScanEllipse.h"
 
 #include <QPainter>
@@ -74,6 +75,7 @@ const QImage& QtCanvas::Image() const {
 void QtCanvas::Resize(int32_t width, int32_t height) {
     endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    AdviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
     image_.fill(Qt::white);
 }
 
