@@ -6,8 +6,22 @@
 #include "cli/ScenePicture.h"
 #include "model/SceneState.h"
 
+namespace {
+
+// The program has a C++ runtime of its own, so no exception may leave the module: a picture that
+// cannot be made (out of memory) is an empty one, which the program reports.
+std::string paintWithinTheModule(SceneState& s, PictureType type) noexcept {
+    try {
+        return PaintScenePicture(s, type);
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
 extern "C" __attribute__((visibility("default"))) const PictureModule* orvex_cli_picture_module() {
     static constexpr PictureModule module{PictureModuleInterfaceVersion, sizeof(SceneState),
-                                          PaintScenePicture};
+                                          paintWithinTheModule};
     return &module;
 }

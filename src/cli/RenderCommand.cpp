@@ -112,7 +112,8 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
         return cannotWrite(io.err, request.output, painter.whyNot);
     const std::string picture = painter.paint(*scene, request.type);
     if (picture.empty())
-        return cannotWrite(io.err, request.output, "not enough memory to make the picture");
+        return cannotWrite(io.err, request.output,
+                           "the picture could not be made (not enough memory)");
     if (const auto failure = WriteWholeFile(request.output, picture))
         return cannotWrite(io.err, request.output, *failure);
     return ExitOk;
