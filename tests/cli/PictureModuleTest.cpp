@@ -92,7 +92,7 @@ TEST_F(PictureModule, CommandsThatDrawNothingLoadNoQt) {
     for (const auto& args : commands) {
         const ProgramRun r = run("env LD_DEBUG=libs", ORVEX_CLI, args);
         EXPECT_EQ(r.status, ExitOk) << args[0];
-        EXPECT_NE(r.err.find("libstdc++"), std::string::npos) << "no loader report: " << r.err;
+        EXPECT_NE(r.err.find("libc.so.6"), std::string::npos) << "no loader report: " << r.err;
         EXPECT_FALSE(loadsQt(r)) << args[0] << " loads Qt";
     }
     // The check sees Qt where it is loaded: a picture loads it, through the module.
