@@ -3,7 +3,8 @@
 
 The pictures are made of a few shapes each, drawn with 4 x 4 supersampling, and written as XPM
 files (which Qt reads natively), with the application icon also written as SVG from the same
-shapes. Run it from anywhere after changing a picture:
+shapes. Each strip icon is drawn twice from the same shapes: at its own size, and at twice that
+("REN@2x.xpm") for screens of high density. Run it from anywhere after changing a picture:
 
     python3 resources/icons/draw_icons.py
 
@@ -23,11 +24,13 @@ def hex_rgb(text):
 
 
 class Painter:
-    """A supersampled RGB canvas, also recording its shapes as SVG elements."""
+    """A supersampled RGB canvas, also recording its shapes as SVG elements. Shapes are given in
+    the units of a width x height picture; the image has scale pixels per unit."""
 
-    def __init__(self, width, height, background="#ffffff"):
+    def __init__(self, width, height, background="#ffffff", scale=1):
         self.width, self.height = width, height
-        self.cols, self.rows = width * SAMPLES, height * SAMPLES
+        self.density = SAMPLES * scale  # samples per unit and axis
+        self.cols, self.rows = width * self.density, height * self.density
         self.samples = [hex_rgb(background)] * (self.cols * self.rows)
         self.svg = []
 
@@ -35,14 +38,14 @@ class Painter:
     def _paint(self, bounds, inside, colour, alpha=1.0):
         rgb = hex_rgb(colour)
         x0, y0, x1, y1 = bounds
-        c0 = max(0, int(math.floor(x0 * SAMPLES)))
-        c1 = min(self.cols, int(math.ceil(x1 * SAMPLES)) + 1)
-        r0 = max(0, int(math.floor(y0 * SAMPLES)))
-        r1 = min(self.rows, int(math.ceil(y1 * SAMPLES)) + 1)
+        c0 = max(0, int(math.floor(x0 * self.density)))
+        c1 = min(self.cols, int(math.ceil(x1 * self.density)) + 1)
+        r0 = max(0, int(math.floor(y0 * self.density)))
+        r1 = min(self.rows, int(math.ceil(y1 * self.density)) + 1)
         for r in range(r0, r1):
-            y = (r + 0.5) / SAMPLES
+            y = (r + 0.5) / self.density
             for c in range(c0, c1):
-                x = (c + 0.5) / SAMPLES
+                x = (c + 0.5) / self.density
                 if inside(x, y):
                     i = r * self.cols + c
                     old = self.samples[i]
@@ -117,9 +120,9 @@ class Painter:
     def image(self):
         out = []
         n = SAMPLES * SAMPLES
-        for y in range(self.height):
+        for y in range(self.rows // SAMPLES):
             row = []
-            for x in range(self.width):
+            for x in range(self.cols // SAMPLES):
                 acc = [0.0, 0.0, 0.0]
                 for sy in range(SAMPLES):
                     base = (y * SAMPLES + sy) * self.cols + x * SAMPLES
@@ -178,6 +181,11 @@ def write_svg(path, painter):
                 f"{body}\n</svg>\n")
 
 
+def write_picture(name, ending, painter):
+    variable = name + ending.replace("@", "_")
+    write_xpm(os.path.join(HERE, name + ending + ".xpm"), variable, painter.image())
+
+
 # -- the look of a tile --------------------------------------------------------------------
 class Theme:
     def __init__(self, selected):
@@ -189,9 +197,9 @@ class Theme:
         self.accent = "#ffd24a" if selected else "#d13b2f"
 
 
-def tile(size, theme):
+def tile(size, theme, scale):
     w, h = size
-    p = Painter(w, h)
+    p = Painter(w, h, scale=scale)
     p.rect(0, 0, w, h, theme.edge, radius=3.5)
     p.rect(1, 1, w - 1, h - 1, theme.tile, radius=2.6)
     return p
@@ -296,8 +304,8 @@ LETTERS = {
 AXIS_INK = {"X": "#b3302c", "Y": "#1f8a3a", "Z": "#2646b8"}
 
 
-def draw_pair(pair, theme):
-    p = Painter(16, 9)
+def draw_pair(pair, theme, scale):
+    p = Painter(16, 9, scale=scale)
     p.rect(0, 0, 16, 9, theme.edge)
     p.rect(1, 1, 15, 8, theme.tile)
     for k, letter in enumerate(pair):
@@ -340,17 +348,21 @@ def draw_app_icon():
     return p
 
 
+# The pictures of each size: the file name's ending and the pixels per unit.
+SCALES = (("", 1), ("@2x", 2))
+
+
 def main():
-    for name, draw in SIDE_ICONS.items():
-        for selected, suffix in ((False, ""), (True, "S")):
-            theme = Theme(selected)
-            p = tile((24, 24), theme)
-            draw(p, theme)
-            write_xpm(os.path.join(HERE, name + suffix + ".xpm"), name + suffix, p.image())
-    for pair in VIEW_ICONS:
-        for selected, suffix in ((False, ""), (True, "S")):
-            p = draw_pair(pair, Theme(selected))
-            write_xpm(os.path.join(HERE, pair + suffix + ".xpm"), pair + suffix, p.image())
+    for ending, scale in SCALES:
+        for name, draw in SIDE_ICONS.items():
+            for selected, suffix in ((False, ""), (True, "S")):
+                theme = Theme(selected)
+                p = tile((24, 24), theme, scale)
+                draw(p, theme)
+                write_picture(name + suffix, ending, p)
+        for pair in VIEW_ICONS:
+            for selected, suffix in ((False, ""), (True, "S")):
+                write_picture(pair + suffix, ending, draw_pair(pair, Theme(selected), scale))
     app = draw_app_icon()
     write_xpm(os.path.join(HERE, "..", "orvex.xpm"), "orvex", app.image())
     write_svg(os.path.join(HERE, "..", "orvex.svg"), app)

@@ -10,6 +10,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"
 #include "render/RefreshTick.h"
+#include "surface/PixelRatio.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,38 +23,37 @@
 void TForm1::FormCreate() {
     SceneState& s = Scene();
     // Every widget is painted through a back buffer already, the drawing panel included.
-    graphCanvas_ = std::make_unique<QtCanvas>(iGraph->width(), iGraph->height());
-    sideCanvas_ =
-        std::make_unique<QtCanvas>(iSideMenu->width(), iSideMenu->height(), captionFont());
-    viewsCanvas_ = std::make_unique<QtCanvas>(iViewsMenu->width(), iViewsMenu->height());
-    iGraph->setBitmap(&graphCanvas_->Image());
-    iSideMenu->setBitmap(&sideCanvas_->Image());
-    iViewsMenu->setBitmap(&viewsCanvas_->Image());
+    const double ratio = PixelRatio();
+    MakeCanvases(ratio);
     // The options as the Visuals page shows them, the view, the definition set, the equation
     // from the (empty) field, both grids sampled and projected.
-    StartUp(s, graphCanvas_->Width(), graphCanvas_->Height());
+    StartUp(s, iGraph->width(), iGraph->height(), ratio);
+    graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     CreateMenus();
     PaintFrame(s, *graphCanvas_, {}, DecimalSeparator());
     iGraph->update();
     Timer1->start();
 }
 
-// Pictures and captions of both strips, drawn onto their bitmaps as the items are added.
+// Pictures and captions of both strips, drawn onto their bitmaps as the items are added. The
+// strips are laid out in logical pixels; their canvases have the scene's pixel ratio.
 void TForm1::CreateMenus() {
     SceneState& s = Scene();
+    const double ratio = s.PixelRatio;
+    auto px = [ratio](int32_t logical) { return ScaledPixels(logical, ratio); };
     sideCanvas_->SetBrushColor(colors::White);
     sideCanvas_->SetFontColor(colors::Blue);
-    s.SideMenu = TSideMenu(sideCanvas_.get(), pictures_.get());
-    s.SideMenu.AddItem("Render mode", 6, 10, "REN", "RENS");
-    s.SideMenu.AddItem("Scale mode", 6, 40, "SCA", "SCAS");
-    s.SideMenu.AddItem("Center mode", 6, 70, "CEN", "CENS");
-    s.SideMenu.AddItem("About", 6, 100, "INF", "INFS");
+    s.SideMenu = TSideMenu(sideCanvas_.get(), pictures_.get(), ratio);
+    s.SideMenu.AddItem("Render mode", px(6), px(10), "REN", "RENS");
+    s.SideMenu.AddItem("Scale mode", px(6), px(40), "SCA", "SCAS");
+    s.SideMenu.AddItem("Center mode", px(6), px(70), "CEN", "CENS");
+    s.SideMenu.AddItem("About", px(6), px(100), "INF", "INFS");
     // Scale mode is shown selected, although the drawing set up so far is Render mode's.
     s.SideMenu.SetSelected(ItemIndex(SideItem::Scale));
     s.ViewsMenu = TViewsMenu(viewsCanvas_.get(), pictures_.get());
-    s.ViewsMenu.AddItem(6, 10, "XY", "XYS");
-    s.ViewsMenu.AddItem(6, 30, "YZ", "YZS");
-    s.ViewsMenu.AddItem(6, 50, "XZ", "XZS");
+    s.ViewsMenu.AddItem(px(6), px(10), "XY", "XYS");
+    s.ViewsMenu.AddItem(px(6), px(30), "YZ", "YZS");
+    s.ViewsMenu.AddItem(px(6), px(50), "XZ", "XZS");
     s.ViewsMenu.SetSelected(ItemIndex(PresetView::XZ));
 }
 
@@ -73,8 +73,8 @@ void TForm1::FormResize() {
     bDraw->move(eEq->x() + eEq->width() + 7, top - 30);
 
     SceneState& s = Scene();
-    graphCanvas_->Resize(iGraph->width(), iGraph->height());
-    ResizeGraph(s, graphCanvas_->Width(), graphCanvas_->Height());
+    ResizeGraph(s, iGraph->width(), iGraph->height(), s.PixelRatio);
+    graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     // The new bitmap starts white; the about page is the one picture no tick would bring back.
     if (SelectedSideItem(s) == SideItem::About)
         DrawAboutPage();

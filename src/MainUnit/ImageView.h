@@ -6,6 +6,10 @@
 // A panel that shows a bitmap and reports the mouse on it. The bitmap (a canvas's image) is what
 // the program draws on; the widget only copies it to the screen, so drawing never flickers. Where
 // the widget is larger than the bitmap it shows white, the colour of the panel behind it.
+//
+// On a screen of high density the bitmap has pixelRatio() pixels per logical pixel of the
+// widget: it is shown at its logical size, one of its pixels on each pixel of the screen, and
+// the mouse is reported in its pixels (the logical position times the ratio).
 class ImageView : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +18,8 @@ public:
     // The bitmap to show; it must outlive the widget or be replaced first.
     void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
     const QImage* bitmap() const { return bitmap_; }
+    void setPixelRatio(double ratio) { ratio_ = ratio; }
+    double pixelRatio() const { return ratio_; }
 
 signals:
     // held: the buttons down after the press, the pressed one included.
@@ -30,5 +36,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QPoint bitmapPixel(const QMouseEvent* event) const;
+
     const QImage* bitmap_ = nullptr;
+    double ratio_ = 1;
 };

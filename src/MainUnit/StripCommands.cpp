@@ -8,6 +8,7 @@
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "render/BaseOrigin.h"
+#include "surface/PixelRatio.h"
 #include "surface/Rgb.h"
 
 #include <QLabel>
@@ -46,20 +47,23 @@ void TForm1::iViewsMenuMouseMove(int x, int y) {
     iViewsMenu->setCursor(overIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-// Drawn straight onto the graph; the painter leaves it alone while About is selected.
+// Drawn straight onto the graph; the painter leaves it alone while About is selected. Laid out
+// in logical pixels, like the graph's font.
 void TForm1::DrawAboutPage() {
     QtCanvas& canvas = *graphCanvas_;
+    const double ratio = Scene().PixelRatio;
+    auto px = [ratio](int32_t logical) { return ScaledPixels(logical, ratio); };
     GraphClear(canvas);
     canvas.SetBrushColor(colors::White);
     canvas.SetFontColor(colors::Black);
-    canvas.TextOut(10, 10, texts::AboutLine1);
-    canvas.TextOut(10, 30, texts::AboutLine2);
-    canvas.TextOut(10, 50, texts::AboutLine3);
+    canvas.TextOut(px(10), px(10), texts::AboutLine1);
+    canvas.TextOut(px(10), px(30), texts::AboutLine2);
+    canvas.TextOut(px(10), px(50), texts::AboutLine3);
     // The address follows the words on its line; where this system's font makes them longer
     // than the page was laid out for, it moves right rather than covering their end.
     const int32_t addressLeft =
-        std::max(102, 10 + canvas.TextWidth(std::string(texts::AboutLine3) + " "));
+        std::max(px(102), px(10) + canvas.TextWidth(std::string(texts::AboutLine3) + " "));
     canvas.SetFontColor(colors::Blue);
-    canvas.TextOut(addressLeft, 50, texts::AboutAddress);
+    canvas.TextOut(addressLeft, px(50), texts::AboutAddress);
     iGraph->update();
 }

@@ -135,6 +135,7 @@ public:
     void Timer1Timer();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -155,6 +156,11 @@ private:
     void ConnectViewsHandlers();
 
     void FormCreate();
+    // The screen's density: the canvases of the graph and the strips at its pixel ratio, and
+    // the strips drawn again when the window moves to a screen of another ratio.
+    double PixelRatio() const;
+    void MakeCanvases(double ratio);
+    void FollowPixelRatio();
     void CreateMenus();
     void FormResize();
     void LayOutDrawingPanel();

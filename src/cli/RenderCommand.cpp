@@ -3,11 +3,12 @@
 // Paints the graph of the scene after start-up with the scene options set as the window's
 // controls set them and then TEXT drawn, in one refresh tick, into a picture of the graph's size: a
 // PNG through the window's own Qt canvas, so the pixels are the window's, or an SVG with one
-// element per drawing operation. Exit status: 0 written; 1 the equation was refused (code and
-// reason on stderr, no file written); 2 a bad argument or an unknown picture type, with one line
-// naming it; 3 the picture cannot be made or the file cannot be written, with one line naming it
-// and why, and no partial file left. An equation that is accepted but fails when evaluated is
-// drawn as the window draws it, without a surface.
+// element per drawing operation. With --scale R the picture is the one the window shows on a
+// screen of pixel ratio R, R times the size. Exit status: 0 written; 1 the equation was refused
+// (code and reason on stderr, no file written); 2 a bad argument or an unknown picture type, with
+// one line naming it; 3 the picture cannot be made or the file cannot be written, with one line
+// naming it and why, and no partial file left. An equation that is accepted but fails when
+// evaluated is drawn as the window draws it, without a surface.
 //
 // The painter is looked for only once the scene is ready, so that a bad argument or a refused
 // equation ends without loading it.

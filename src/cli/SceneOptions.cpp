@@ -4,6 +4,7 @@
 #include "model/DecimalText.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
+#include "surface/PixelRatio.h"
 
 #include <functional>
 #include <map>
@@ -74,6 +75,15 @@ std::string readSize(const std::string& option, const std::string& value, SceneO
     return {};
 }
 
+// A decimal number from 1 to MaxPixelRatio.
+std::string readScale(const std::string& option, const std::string& value, SceneOptions& o) {
+    const std::optional<Extended> ratio = ReadDecimal(value, DecimalNotation::Script);
+    if (!ratio || !(*ratio >= 1 && *ratio <= MaxPixelRatio))
+        return badValue(option, value, "a number from 1 to 4");
+    o.scale = double(*ratio);
+    return {};
+}
+
 std::string readMode(const std::string& option, const std::string& value, SceneOptions& o) {
     o.mode = parseChoice<SideItem>(
         value,
@@ -113,6 +123,7 @@ ValueReader readTriple(std::optional<TVector> SceneOptions::*field, bool allowZe
 const std::map<std::string, ValueReader>& valueOptions() {
     static const std::map<std::string, ValueReader> options = {
         {"--size", readSize},
+        {"--scale", readScale},
         {"--mode", readMode},
         {"--view", readView},
         {"--tilt", readAngle(&SceneOptions::tilt)},
@@ -142,6 +153,14 @@ const std::map<std::string, bool SceneOptions::*>& flagOptions() {
 
 // Combinations the window cannot reach.
 std::string conflicts(const SceneOptions& o) {
+    if (o.scale) {
+        const int32_t width = ScaledPixels(o.width.value_or(DefaultGraphWidth), *o.scale);
+        const int32_t height = ScaledPixels(o.height.value_or(DefaultGraphHeight), *o.scale);
+        if (width > MaxImageSide || height > MaxImageSide)
+            return "orvex-cli: --scale makes the picture " + std::to_string(width) + "x" +
+                   std::to_string(height) + ", larger than " + std::to_string(MaxImageSide) +
+                   " on a side";
+    }
     if (o.view && (o.tilt || o.turn))
         return "orvex-cli: --view cannot be combined with --tilt or --turn";
     if (o.hidePositive && o.hideNegative)
@@ -219,8 +238,9 @@ void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
 
 void ApplySceneOptions(SceneState& s, const SceneOptions& options) {
     const bool wireframe = options.mode && *options.mode != SideItem::Render;
-    if (options.width)
-        ResizeGraph(s, *options.width, *options.height);
+    if (options.width || options.scale)
+        ResizeGraph(s, options.width.value_or(DefaultGraphWidth),
+                    options.height.value_or(DefaultGraphHeight), options.scale.value_or(1));
     ApplyVisuals(s, visualsPage(s, options, wireframe));
     applyView(s, options);
     applyDefinitionSet(s, options);

@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
-// The largest side of the graph image that --size accepts.
+// The largest side of the graph image that --size accepts, also after --scale.
 inline constexpr int32_t MaxImageSide = 8192;
+// The largest pixel ratio that --scale accepts.
+inline constexpr double MaxPixelRatio = 4;
 
 // The scene options shared by the commands that build a scene. Anything left unset keeps the
 // state right after start-up.
 struct SceneOptions {
     std::optional<int32_t> width, height;  // --size WxH, the graph image
+    std::optional<double> scale;           // --scale R, the screen's pixel ratio
     std::optional<SideItem> mode;          // --mode: render, scale or center
     std::optional<PresetView> view;        // --view: xy, yz or xz
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
@@ -43,8 +46,8 @@ struct SceneOptionsParse {
 [[nodiscard]] SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args);
 
 // Applies the options to a scene in its start-up state through the scene's commands, in the order
-// a user would: the graph size as a resize, the display options, density and base size as the
-// Visuals page's Update (for the mode that --mode draws), the view as the right strip or a turn
-// to the angles, center and radius as the Views page's Update, and last the mode as a choice in
-// the left strip. Nothing is painted.
+// a user would: the graph size as a resize (on a screen of the pixel ratio of --scale), the
+// display options, density and base size as the Visuals page's Update (for the mode that --mode
+// draws), the view as the right strip or a turn to the angles, center and radius as the Views
+// page's Update, and last the mode as a choice in the left strip. Nothing is painted.
 void ApplySceneOptions(SceneState& s, const SceneOptions& options);

@@ -42,6 +42,9 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--size WxH", "graph image, sides 0 to " + side + " (default " +
                            std::to_string(s.GraphWidth) + "x" + std::to_string(s.GraphHeight) +
                            ")"},
+        {"--scale R", "screen's pixel ratio, 1 to 4: the window's picture there, R times the size "
+                      "(default " +
+                          FormatValue(s.PixelRatio, Separator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},
         {"--view xy|yz|xz", "preset view of the right strip (default xz)"},

@@ -1,12 +1,13 @@
 #include "iMenus/TSideMenu.h"
 
 #include "iMenus/MenuPictures.h"
+#include "surface/PixelRatio.h"
 #include "surface/Rgb.h"
 
 namespace {
 
 constexpr size_t MaxCaptionLength = 20;
-// Room between an icon and its caption.
+// Room between an icon and its caption, in logical pixels.
 constexpr int32_t CaptionGap = 4;
 
 } // namespace
@@ -27,7 +28,7 @@ void TSideMenu::EraseCaption(int32_t i) {
     if (!Canvas || i < 0 || i >= Count)
         return;
     const TSideMenuItem& item = Items[size_t(i)];
-    const int32_t left = item.X + item.Pictures[0].Width + CaptionGap;
+    const int32_t left = item.X + item.Pictures[0].Width + ScaledPixels(CaptionGap, PixelRatio);
     Canvas->FillRect(left, item.Y, left + Canvas->TextWidth(item.Caption),
                      item.Y + Canvas->TextHeight(item.Caption));
 }
@@ -37,7 +38,8 @@ void TSideMenu::DrawCaption(int32_t i) {
         return;
     const TSideMenuItem& item = Items[size_t(i)];
     Canvas->SetFontColor(colors::Blue);
-    Canvas->TextOut(item.X + item.Pictures[0].Width + CaptionGap, item.Y, item.Caption);
+    Canvas->TextOut(item.X + item.Pictures[0].Width + ScaledPixels(CaptionGap, PixelRatio), item.Y,
+                    item.Caption);
 }
 
 void TSideMenu::SetHovered(int32_t i) {

@@ -24,10 +24,13 @@ public:
     int32_t Selected = 0;
     ::Canvas* Canvas = nullptr;              // not owned
     const PictureSource* Pictures = nullptr; // not owned
+    // Canvas pixels per logical pixel: the strip of a screen of high density is drawn that much
+    // larger, and so is the room between an icon and its caption.
+    double PixelRatio = 1;
 
     TSideMenu() = default;
-    TSideMenu(::Canvas* canvas, const PictureSource* pictures)
-        : Canvas(canvas), Pictures(pictures) {}
+    TSideMenu(::Canvas* canvas, const PictureSource* pictures, double pixelRatio = 1)
+        : Canvas(canvas), Pictures(pictures), PixelRatio(pixelRatio) {}
 
     void AddItem(const std::string& caption, int32_t x, int32_t y, const std::string& normal,
                  const std::string& selected);

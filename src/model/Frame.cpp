@@ -1,6 +1,7 @@
 #include "model/Frame.h"
 
 #include "model/DrawingList.h"
+#include "model/ImagePixels.h"
 #include "model/Projection.h"
 #include "model/Sampling.h"
 
@@ -53,8 +54,9 @@ void ArrangeFrame(SceneState& s) {
 }
 
 TVector BaseAxisEnd(const SceneState& s, int32_t axis) {
-    // 10*BaseSize is a whole number of pixels; only the division is done in extended precision.
-    const Extended length = 10 * s.BaseSize;
+    // 10*BaseSize is a whole number of logical pixels; only the division is done in extended
+    // precision.
+    const Extended length = ImageLength(s, 10 * s.BaseSize);
     TVector end = s.Center;
     if (axis == 0)
         end.x = s.Center.x + length / s.Scale.x;

@@ -1,5 +1,6 @@
 #include "model/Gestures.h"
 
+#include "model/ImagePixels.h"
 #include "model/Picking.h"
 #include "model/Sampling.h"
 #include "model/SideItemDrawing.h"
@@ -9,17 +10,18 @@
 
 namespace {
 
+// In logical pixels, like the base the handles belong to.
 constexpr int32_t HandleReach = 10;
 constexpr Extended ScaleStep = 1.1L;
 
-bool isNear(const TScreenPoint& handle, int32_t x, int32_t y) {
-    return IsNear(handle.X, handle.Y, HandleReach, x, y);
+bool isNear(const SceneState& s, const TScreenPoint& handle, int32_t x, int32_t y) {
+    return IsNear(handle.X, handle.Y, ImagePixels(s, HandleReach), x, y);
 }
 
 // An axis end drawn within reach of the center (its axis points at the viewer, as y does in the
 // view from the front) is no handle of its own: the center, which it hides, takes the press.
 bool onEnd(const SceneState& s, const TScreenPoint& end, int32_t x, int32_t y) {
-    return s.BaseSize != 0 && !isNear(s.BaseCenter, end.X, end.Y) && isNear(end, x, y);
+    return s.BaseSize != 0 && !isNear(s, s.BaseCenter, end.X, end.Y) && isNear(s, end, x, y);
 }
 
 // A radius that reached 0 or left the number range would break the scale; such a step is
@@ -71,7 +73,7 @@ bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
         selectAxis(s, shift, 1);
     else if (onEnd(s, s.BaseEndZ, x, y))
         selectAxis(s, shift, 2);
-    else if (isNear(s.BaseCenter, x, y))
+    else if (isNear(s, s.BaseCenter, x, y))
         SetAxisSel(s, true, true, true);
     else
         return false;
@@ -85,7 +87,7 @@ bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
     if (s.BaseSize == 0 || (SelectedSideItem(s) == SideItem::Center && IsAnyPresetView(s)))
         return false;
     return onEnd(s, s.BaseEndX, x, y) || onEnd(s, s.BaseEndY, x, y) || onEnd(s, s.BaseEndZ, x, y) ||
-           isNear(s.BaseCenter, x, y);
+           isNear(s, s.BaseCenter, x, y);
 }
 
 bool MoveCenterTo(SceneState& s, int32_t x, int32_t y) {
@@ -100,7 +102,7 @@ bool MoveCenterTo(SceneState& s, int32_t x, int32_t y) {
 }
 
 bool ScaleSelectedAxes(SceneState& s, int32_t y) {
-    const int64_t dY = int64_t(y) - s.LastMouseY;
+    const int64_t dY = DragPixels(s, int64_t(y) - s.LastMouseY);
     if (dY > -2 && dY < 2)
         return false;
     const bool selected[3] = {s.AxisSelX, s.AxisSelY, s.AxisSelZ};
@@ -122,10 +124,12 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
 void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
     if (!IsAnyPresetView(s))
         s.ViewsMenu.SetSelected(-1);
-    const int32_t dX = x - s.LastMouseX;
-    const int32_t dY = y - s.LastMouseY;
-    const int32_t hX = std::abs(dX) / 2;
-    const int32_t hY = std::abs(dY) / 2;
+    // The steps count logical pixels: on a screen of high density the pointer's image pixels
+    // are finer, and a drag across the same stretch of glass must turn the view as far.
+    const int64_t dX = DragPixels(s, int64_t(x) - s.LastMouseX);
+    const int64_t dY = DragPixels(s, int64_t(y) - s.LastMouseY);
+    const int64_t hX = std::abs(dX) / 2;
+    const int64_t hY = std::abs(dY) / 2;
     if (dX > 0) {
         s.Turn = s.Turn >= 5 ? turnBy(s.Turn, -hX) : turnBy(s.Turn, 360 - hX);
         s.NeedRotate = true;
@@ -134,10 +138,10 @@ void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
         s.NeedRotate = true;
     }
     if (dY > 0) {
-        s.Tilt = s.Tilt >= -85 ? s.Tilt - hY : -90;
+        s.Tilt = s.Tilt >= -85 ? int32_t(s.Tilt - hY) : -90;
         s.NeedRotate = true;
     } else if (dY < 0) {
-        s.Tilt = s.Tilt <= 85 ? s.Tilt + hY : 90;
+        s.Tilt = s.Tilt <= 85 ? int32_t(s.Tilt + hY) : 90;
         s.NeedRotate = true;
     }
 }

@@ -1,5 +1,6 @@
 #include "model/PageCommands.h"
 
+#include "model/ImagePixels.h"
 #include "model/Sampling.h"
 
 namespace {
@@ -65,9 +66,8 @@ void ApplyViews(SceneState& s, const DefinitionSetEntry& entry) {
     s.NeedRedraw = true;
 }
 
-void ResizeGraph(SceneState& s, int32_t width, int32_t height) {
-    s.GraphWidth = width;
-    s.GraphHeight = height;
+void ResizeGraph(SceneState& s, int32_t width, int32_t height, double ratio) {
+    SizeGraphImage(s, width, height, ratio);
     UpdateScale(s);
     SampleGrids(s);
     s.NeedRedraw = true;

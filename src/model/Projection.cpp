@@ -1,5 +1,7 @@
 #include "model/Projection.h"
 
+#include "model/ImagePixels.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,8 +10,10 @@ namespace {
 constexpr Extended RoundLimit = 4e18L;
 // The eye stands this many image widths in front of Center.
 constexpr Extended EyeDistance = 0.55L;
-// Points nearer to the eye than this (in pixels, perspective only) are not projected.
-constexpr Extended NearLimit = 50;
+// Points nearer to the eye than this (in logical pixels, perspective only) are not projected.
+constexpr int32_t NearLimit = 50;
+// A point this many logical pixels from the eye keeps its scale in perspective.
+constexpr int32_t FocalLength = 256;
 
 // Round half to even (the default rounding mode) into 64 bits; exact because v is Roundable.
 int64_t roundEven(Extended v) {
@@ -79,10 +83,11 @@ bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, 
     if (s.Perspective) {
         d = d + static_cast<Extended>(s.GraphWidth) * EyeDistance;
         // Tested before dividing, so a depth of 0 never reaches the division.
-        if (!(d > NearLimit))
+        if (!(d > ImageLength(s, NearLimit)))
             return false;
-        a = (a * 256) / d;
-        b = (b * 256) / d;
+        const Extended focal = ImageLength(s, FocalLength);
+        a = (a * focal) / d;
+        b = (b * focal) / d;
     }
     if (!Roundable(a) || !Roundable(b))
         return false;
@@ -108,7 +113,7 @@ void ProjectAxes(SceneState& s) {
     // An empty graph has no scale to place the axis ends with; its ticks keep their values.
     if (s.Scale.x == 0 || s.Scale.y == 0 || s.Scale.z == 0)
         return;
-    const Extended length = static_cast<Extended>(10 * (n + 1));
+    const Extended length = ImageLength(s, 10 * (n + 1));
     const TVector c = s.Center;
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),

@@ -137,6 +137,9 @@ struct SceneState {
     // Size of the graph image in pixels; the window keeps it current.
     int32_t GraphWidth = DefaultGraphWidth;
     int32_t GraphHeight = DefaultGraphHeight;
+    // Image pixels per logical pixel of the window: above 1 on a screen of high density, where
+    // the graph is made at the screen's own resolution (ImagePixels.h).
+    double PixelRatio = 1;
 };
 
 // The options of the drawing mode that draws grid g.

@@ -1,5 +1,6 @@
 #include "model/Startup.h"
 
+#include "model/ImagePixels.h"
 #include "model/Projection.h"
 #include "model/Sampling.h"
 
@@ -14,9 +15,8 @@ void createEquation(SceneState& s) {
 
 } // namespace
 
-void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight) {
-    s.GraphWidth = graphWidth;
-    s.GraphHeight = graphHeight;
+void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixelRatio) {
+    SizeGraphImage(s, graphWidth, graphHeight, pixelRatio);
     s.SavedSelX = true;
     s.SavedSelY = true;
     s.SavedSelZ = true;

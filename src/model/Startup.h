@@ -7,11 +7,12 @@
 inline constexpr char StartEquationText[] = "";
 
 // Puts a freshly made SceneState into its state right after the window's start-up, as far as it
-// is model state: a graph of the given size, the design defaults of the display options, the redraw
-// flags, the XZ view, the definition set (0, 0, 0) +- (1, 1, 1), the scale for the current graph
-// size, render drawing with perspective, the selected items of both icon strips (Scale mode, XZ),
-// the equation object with x and y and the start text, and both grids sampled and projected.
+// is model state: a graph of the given logical size at the given pixel ratio (ResizeGraph), the
+// design defaults of the display options, the redraw flags, the XZ view, the definition set (0, 0,
+// 0) +- (1, 1, 1), the scale for the current graph size, render drawing with perspective, the
+// selected items of both icon strips (Scale mode, XZ), the equation object with x and y and the
+// start text, and both grids sampled and projected.
 //
 // Draws nothing: the menus are left without canvas or items; the window adds those, and paints.
 void StartUp(SceneState& s, int32_t graphWidth = DefaultGraphWidth,
-             int32_t graphHeight = DefaultGraphHeight);
+             int32_t graphHeight = DefaultGraphHeight, double pixelRatio = 1);

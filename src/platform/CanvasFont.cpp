@@ -1,5 +1,7 @@
 #include "platform/CanvasFont.h"
 
+#include "surface/PixelRatio.h"
+
 #include <QFontDatabase>
 #include <QString>
 
@@ -12,9 +14,9 @@ void registerFamily(const QString& family, const char* debianFile) {
         QFontDatabase::addApplicationFont(QString::fromUtf8(debianFile));
 }
 
-QFont aliasedFont(const QString& family) {
+QFont aliasedFont(const QString& family, double pixelRatio) {
     QFont font(family);
-    font.setPixelSize(PixelSize);
+    font.setPixelSize(ScaledPixels(PixelSize, pixelRatio));
     font.setStyleHint(QFont::SansSerif);
     // Aliased like every other drawing, so text pixels are exactly the font colour.
     font.setStyleStrategy(QFont::NoAntialias);
@@ -27,20 +29,20 @@ QFont aliasedFont(const QString& family) {
 
 } // namespace
 
-QFont canvasFont() {
+QFont canvasFont(double pixelRatio) {
     static const QString family = [] {
         const QString name = QStringLiteral("DejaVu Sans");
         registerFamily(name, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
         return name;
     }();
-    return aliasedFont(family);
+    return aliasedFont(family, pixelRatio);
 }
 
-QFont captionFont() {
+QFont captionFont(double pixelRatio) {
     static const QString family = [] {
         const QString name = QStringLiteral("Liberation Sans");
         registerFamily(name, "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf");
         return name;
     }();
-    return aliasedFont(family);
+    return aliasedFont(family, pixelRatio);
 }

@@ -56,7 +56,7 @@ Range cut(int64_t from, int64_t to, int64_t limit) {
 } // namespace
 
 QtCanvas::QtCanvas(int32_t width, int32_t height)
-    : QtCanvas(width, height, FontSource(canvasFont)) {}
+    : QtCanvas(width, height, FontSource([] { return canvasFont(); })) {}
 
 QtCanvas::QtCanvas(int32_t width, int32_t height, const QFont& font)
     : QtCanvas(width, height, FontSource([font] { return font; })) {}

@@ -1,5 +1,7 @@
 #include "platform/QtPictureSource.h"
 
+#include "surface/PixelRatio.h"
+
 #include <QHash>
 #include <QString>
 
@@ -40,16 +42,38 @@ void takeQtPalette(const QImage& image, Picture& picture) {
             picture.Indices.push_back(uint8_t(indexed.pixelIndex(x, y)));
 }
 
+QImage iconImage(const std::string& name) {
+    return QImage(QString::fromUtf8(IconFolder) + QString::fromStdString(name) + ".xpm");
+}
+
+// The picture for a screen of high density: the large twin, brought to the size the ratio asks.
+QImage denseIconImage(const std::string& name, double pixelRatio) {
+    const QImage normal = iconImage(name);
+    if (normal.isNull())
+        return normal;
+    const QSize size(ScaledPixels(normal.width(), pixelRatio),
+                     ScaledPixels(normal.height(), pixelRatio));
+    const QImage twin = iconImage(name + "@2x");
+    if (twin.size() == size)
+        return twin;
+    // Indexed pictures are resampled in full colour.
+    if (twin.isNull())
+        return normal.convertToFormat(QImage::Format_RGB32)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return twin.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
-QtPictureSource::QtPictureSource() {
+QtPictureSource::QtPictureSource(double pixelRatio) : pixelRatio_(pixelRatio) {
     // The icons live in a static library; this makes sure its resource table is registered in
     // every program that uses pictures, whatever the linker kept.
     Q_INIT_RESOURCE(orvex_icons);
 }
 
 Picture QtPictureSource::Load(const std::string& name) const {
-    const QImage image(QString::fromUtf8(IconFolder) + QString::fromStdString(name) + ".xpm");
+    const QImage image = pixelRatio_ == 1 ? iconImage(name) : denseIconImage(name, pixelRatio_);
     if (image.isNull())
         return {};
     return toPicture(image);

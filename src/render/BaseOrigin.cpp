@@ -1,5 +1,6 @@
 #include "render/BaseOrigin.h"
 
+#include "model/ImagePixels.h"
 #include "model/Projection.h"
 #include "render/PaintColors.h"
 #include "render/PixelMath.h"
@@ -8,8 +9,13 @@
 
 namespace {
 
-constexpr int32_t WideBand = 3;
 constexpr int32_t ThinLine = 1;
+
+// The band around an axis: a logical pixel on either side of its line. The line itself stays
+// one image pixel wide on a screen of high density, so it runs down the middle of the band.
+int32_t wideBand(const SceneState& s) {
+    return ThinLine + 2 * ImagePixels(s, 1);
+}
 
 bool axisSelected(const SceneState& s, int32_t axis) {
     const bool selected[3] = {s.AxisSelX, s.AxisSelY, s.AxisSelZ};
@@ -44,12 +50,13 @@ void lineTo(Canvas& canvas, const TScreenPoint& p) {
 void paintBaseDot(const SceneState& s, Canvas& canvas) {
     canvas.SetPenColor(colors::Grey);
     const TScreenPoint& c = s.BaseCenter;
-    canvas.Ellipse(SaturatingAdd(c.X, -1), SaturatingAdd(c.Y, -1), SaturatingAdd(c.X, 1),
-                   SaturatingAdd(c.Y, 1));
+    const int32_t r = ImagePixels(s, 1);
+    canvas.Ellipse(SaturatingAdd(c.X, -r), SaturatingAdd(c.Y, -r), SaturatingAdd(c.X, r),
+                   SaturatingAdd(c.Y, r));
 }
 
 TVector originAxisEnd(const SceneState& s, int32_t axis) {
-    const Extended length = 10 * CurrentBaseSize(s);
+    const Extended length = ImageLength(s, 10 * CurrentBaseSize(s));
     TVector end{0, 0, 0};
     if (axis == 0)
         end.x = length / s.Scale.x;
@@ -73,7 +80,7 @@ void BasePaint(const SceneState& s, Canvas& canvas) {
         return;
     }
     for (int32_t axis = 0; axis < 3; ++axis) {
-        canvas.SetPenWidth(WideBand);
+        canvas.SetPenWidth(wideBand(s));
         canvas.SetPenColor(wideBandColor(s, axis));
         moveTo(canvas, s.BaseCenter);
         // An end whose projection failed is where the previous paint put it; the line goes there.
@@ -106,7 +113,7 @@ void OriginPaint(const SceneState& s, Canvas& canvas) {
     const struct {
         int32_t width;
         Rgb color;
-    } strokes[2] = {{WideBand, colors::White}, {ThinLine, paintcolors::OriginAxis}};
+    } strokes[2] = {{wideBand(s), colors::White}, {ThinLine, paintcolors::OriginAxis}};
     for (const auto& stroke : strokes) {
         canvas.SetPenWidth(stroke.width);
         canvas.SetPenColor(stroke.color);

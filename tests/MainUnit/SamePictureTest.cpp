@@ -140,13 +140,16 @@ void dragOnGraph(const Window& w, QPoint by, Qt::MouseButton button) {
     release(w->iGraph, from + by, button);
 }
 
-// Runs orvex-cli render in this process; an empty image when it did not succeed.
+// Runs orvex-cli render in this process, for a screen of the ratio the window has; an empty
+// image when it did not succeed.
 QImage renderWithCli(const QTemporaryDir& dir, const QString& name, const QString& equation,
                      const QStringList& options) {
     const QString file = dir.filePath(name);
     std::vector<std::string> args = {"render", equation.toStdString(), "-o", file.toStdString()};
     for (const QString& option : options)
         args.push_back(option.toStdString());
+    if (const qreal ratio = qApp->devicePixelRatio(); ratio != 1)
+        args.insert(args.end(), {"--scale", QString::number(ratio).toStdString()});
     std::istringstream in;
     std::ostringstream out, err;
     const int code = RunCli(args, CliIo{in, out, err});
@@ -312,7 +315,9 @@ private slots:
         if (windowSize.isValid()) {
             w->resize(windowSize);
             QTRY_COMPARE(w->size(), windowSize);
-            options << "--size" << QString("%1x%2").arg(w.graph().width()).arg(w.graph().height());
+            // The graph's logical size; at a pixel ratio above 1 its image is that much larger.
+            const QSize graph = w->iGraph->size();
+            options << "--size" << QString("%1x%2").arg(graph.width()).arg(graph.height());
             expectSamePicture(w, dir, equation, options, "resized", knownDifference("resized"));
             if (QTest::currentTestFailed())
                 return;

@@ -2,7 +2,7 @@
 # starts the program on it, and cleans both up on exit, whatever ends the script.
 #
 #   source xvfb-session.sh
-#   start_xvfb
+#   start_xvfb [WIDTHxHEIGHT]                # the screen, 1024x768 unless given
 #   start_orvex ORVEX_BINARY [ARGUMENT...]   # sets $program and $window
 #
 # $work is a private folder, removed on exit; $program and $server are the pids to end.
@@ -33,7 +33,8 @@ wait_for() {
 # The server picks a free display itself and names it once it listens, so tests running side by
 # side never race for one.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
   server=$!
   wait_for "[ -s \"$work/display\" ]" ||
     { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }

@@ -203,6 +203,29 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
     }
 }
 
+// --scale 2 makes the picture of a screen at 200 %: twice the pixels, the same scene twice as
+// large, and the labels in a font of twice the pixel size (22 px).
+TEST_F(RenderCommand, ScaleDrawsForAScreenOfThatDensity) {
+    const std::string png = path("dense.png");
+    ASSERT_EQ(render({Equation, "-o", png, "--scale", "2"}), ExitOk) << errors_.str();
+    const QImage picture(QString::fromStdString(png));
+    EXPECT_EQ(picture.size(), QSize(1136, 596));
+
+    const std::string svg = path("dense.svg");
+    ASSERT_EQ(render({Equation, "-o", svg, "--scale", "2", "--size", "300x200", "--mode", "scale"}),
+              ExitOk)
+        << errors_.str();
+    std::ifstream in(svg);
+    const std::string document{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    EXPECT_EQ(document.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" "
+                             "height=\"400\"",
+                             0),
+              0u);
+    EXPECT_NE(document.find("font-size=\"22px\""), std::string::npos);
+    EXPECT_EQ(document.find("font-size=\"11px\""), std::string::npos);
+}
+
 struct ExitCase {
     const char* name;
     std::vector<std::string> args; // "OUT" stands for a file in the test's folder
@@ -239,7 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"UnknownPictureType", {"x", "-o", "out.jpg"}, "", ExitUsage, false},
         ExitCase{"UnknownOption", {"x", "-o", "OUT", "--colour"}, "", ExitUsage, false},
         ExitCase{"BadSceneOption", {"x", "-o", "OUT", "--density", "5"}, "", ExitUsage, false},
-        ExitCase{"EmptyPng", {"x", "-o", "OUT", "--size", "0x10"}, "", ExitUsage, false}),
+        ExitCase{"EmptyPng", {"x", "-o", "OUT", "--size", "0x10"}, "", ExitUsage, false},
+        ExitCase{"ScaleBelowOne", {"x", "-o", "OUT", "--scale", "0.5"}, "", ExitUsage, false},
+        ExitCase{"ScaleAboveFour", {"x", "-o", "OUT", "--scale", "4.5"}, "", ExitUsage, false},
+        ExitCase{"ScaleNotANumber", {"x", "-o", "OUT", "--scale", "two"}, "", ExitUsage, false},
+        ExitCase{"ScaledPictureTooLarge",
+                 {"x", "-o", "OUT", "--size", "5000x10", "--scale", "2"},
+                 "",
+                 ExitUsage,
+                 false}),
     [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 // --- output files that cannot be written -------------------------------------------------------

@@ -43,6 +43,7 @@ TEST(Usage, GivesEverySceneOptionWithItsDefault) {
         const char* byDefault;
     } rows[] = {
         {"--size WxH", "(default 568x298)"},
+        {"--scale R", "(default 1)"},
         {"--mode render|scale|center", "(default: the Scale item selected, render drawing)"},
         {"--view xy|yz|xz", "(default xz)"},
         {"--tilt DEG", "(default 0)"},

@@ -112,6 +112,19 @@ TEST_F(SideMenuTest, HoveringErasesTheOldCaptionWithTheBrushAndWritesTheNewOneIn
     EXPECT_EQ(menu.Hovered, 1);
 }
 
+// On a strip drawn at twice the size the room between an icon and its caption is twice as
+// wide too: 8 pixels after a 48-pixel icon.
+TEST(SideMenuAtRatioTwo, LeavesTwiceTheRoomBeforeTheCaption) {
+    RecordingCanvas canvas{208, 600};
+    FakePictures pictures;
+    TSideMenu menu(&canvas, &pictures, 2);
+    menu.AddItem("Render mode", 12, 20, "REN", "RENS");
+    canvas.Clear();
+    menu.DrawCaption(0);
+    ASSERT_EQ(canvas.Records.size(), 1u) << canvas.Dump();
+    EXPECT_EQ(canvas.Records[0].X1(), 12 + menu.Items[0].Pictures[0].Width + 8);
+}
+
 TEST_F(SideMenuTest, EraseUsesWhateverBrushIsInForce) {
     canvas.SetBrushColor(colors::Silver);
     menu.EraseCaption(3);

@@ -68,6 +68,42 @@ TEST(QtPictureSource, PaletteColoursAreThoseOfTheResource) {
     }
 }
 
+// A picture whose every 2 x 2 block is one colour is the small one enlarged, with its steps.
+int blocksOfMoreThanOneColour(const Picture& p) {
+    int n = 0;
+    for (int32_t y = 0; y + 1 < p.Height; y += 2)
+        for (int32_t x = 0; x + 1 < p.Width; x += 2)
+            n += p.At(x, y) != p.At(x + 1, y) || p.At(x, y) != p.At(x, y + 1) ||
+                 p.At(x, y) != p.At(x + 1, y + 1);
+    return n;
+}
+
+// At a pixel ratio each picture is ratio times its size; at 2 it is drawn at that size, so the
+// edges of the side icons' shapes fall between the pixels of the small one. (The letters of the
+// view icons are pixel letters, which double exactly.)
+TEST(QtPictureSource, LoadsPicturesForTheScreensPixelRatio) {
+    const struct {
+        double ratio;
+        int32_t scale100; // picture size in hundredths of the normal one
+    } ratios[] = {{2, 200}, {1.5, 150}, {3, 300}};
+    const QtPictureSource normalSource;
+    for (const auto& r : ratios) {
+        const QtPictureSource source(r.ratio);
+        for (const IconRow& row : Icons) {
+            for (const char* name : {row.Normal, row.Selected}) {
+                const Picture p = source.Load(name);
+                EXPECT_EQ(p.Width, row.Width * r.scale100 / 100) << name << " at " << r.ratio;
+                EXPECT_EQ(p.Height, (row.Height * r.scale100 + 50) / 100)
+                    << name << " at " << r.ratio;
+                if (r.ratio == 2 && row.Width == 24) {
+                    EXPECT_GT(blocksOfMoreThanOneColour(p), row.Width * row.Height / 8) << name;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(QtPictureSource(2).Load("NOPE").Indices.empty());
+}
+
 TEST(QtPictureSource, UnknownNameGivesAnEmptyPicture) {
     const Picture p = QtPictureSource().Load("NOPE");
     EXPECT_EQ(p.Width, 0);

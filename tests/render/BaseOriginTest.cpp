@@ -131,6 +131,33 @@ TEST(BasePaint, DrawsADotAtCenterForBaseSizeZero) {
     EXPECT_EQ(s->BaseEndX.Y, CenterY);
 }
 
+// At ratio 2 the picture is drawn twice as large in image pixels: the axes twice as long, the
+// band a logical pixel on either side of a line that stays one image pixel wide, the dot of base
+// size 0 twice as wide.
+TEST(BasePaint, KeepsItsLogicalSizeAtRatioTwo) {
+    auto s = MakeScene();
+    s->PixelRatio = 2;
+    s->GraphWidth = 2 * DefaultGraphWidth;
+    s->GraphHeight = 2 * DefaultGraphHeight;
+    UpdateScale(*s);
+    s->ViewParts = ViewPartSet{ViewPart::Base};
+    RecordingCanvas canvas;
+    PaintArranged(*s, canvas);
+    const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
+    ASSERT_EQ(lines.size(), 6u) << canvas.Dump();
+    EXPECT_EQ(lines[0].PenWidth, 5);
+    EXPECT_EQ(lines[1].PenWidth, 1);
+    EXPECT_TRUE(SamePoint(lines[0].Points[0], {2 * CenterX, 2 * CenterY}));
+    EXPECT_TRUE(SamePoint(lines[0].Points[1], {2 * CenterX + 100, 2 * CenterY})) << lines[0];
+
+    s->Options.rr.BaseSize = 0;
+    RecordingCanvas dotCanvas;
+    BasePaint(*s, dotCanvas);
+    ASSERT_EQ(dotCanvas.Records.size(), 1u) << dotCanvas.Dump();
+    EXPECT_TRUE(SamePoint(dotCanvas.Records[0].Points[0], {2 * CenterX - 2, 2 * CenterY - 2}));
+    EXPECT_TRUE(SamePoint(dotCanvas.Records[0].Points[1], {2 * CenterX + 2, 2 * CenterY + 2}));
+}
+
 // The base size follows the drawing mode: the wireframe one outside render mode.
 TEST(BasePaint, TakesTheBaseSizeOfTheDrawingMode) {
     for (DrawingMode mode : {DrawingMode::Wireframe, DrawingMode::None}) {
