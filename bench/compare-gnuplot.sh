@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Times orvex-cli drawing a 100 x 100 surface into a PNG against gnuplot drawing the same
-# surface (splot with pm3d depthorder, the same samples and picture size) over repeated runs,
-# and prints how long ORVEX takes for each second gnuplot takes.
+# Times orvex-cli drawing a 100 x 100 surface into a 1200 x 800 PNG against gnuplot drawing the
+# same surface with its fastest PNG terminal (png: the same samples, the same picture size,
+# splot with pm3d depthorder), side by side in one run, and prints the ratio of the medians of
+# the whole runs, start-up included. hyperfine times all runs of one command before the other,
+# so the runs are spread over several rounds of both, which keeps the ratio fair when the
+# machine's speed drifts. orvex-cli draws its start-up view, as a user's first render does.
 #
 # Usage: bench/compare-gnuplot.sh [runs]   (ORVEX_BUILD_DIR picks the build, default build)
+# Prints the figures and last a line "cli_render_vs_gnuplot=<ratio>".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +17,10 @@ equation="sin(3*x)*cos(3*y)/2"
 width=1200
 height=800
 density=99 # intervals: 100 x 100 points
+rounds=4
 
 # gnuplot and hyperfine serve this comparison alone, so they are installed here, when missing.
+# gnuplot-nox has the png terminal (libgd) and needs no display.
 missing=()
 for p in gnuplot-nox hyperfine; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -29,6 +35,10 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+if ! echo 'set terminal' | gnuplot 2>&1 | grep -qw png; then
+  echo "compare-gnuplot: this gnuplot has no png terminal" >&2
+  exit 1
+fi
 
 cli="$build/src/cli/orvex-cli"
 if [[ ! -x "$cli" ]]; then
@@ -38,10 +48,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work"
+export XDG_RUNTIME_DIR="$work"
 
-# The same surface over the same square, seen from a turned and tilted eye, filled cell by cell
-# from the back to the front.
+# The same square and samples, filled cell by cell from the back to the front.
 cat >"$work/surface.gp" <<GP
 set terminal png size $width,$height
 set output '$work/gnuplot.png'
@@ -50,25 +59,31 @@ set yrange [-1:1]
 set zrange [-1:1]
 set samples $((density + 1)),$((density + 1))
 set isosamples $((density + 1)),$((density + 1))
-set view 60,30
 set pm3d depthorder
 unset colorbox
 unset key
 splot $equation with pm3d
 GP
 
-orvex="$cli render '$equation' -o $work/orvex.png --size ${width}x$height --density $density --mode render --tilt 30 --turn 30"
+orvex="$cli render '$equation' -o $work/orvex.png --size ${width}x$height --density $density"
 plot="gnuplot $work/surface.gp"
 
-hyperfine --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
-  --command-name orvex-cli "$orvex" --command-name gnuplot "$plot"
+for ((round = 1; round <= rounds; ++round)); do
+  hyperfine --style none --warmup 2 --runs "$((runs / rounds + 1))" \
+    --export-json "$work/round$round.json" \
+    --command-name orvex-cli "$orvex" --command-name gnuplot "$plot" >/dev/null
+done
 
-# Columns: command, mean, stddev, median, user, system, min, max (seconds).
-awk -F, '
-  $1 == "orvex-cli" { om = $2; od = $4 }
-  $1 == "gnuplot"   { gm = $2; gd = $4 }
-  END {
-    printf "orvex-cli: mean %.1f ms, median %.1f ms\n", om * 1000, od * 1000
-    printf "gnuplot:   mean %.1f ms, median %.1f ms\n", gm * 1000, gd * 1000
-    printf "ratio orvex-cli / gnuplot: %.2f (means), %.2f (medians)\n", om / gm, od / gd
-  }' "$work/times.csv"
+# Every run of every round, per command; the ratio of the two medians.
+python3 - "$work"/round*.json <<'PY'
+import json, statistics, sys
+times = {}
+for name in sys.argv[1:]:
+    for result in json.load(open(name))["results"]:
+        times.setdefault(result["command"], []).extend(result["times"])
+orvex = statistics.median(times["orvex-cli"]) * 1000
+gnuplot = statistics.median(times["gnuplot"]) * 1000
+print(f"orvex-cli: median {orvex:.1f} ms of {len(times['orvex-cli'])} runs")
+print(f"gnuplot:   median {gnuplot:.1f} ms of {len(times['gnuplot'])} runs")
+print(f"cli_render_vs_gnuplot={orvex / gnuplot:.2f}")
+PY

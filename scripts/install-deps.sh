@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev libdeflate-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   xvfb xdotool xauth
   x11-utils imagemagick fonts-liberation

@@ -6,27 +6,27 @@
 // element per drawing operation. With --scale R the picture is the one the window shows on a
 // screen of pixel ratio R, R times the size. Exit status: 0 written; 1 the equation was refused
 // (code and reason on stderr, no file written); 2 a bad argument or an unknown picture type, with
-// one line naming it; 3 the file cannot be written, with one line naming it and why, and no partial
-// file left. An equation that is accepted but fails when evaluated is drawn as the window draws it,
-// without a surface.
+// one line naming it; 3 the picture cannot be made or the file cannot be written, with one line
+// naming it and why, and no partial file left. An equation that is accepted but fails when
+// evaluated is drawn as the window draws it, without a surface.
+//
+// The painter is looked for only once the scene is ready, so that a bad argument or a refused
+// equation ends without loading it.
 
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
-#include "cli/GuiApplicationScope.h"
+#include "cli/PicturePainter.h"
 #include "cli/SceneOptions.h"
 #include "model/EquationEntry.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
-#include "picture/PictureFile.h"
+#include "picture/PictureType.h"
 
 #include <memory>
 #include <optional>
 #include <ostream>
 
 namespace {
-
-// Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
-constexpr char Separator = '.';
 
 struct RenderRequest {
     std::string text;
@@ -68,6 +68,11 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     return {};
 }
 
+int cannotWrite(std::ostream& err, const std::string& output, const std::string& why) {
+    err << "orvex-cli render: cannot write '" << output << "': " << why << "\n";
+    return ExitIo;
+}
+
 } // namespace
 
 int RunRender(const std::vector<std::string>& args, CliIo io) {
@@ -80,15 +85,15 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     request.options = parsed.options;
     if (const std::string error = parseRequest(parsed.rest, request); !error.empty())
         return UsageError(io.err, "render", error);
-    GuiApplicationScope gui;
     const auto scene = std::make_unique<SceneState>();
     StartUp(*scene);
     ApplySceneOptions(*scene, request.options);
     if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
         return ReportRefusal(io.err, "render", scene->Eq);
-    if (const auto failure = WritePictureFile(*scene, request.output, Separator)) {
-        io.err << "orvex-cli render: cannot write '" << request.output << "': " << *failure << "\n";
-        return ExitIo;
-    }
+    const PicturePainterLookup painter = FindPicturePainter();
+    if (painter.write == nullptr)
+        return cannotWrite(io.err, request.output, painter.whyNot);
+    if (const auto failure = painter.write(*scene, request.output))
+        return cannotWrite(io.err, request.output, *failure);
     return ExitOk;
 }

@@ -6,6 +6,7 @@
 #include "iMenus/TSideMenu.h"
 #include "iMenus/TViewsMenu.h"
 #include "model/DisplayOptions.h"
+#include "model/GridPair.h"
 #include "model/OrdPoint.h"
 
 #include <cstdint>
@@ -70,12 +71,13 @@ constexpr int32_t DefaultGraphHeight = 298;
 
 // Everything the program shares: display options, definition set, view, both sampled grids and
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
-// for the whole run (about 3 MB, so it lives on the heap).
+// for the whole run.
 struct SceneState {
-    // Grids: [g][i][j], g 0 the render grid and 1 the wireframe grid, i along x, j along y.
-    TSample Samples[2][GridSize][GridSize] = {};
-    TProjPoint Points[2][GridSize][GridSize] = {};
-    TProjPoint DefSetPoints[2][GridSize][GridSize] = {};
+    // Grids: [g][i][j], g 0 the render grid and 1 the wireframe grid, i along x, j along y; every
+    // point starts as the default of its type.
+    GridPair<TSample, GridSize> Samples;
+    GridPair<TProjPoint, GridSize> Points;
+    GridPair<TProjPoint, GridSize> DefSetPoints;
     // Division points k = 0..rrBaseSize of the axes from Center and from the origin; [k][axis].
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};

@@ -1,6 +1,7 @@
 #include "picture/PictureFile.h"
 
 #include "platform/CanvasFont.h"
+#include "platform/GuiApplicationScope.h"
 #include "platform/OutputFile.h"
 #include "platform/PngFile.h"
 #include "platform/QtCanvas.h"
@@ -8,8 +9,7 @@
 #include "render/RefreshTick.h"
 #include "surface/SvgCanvas.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 
 namespace {
 
@@ -22,13 +22,20 @@ void paint(SceneState& s, Canvas& canvas, char separator) {
     PaintFrame(s, canvas, {}, separator);
 }
 
+// Making a QGuiApplication takes longer than many a picture takes to paint, so the canvas asks
+// for its font, and with it for the application, only when it first meets text.
 std::string pngPicture(SceneState& s, char separator) {
-    QtCanvas canvas(s.GraphWidth, s.GraphHeight, canvasFont(s.PixelRatio));
+    std::optional<GuiApplicationScope> gui;
+    QtCanvas canvas(s.GraphWidth, s.GraphHeight, [&gui, ratio = s.PixelRatio] {
+        gui.emplace();
+        return canvasFont(ratio);
+    });
     paint(s, canvas, separator);
     return encodePngFile(canvas.Image());
 }
 
 std::string svgPicture(SceneState& s, char separator) {
+    const GuiApplicationScope gui;
     const QtTextMetrics metrics(canvasFont(s.PixelRatio));
     SvgCanvas canvas(s.GraphWidth, s.GraphHeight, metrics);
     paint(s, canvas, separator);
@@ -36,20 +43,6 @@ std::string svgPicture(SceneState& s, char separator) {
 }
 
 } // namespace
-
-std::optional<PictureType> PictureTypeOf(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return std::nullopt;
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext == "png")
-        return PictureType::Png;
-    if (ext == "svg")
-        return PictureType::Svg;
-    return std::nullopt;
-}
 
 std::optional<std::string> WritePictureFile(SceneState& s, const std::string& path,
                                             char separator) {

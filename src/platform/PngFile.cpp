@@ -1,13 +1,117 @@
 #include "platform/PngFile.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include "platform/HugePages.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <libdeflate.h>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A low level: the higher ones search longer for matches that these pictures hardly have.
+constexpr int CompressionLevel = 2;
+constexpr uint8_t FilterNone = 0;
+constexpr size_t BytesPerPixel = 3;
+// Chunk lengths are below 2^31; the compressed rows of a very large picture take several.
+constexpr size_t LongestChunk = size_t(1) << 30;
+
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// Bytes that are not zeroed when made: every byte of rawRows is written, and of the compressor's
+// room only the part it fills, so zeroing would only touch pages for nothing.
+struct Bytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+};
+
+// Size 0 when the memory cannot be had.
+Bytes uninitialisedBytes(size_t size) {
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);
+    const size_t had = data ? size : 0;
+    return {std::move(data), had};
+}
+
+// The rows as PNG compresses them: each a filter byte, then its pixels as red, green, blue.
+Bytes rawRows(const QImage& image) {
+    const size_t width = size_t(image.width());
+    const size_t rowBytes = 1 + width * BytesPerPixel;
+    Bytes raw = uninitialisedBytes(rowBytes * size_t(image.height()));
+    if (raw.size == 0)
+        return raw;
+    AdviseHugePages(raw.data.get(), raw.size);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uint8_t* out = raw.data.get() + rowBytes * size_t(y);
+        *out++ = FilterNone;
+        for (size_t x = 0; x < width; ++x, out += BytesPerPixel) {
+            out[0] = uint8_t(qRed(pixel[x]));
+            out[1] = uint8_t(qGreen(pixel[x]));
+            out[2] = uint8_t(qBlue(pixel[x]));
+        }
+    }
+    return raw;
+}
+
+// The rows as a zlib stream; size 0 when there is no memory for it.
+Bytes compressed(const Bytes& raw) {
+    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+        libdeflate_alloc_compressor(CompressionLevel));
+    if (raw.size == 0 || !compressor)
+        return {};
+    Bytes out = uninitialisedBytes(libdeflate_zlib_compress_bound(compressor.get(), raw.size));
+    out.size = libdeflate_zlib_compress(compressor.get(), raw.data.get(), raw.size, out.data.get(),
+                                        out.size);
+    return out;
+}
+
+void putBigEndian(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(char(uint8_t(value >> shift)));
+}
+
+// A chunk: length, type and data, and the CRC of type and data.
+void putChunk(std::string& out, const char (&type)[5], const uint8_t* data, size_t size) {
+    putBigEndian(out, uint32_t(size));
+    const size_t start = out.size();
+    out.append(type, 4);
+    if (size > 0)
+        out.append(reinterpret_cast<const char*>(data), size);
+    putBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
+}
+
+std::vector<uint8_t> header(const QImage& image) {
+    constexpr uint8_t BitDepth = 8, ColorTypeRgb = 2, Deflate = 0, Adaptive = 0, NotInterlaced = 0;
+    std::string size;
+    putBigEndian(size, uint32_t(image.width()));
+    putBigEndian(size, uint32_t(image.height()));
+    std::vector<uint8_t> ihdr(size.begin(), size.end());
+    ihdr.insert(ihdr.end(), {BitDepth, ColorTypeRgb, Deflate, Adaptive, NotInterlaced});
+    return ihdr;
+}
+
+} // namespace
 
 std::string encodePngFile(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
         return {};
-    return bytes.toStdString();
+    const QImage rgb = image.format() == QImage::Format_RGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    const Bytes pixels = compressed(rawRows(rgb));
+    if (pixels.size == 0)
+        return {};
+    std::string file = "\x89PNG\r\n\x1a\n";
+    const std::vector<uint8_t> ihdr = header(rgb);
+    putChunk(file, "IHDR", ihdr.data(), ihdr.size());
+    for (size_t done = 0; done < pixels.size; done += LongestChunk)
+        putChunk(file, "IDAT", pixels.data.get() + done,
+                 std::min(LongestChunk, pixels.size - done));
+    putChunk(file, "IEND", nullptr, 0);
+    return file;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/CanvasFont.h"
 #include "platform/FarClip.h"
+#include "platform/HugePages.h"
 #include "platform/RasterRules.h"
 #include "platform/ScanEllipse.h"
 
@@ -31,7 +32,6 @@ QRgb toQRgb(Rgb c) {
     return qRgb(c.R, c.G, c.B);
 }
 
-
 int32_t effectiveWidth(int32_t penWidth) {
     return std::max(1, penWidth);
 }
@@ -58,10 +58,13 @@ Range cut(int64_t from, int64_t to, int64_t limit) {
 
 } // namespace
 
-QtCanvas::QtCanvas(int32_t width, int32_t height) : QtCanvas(width, height, canvasFont()) {}
+QtCanvas::QtCanvas(int32_t width, int32_t height)
+    : QtCanvas(width, height, FontSource([] { return canvasFont(); })) {}
 
 QtCanvas::QtCanvas(int32_t width, int32_t height, const QFont& font)
-    : font_(font), metrics_(font_) {
+    : QtCanvas(width, height, FontSource([font] { return font; })) {}
+
+QtCanvas::QtCanvas(int32_t width, int32_t height, FontSource font) : fontSource_(std::move(font)) {
     Resize(width, height);
 }
 
@@ -79,11 +82,20 @@ void QtCanvas::Resize(int32_t width, int32_t height) {
     held_.clear();
     endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    AdviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
     image_.fill(Qt::white);
 }
 
 void QtCanvas::endPainting() const {
     painter_.reset();
+}
+
+const QtTextMetrics& QtCanvas::metrics() {
+    if (!metrics_) {
+        font_ = fontSource_();
+        metrics_.emplace(*font_);
+    }
+    return *metrics_;
 }
 
 QPainter* QtCanvas::painter() {
@@ -294,18 +306,19 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     // The box is in view, so x and y are small enough for QPainter here.
     p->fillRect(QRect(int(xs.From), int(ys.From), int(xs.To - xs.From), int(ys.To - ys.From)),
                 toQColor(BrushColor()));
-    p->setFont(font_);
+    const int32_t ascent = metrics().Ascent();
+    p->setFont(*font_);
     p->setPen(toQColor(FontColor()));
     painterPenKnown_ = false;
-    p->drawText(QPoint(x, y + metrics_.Ascent()), QString::fromStdString(text));
+    p->drawText(QPoint(x, y + ascent), QString::fromStdString(text));
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return metrics_.TextWidth(text);
+    return metrics().TextWidth(text);
 }
 
 int32_t QtCanvas::TextHeight(const std::string& text) {
-    return metrics_.TextHeight(text);
+    return metrics().TextHeight(text);
 }
 
 void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,8 +19,9 @@ class QPainter;
 // ellipses with coordinates anywhere in the 32-bit range are cut to a margin around the image
 // before they reach QPainter, which would otherwise misdraw or stall on them.
 //
-// Text uses canvasFont() unless the canvas is made with another font, so a QGuiApplication must
-// exist before a QtCanvas is made.
+// Text uses canvasFont() unless the canvas is made with another font. The font is made when text
+// is first written or measured, and fonts need a QGuiApplication: it must exist by then. A
+// picture without text needs none, so a font source can make one when it is called.
 //
 // Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
 // the pixels, exactly as QPainter would draw them; everything else goes through QPainter. Those
@@ -31,8 +33,12 @@ class QPainter;
 // close it; the next operation opens another.
 class QtCanvas : public Canvas {
 public:
+    // Where the canvas gets its font, the first time it needs one.
+    using FontSource = std::function<QFont()>;
+
     QtCanvas(int32_t width, int32_t height);
     QtCanvas(int32_t width, int32_t height, const QFont& font);
+    QtCanvas(int32_t width, int32_t height, FontSource font);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -81,11 +87,14 @@ private:
     void hold(const CanvasPoint* points, uint8_t count);
     // Paints the held shapes into the rows of the target.
     void paintHeld(const RasterTarget& rows) const;
+    // The font's measure, with the font made first when this is the first text.
+    const QtTextMetrics& metrics();
 
     QImage image_;
-    QFont font_;
+    FontSource fontSource_;
+    std::optional<QFont> font_;
     // The measure the SVG export is given too, so text sits on the same pixels in both.
-    QtTextMetrics metrics_;
+    std::optional<QtTextMetrics> metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
     // What the open painter holds; unknown right after opening and after text, which paints

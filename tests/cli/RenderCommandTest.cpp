@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -138,6 +139,31 @@ TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
             silver += expected.pixel(x, y) == qRgb(192, 192, 192);
         }
     EXPECT_GT(silver, 1000) << "the surface should fill a good part of the picture";
+}
+
+// The program of its own paints a picture without text without any QGuiApplication (it makes
+// one only for text), and still gives the pixels of the command run here, where one exists.
+TEST_F(RenderCommand, ProgramOfItsOwnWritesThePixelsOfTheCommandInProcess) {
+    const std::vector<std::vector<std::string>> scenes = {
+        {"x*y"},
+        {"sin(3*x)*cos(3*y)/2", "--mode", "render", "--tilt", "30", "--turn", "30", "--color-sign",
+         "--density", "60", "--size", "500x400"},
+        {"x*y", "--mode", "scale", "--tilt", "-60", "--turn", "30"},
+    };
+    for (const auto& scene : scenes) {
+        std::vector<std::string> args = scene;
+        args.insert(args.end(), {"-o", path("here.png")});
+        ASSERT_EQ(render(args), ExitOk) << errors_.str();
+        std::string command = "env -u QT_QPA_PLATFORM '" ORVEX_CLI "' render";
+        for (const std::string& arg : scene)
+            command += " '" + arg + "'";
+        command += " -o '" + path("program.png") + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const QImage here(QString::fromStdString(path("here.png")));
+        const QImage program(QString::fromStdString(path("program.png")));
+        ASSERT_FALSE(here.isNull());
+        EXPECT_EQ(program, here) << scene.front() << " " << scene.size();
+    }
 }
 
 // Wireframe drawing has lines, labels and crosses: every operation becomes one element.

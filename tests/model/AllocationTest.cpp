@@ -13,14 +13,15 @@ namespace {
 std::atomic<long> allocationCount{0};
 }
 
-void* operator new(std::size_t size) {
+// All kept out of line: inlined into a caller, g++ sees free() meet a pointer from operator new,
+// or operator delete meet one from malloc() on the path where a constructor throws, and warns of
+// a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocationCount;
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }
-// Kept out of line: inlined into a caller, g++ sees free() meet a pointer from operator new and
-// warns of a mismatch that is not there.
 [[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }

@@ -1,25 +1,85 @@
 #include "platform/PngFile.h"
 
+#include "iMenus/MenuItems.h"
+#include "model/EquationEntry.h"
+#include "model/MenuCommands.h"
+#include "model/Startup.h"
+#include "platform/QtCanvas.h"
+#include "render/RefreshTick.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-TEST(PngFile, EncodedImageReadsBackPixelForPixel) {
-    QImage image(5, 4, QImage::Format_RGB32);
-    image.fill(qRgb(255, 255, 255));
-    image.setPixel(1, 2, qRgb(175, 63, 63));
-    image.setPixel(4, 3, qRgb(0, 0, 255));
+// The file read back by Qt's own PNG reader, as opaque pixels.
+QImage decoded(const std::string& bytes) {
+    return QImage::fromData(QByteArray::fromStdString(bytes), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage channelRamps(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, (7 * x + 3 * y) % 256, 255 - (x + y) % 256));
+    return image;
+}
+
+QImage paintedScene(const std::vector<std::string>& equationAndMode) {
+    auto s = std::make_unique<SceneState>();
+    StartUp(*s, 1200, 800);
+    if (equationAndMode.size() > 1)
+        ChooseSideItem(*s, std::stoi(equationAndMode[1]));
+    EXPECT_TRUE(DrawEquation(*s, equationAndMode[0]));
+    QtCanvas canvas(s->GraphWidth, s->GraphHeight);
+    RefreshTick(*s, canvas);
+    return canvas.Image();
+}
+
+struct PngCase {
+    const char* name;
+    std::function<QImage()> image;
+};
+
+void PrintTo(const PngCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PngFileReadsBack : public testing::TestWithParam<PngCase> {};
+
+TEST_P(PngFileReadsBack, PixelForPixel) {
+    const QImage image = GetParam().image();
     const std::string bytes = encodePngFile(image);
     ASSERT_EQ(bytes.rfind("\x89PNG\r\n\x1a\n", 0), 0u);
-    const QImage back =
-        QImage::fromData(QByteArray::fromStdString(bytes), "PNG").convertToFormat(image.format());
-    EXPECT_EQ(back, image);
+    const QImage back = decoded(bytes);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back, image.convertToFormat(QImage::Format_RGB32));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PngFile, PngFileReadsBack,
+    testing::Values(
+        // Every value in every channel, so a swapped or shifted channel shows.
+        PngCase{"ChannelRamps", [] { return channelRamps(300, 40); }},
+        PngCase{"OnePixelWide", [] { return channelRamps(1, 9); }},
+        PngCase{"OddSizes", [] { return channelRamps(13, 7); }},
+        // The pictures orvex-cli writes: a filled surface, and a wireframe with labels.
+        PngCase{"RenderedSurface", [] { return paintedScene({"sin(3*x)*cos(3*y)/2"}); }},
+        PngCase{"WireframeWithLabels",
+                [] {
+                    return paintedScene({"x*y", std::to_string(ItemIndex(SideItem::Scale))});
+                }},
+        PngCase{"ImageOfAnotherFormat",
+                [] { return channelRamps(20, 6).convertToFormat(QImage::Format_RGB888); }}),
+    [](const testing::TestParamInfo<PngCase>& info) { return std::string(info.param.name); });
 
 TEST(PngFile, ImageWithoutPixelsEncodesToNothing) {
     EXPECT_EQ(encodePngFile(QImage()), "");
+    EXPECT_EQ(encodePngFile(QImage(0, 5, QImage::Format_RGB32)), "");
 }
 
 } // namespace

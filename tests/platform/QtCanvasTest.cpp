@@ -124,6 +124,29 @@ TEST_F(QtCanvasTest, TextSitsOnAnOpaqueBoxOfTheBrushColour) {
     EXPECT_GT(blue, 20);
 }
 
+// A picture without text is painted without a font, so a program can leave making the
+// QGuiApplication that fonts need to the font source; text gets the font made once.
+TEST(QtCanvasFont, IsMadeOnlyWhenTextIsFirstWrittenOrMeasured) {
+    int made = 0;
+    QtCanvas canvas(60, 30, [&made] {
+        ++made;
+        return canvasFont();
+    });
+    canvas.SetBrushColor(Green);
+    canvas.Polygon({{2, 2}, {20, 2}, {10, 20}});
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(59, 29);
+    canvas.Ellipse(30, 5, 40, 15);
+    canvas.FillRect(0, 25, 10, 30);
+    EXPECT_EQ(made, 0);
+
+    const int32_t height = canvas.TextHeight("1.5");
+    canvas.TextOut(5, 5, "1.5");
+    EXPECT_EQ(canvas.TextWidth("1.5"), QtTextMetrics(canvasFont()).TextWidth("1.5"));
+    EXPECT_EQ(height, QtTextMetrics(canvasFont()).TextHeight("1.5"));
+    EXPECT_EQ(made, 1);
+}
+
 // Each glyph starts a whole number of pixels after the one before it, at the sum of the widths
 // of the characters before it: a caption written at once looks the same as one written a
 // character at a time. Fractional advances rounded glyph by glyph spaced letters unevenly

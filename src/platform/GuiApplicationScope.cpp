@@ -1,4 +1,4 @@
-#include "cli/GuiApplicationScope.h"
+#include "platform/GuiApplicationScope.h"
 
 #include <QDir>
 #include <QFile>

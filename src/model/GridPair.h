@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+// The values of the two grids of a scene, [g][i][j], each Size x Size, on the heap.
+//
+// The memory comes zeroed from calloc, which for a block this large maps fresh pages that read as
+// zero without being written: a page costs something only when a point on it is first written.
+// Zeroing it here instead would touch every page of both grids, most of which a scene at the
+// start-up densities never uses, and that alone took longer than a whole orvex-cli integrate.
+// So T must be a plain value whose defaults are all zero bytes, as TSample and TProjPoint are.
+template <class T, int Size> class GridPair {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "grid values are plain values, made as zero bytes");
+
+public:
+    using Plane = T[Size][Size];
+
+    GridPair() : planes_(allocate()) {}
+    GridPair(const GridPair& other) : planes_(allocate()) { copyFrom(other); }
+    GridPair& operator=(const GridPair& other) {
+        if (this != &other)
+            copyFrom(other);
+        return *this;
+    }
+
+    Plane& operator[](int g) { return planes_[g]; }
+    const Plane& operator[](int g) const { return planes_[g]; }
+
+private:
+    struct Free {
+        void operator()(Plane* planes) const { std::free(planes); }
+    };
+    static constexpr std::size_t Bytes = 2 * sizeof(Plane);
+
+    static Plane* allocate() {
+        void* memory = std::calloc(1, Bytes);
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        return static_cast<Plane*>(memory);
+    }
+    void copyFrom(const GridPair& other) { std::memcpy(planes_.get(), other.planes_.get(), Bytes); }
+
+    std::unique_ptr<Plane[], Free> planes_;
+};
