@@ -121,8 +121,9 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     const auto scene = std::make_unique<SceneState>();
     StartUp(*scene);
     ApplySceneOptions(*scene, request.options);
-    if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
-        return ReportRefusal(io.err, "render", scene->Eq);
+    const std::string typed = ReadTextArg(request.text, io.in);
+    if (!DrawEquation(*scene, typed))
+        return ReportRefusal(io.err, "render", scene->Eq, typed);
     const std::string picture =
         request.type == PictureType::Png ? pngPicture(*scene) : svgPicture(*scene);
     if (const auto failure = WriteWholeFile(request.output, picture)) {

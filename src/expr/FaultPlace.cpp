@@ -30,7 +30,7 @@ TextFault LocateFault(std::string_view typed) {
         return {ExprCode::SyntaxError, columnOf(typed, *normalized.outOfRangeAt), true};
     const CheckFault fault = LocateCheckFault(normalized.text, names);
     TextFault located{fault.code, 0, false};
-    if (fault.at)
+    if (fault.at && *fault.at < normalized.typedAt.size())
         located.column = columnOf(typed, normalized.typedAt[*fault.at]);
     return located;
 }
