@@ -104,3 +104,8 @@ void TForm1::bDrawClick() {
                    QString::fromStdString(s.Eq.Text));
     ShowValueNote();
 }
+
+void TForm1::DrawTypedEquation(const QString& text) {
+    eEq->setText(text);
+    bDrawClick();
+}

@@ -134,6 +134,10 @@ public:
     // The refresh cycle: rotation, projection and paint as the flags ask.
     void Timer1Timer();
 
+    // Types the text into the equation field and presses Draw, as the user would: an equation
+    // given on the command line.
+    void DrawTypedEquation(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
