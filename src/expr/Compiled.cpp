@@ -22,9 +22,12 @@ CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
     steps_ = std::move(built.steps);
     waiting_.resize(built.depth);
     int32_t memos = 0;
-    for (CompiledStep& step : steps_)
+    for (CompiledStep& step : steps_) {
         if (computesAlone(step) && std::size_t(memos) < maxMemos)
             step.memo = memos++;
+        if (step.kind == StepKind::Random)
+            ++randomSteps_;
+    }
     memos_.resize(std::size_t(memos));
 }
 

@@ -5,6 +5,7 @@
 #include "expr/NameTables.h"
 #include "expr/ResultMemo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // The value and code of the text for the table's current values; only while BuiltFor(table).
     [[nodiscard]] CodedValue Run(const TVarTable& table);
 
+    [[nodiscard]] const std::vector<CompiledStep>& Steps() const { return steps_; }
+    // How many "#" a run can reach: each draws a random number.
+    [[nodiscard]] std::size_t RandomSteps() const { return randomSteps_; }
+
 private:
     // compute(), or what it gave before for the same a and b, fault included.
     template <typename Compute>
@@ -51,5 +56,6 @@ private:
     // The running results of the enclosing levels while an inner one is computed.
     std::vector<Extended> waiting_;
     std::vector<ResultMemo> memos_;
+    std::size_t randomSteps_ = 0;
     uint64_t revision_ = 0;
 };

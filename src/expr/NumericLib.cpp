@@ -50,8 +50,7 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
     if (base > 0) {
         if (exponent == 0)
             return 1;
-        const Extended lnBase = Ln(watch, base);
-        return Exp(watch, watch.multiply(exponent, lnBase));
+        return PowerOfPositive(watch, Ln(watch, base), exponent);
     }
     if (base == 0)
         return exponent == 0 ? 1 : 0;
@@ -63,6 +62,10 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
     }
     const Extended magnitude = Power(watch, -base, exponent);
     return isOdd(exponent) ? -magnitude : magnitude;
+}
+
+Extended PowerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent) {
+    return Exp(watch, watch.multiply(exponent, lnBase));
 }
 
 Extended SafeSqrt(Extended x) {
@@ -192,8 +195,20 @@ Extended Acoth(FaultWatch& watch, Extended x) {
     return Ln(watch, root);
 }
 
-Extended Log(FaultWatch& watch, Extended p, Extended q) {
-    const Extended log2q = watch.log2(q);
+LogBase BaseOfLog(Extended p) {
+    FaultWatch watch;
     const Extended log2p = watch.log2(p);
-    return watch.divide(log2q, log2p);
+    return {log2p, watch.fault()};
+}
+
+Extended LogTo(FaultWatch& watch, const LogBase& base, Extended q) {
+    const Extended log2q = watch.log2(q);
+    // The base's fault counts after the argument's.
+    if (base.fault != ExprCode::Ok)
+        watch.raise(base.fault);
+    return watch.divide(log2q, base.log2);
+}
+
+Extended Log(FaultWatch& watch, Extended p, Extended q) {
+    return LogTo(watch, BaseOfLog(p), q);
 }

@@ -12,6 +12,9 @@
 // base^exponent: 1 for a zero exponent, e^(a ln b) for a positive base, 0 for a zero base, and
 // for a negative base only integral exponents (otherwise an invalid operation).
 Extended Power(FaultWatch& watch, Extended base, Extended exponent);
+// The power of a positive base from its logarithm, e^(exponent lnBase), for a non-zero exponent,
+// as Power computes it: the powers of one base take its logarithm once.
+Extended PowerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent);
 
 // The square root, and 0 for a negative number, which is not a fault.
 Extended SafeSqrt(Extended x);
@@ -41,3 +44,11 @@ Extended Acoth(FaultWatch& watch, Extended x);
 // The logarithm of q to the base p, log2 q / log2 p. Faults in this order: q = 0, q < 0, p = 0,
 // p < 0, then p = 1 (a division by zero, or 0/0 when q = 1 too).
 Extended Log(FaultWatch& watch, Extended p, Extended q);
+// Log in two parts, so that the logarithms to one base take log2 of the base once: the base's
+// log2 with its fault, then the logarithm of q to it, as Log computes it.
+struct LogBase {
+    Extended log2;
+    int32_t fault;
+};
+LogBase BaseOfLog(Extended p);
+Extended LogTo(FaultWatch& watch, const LogBase& base, Extended q);

@@ -23,6 +23,7 @@ void TEq::SetText(const std::string& text) {
     Reason.clear();
     // Nothing stale is ever run: a refused text keeps no form, and Evaluate would build one.
     compiled_ = CompiledExpr();
+    rowPlan_.reset();
     if (!NormalizeExpr(Text)) {
         // The literal cannot even be converted; refused like any other text the engine cannot
         // read, with the reason the code alone would not give.
@@ -36,24 +37,40 @@ void TEq::SetText(const std::string& text) {
     Error = ErrCode != ExprCode::Ok;
     if (!Error) {
         Text = PrepareExpr(Text);
-        compiled_ = CompiledExpr(Text, VarTable());
+        compile(VarTable());
     }
+}
+
+void TEq::compile(const TVarTable& table) {
+    compiled_ = CompiledExpr(Text, table);
+    rowPlan_.reset();
+    rowRunner_ = RowRunner();
+}
+
+void TEq::bindArgs(TVarTable& table) const {
+    for (std::size_t i = 0; i < std::min(Args.size(), boundVariables); ++i)
+        table.SetValue(i, Args[i].Value);
 }
 
 Extended TEq::Evaluate() {
     if (Error)
         return 0;
     TVarTable& table = VarTable();
-    for (std::size_t i = 0; i < std::min(Args.size(), boundVariables); ++i)
-        table.SetValue(i, Args[i].Value);
-
+    bindArgs(table);
     // Another object's SetText may have rebuilt the literals since: their names are bound anew.
     if (!compiled_.BuiltFor(table))
-        compiled_ = CompiledExpr(Text, table);
-    const CodedValue result = compiled_.Run(table);
-    Error = result.code < 0;
-    ErrCode = Error ? ExprCode::EvaluationFailed : ExprCode::Ok;
-    Warning = result.code > 0;
-    WarnCode = Warning ? result.code : ExprCode::Ok;
+        compile(table);
+    return take(compiled_.Run(table));
+}
+
+Extended TEq::take(const CodedValue& result) {
+    takeCode(result.code);
     return result.value;
+}
+
+void TEq::takeCode(int32_t code) {
+    Error = code < 0;
+    ErrCode = Error ? ExprCode::EvaluationFailed : ExprCode::Ok;
+    Warning = code > 0;
+    WarnCode = Warning ? code : ExprCode::Ok;
 }

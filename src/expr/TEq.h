@@ -1,12 +1,25 @@
 #pragma once
 
+#include "expr/CodedValue.h"
 #include "expr/Compiled.h"
 #include "expr/Extended.h"
+#include "expr/GridSharing.h"
+#include "expr/RowPlan.h"
+#include "expr/RowRunner.h"
 #include "expr/TArg.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+// What Evaluate returned at one point, and the Warning it left.
+struct EvaluatedPoint {
+    Extended Value = 0;
+    bool Warning = false;
+};
 
 // The equation object: the only door into the expression engine. It holds the right-hand side of
 // z = f(x, y) as text, turns a typed text into the prepared form and evaluates it. Every problem
@@ -21,6 +34,7 @@
 // what SetText left there rather than the text itself.
 //
 // Not reentrant: the engine's name table is process-wide, so one object is in use at a time.
+// EvaluateGrid may use further threads of its own, which work on copies of what they read.
 class TEq {
 public:
     std::string Text;
@@ -48,7 +62,44 @@ public:
     // SetText of another object has rebuilt the name table since.
     Extended Evaluate();
 
+    // For an object with the variables x and y: the points (x, ys[j]) in turn, as SetArg(0, x),
+    // SetArg(1, ys[j]) and Evaluate would do them, with the same results and the same fields,
+    // Args and name table left behind. out[j] is what Evaluate returned at point j and the
+    // Warning it left. The row is computed step by step along all its points at once.
+    void EvaluateRow(Extended x, const std::vector<Extended>& ys, std::vector<EvaluatedPoint>& out);
+    // Receives the points of one row of a grid: the row's index and what EvaluateRow would give.
+    using RowSink = std::function<void(std::size_t, const std::vector<EvaluatedPoint>&)>;
+    // For an object with the variables x and y: the points (xs[i], ys[j]), i outer and j inner,
+    // as EvaluateRow row after row would do them; each row goes to the sink in turn, which must
+    // not use this object. The rows of a text
+    // without "#" are shared out over threads as `sharing` allows; a text with "#" takes its
+    // random numbers point after point, on this thread alone.
+    void EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
+                      const RowSink& sink, GridSharing sharing);
+
 private:
+    // Builds the forms for the table's current names; the row form waits until it is needed.
+    void compile(const TVarTable& table);
+    // The variables into the table, as every evaluation starts.
+    void bindArgs(TVarTable& table) const;
+    // Takes the outcome of one evaluation into the fields; returns what Evaluate returns.
+    Extended take(const CodedValue& result);
+    // The fields that an evaluation ending with this code leaves.
+    void takeCode(int32_t code);
+    void evaluateRow(Extended x, const std::vector<Extended>& ys, EvaluatedPoint* out);
+    // The outcomes of a row computed at once, taken as one evaluation after the other would.
+    void takeRow(Extended x, const std::vector<Extended>& ys, const CodedValue* outcomes,
+                 EvaluatedPoint* out);
+    const RowPlan& rowPlan();
+    [[nodiscard]] bool drawsInOrderAlongRows();
+
     // Text compiled, for the name table as it stood when it was built.
     CompiledExpr compiled_;
+    // The same steps arranged to run along a row, built when first needed, and this thread's room
+    // to run them, with the values of their literals.
+    std::optional<RowPlan> rowPlan_;
+    RowRunner rowRunner_;
+    std::vector<Extended> literals_;
+    std::vector<CodedValue> outcomes_;
+    std::vector<EvaluatedPoint> rowOut_;
 };

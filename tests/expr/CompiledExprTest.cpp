@@ -2,6 +2,7 @@
 // for many generated texts and every point of a few definition sets, the same value to the last
 // bit, the same code and flags, and the same random draws.
 
+#include "PointSets.h"
 #include "TextGenerator.h"
 #include "expr/Compiled.h"
 #include "expr/Evaluate.h"
@@ -11,69 +12,12 @@
 #include "expr/TEq.h"
 
 #include <array>
-#include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <limits>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Limits = std::numeric_limits<Extended>;
-
-// The 80 bits of an extended value: sign, exponent and significand, without the padding.
-constexpr std::size_t significantBytes = 10;
-
-bool sameBits(Extended a, Extended b) {
-    return std::memcmp(&a, &b, significantBytes) == 0;
-}
-
-std::string describe(Extended v) {
-    std::ostringstream text;
-    text.precision(21);
-    text << v;
-    return text.str();
-}
-
-struct Point {
-    Extended x;
-    Extended y;
-};
-
-// Every grid point of a definition set, computed as the sampling of the model computes them.
-std::vector<Point> grid(Point center, Point radius, int32_t n) {
-    auto coordinate = [n](Extended c, Extended r, int32_t k) {
-        return ((r * 2) * static_cast<Extended>(k)) / static_cast<Extended>(n) + (c - r);
-    };
-    std::vector<Point> points;
-    for (int32_t i = 0; i <= n; ++i)
-        for (int32_t j = 0; j <= n; ++j)
-            points.push_back(
-                {coordinate(center.x, radius.x, i), coordinate(center.y, radius.y, j)});
-    return points;
-}
-
-// The definition sets: the start-up one, a wide one, one so small that quotients overflow, one
-// so large that products do, the unit square where domains end, and the values no grid holds
-// (NaN, infinities, signed zeros, the extremes of the range).
-std::vector<std::vector<Point>> definitionSets() {
-    const Extended inf = Limits::infinity();
-    const Extended nan = Limits::quiet_NaN();
-    std::vector<Point> special;
-    for (Extended v : {nan, inf, -inf, -0.0L, Limits::max(), -Limits::max(), Limits::denorm_min(),
-                       Limits::min(), 1.0L, -1.0L})
-        for (Extended w : {0.0L, -0.0L, 1.0L, -2.5L, nan})
-            special.push_back({v, w});
-    return {grid({0, 0}, {1, 1}, 10),
-            grid({0, 0}, {30, 2}, 10),
-            grid({0, 0}, {1e-2000L, 1e-4940L}, 6),
-            grid({1e4000L, -1e4000L}, {1e4000L, 1e4000L}, 6),
-            grid({0.5L, -0.5L}, {0.5L, 0.5L}, 8),
-            special};
-}
 
 // One evaluation's outcome as TEq shows it.
 struct Outcome {
@@ -103,16 +47,16 @@ Outcome expected(const CodedValue& result) {
 }
 
 testing::AssertionResult same(const Outcome& want, const Outcome& got) {
-    if (sameBits(want.value, got.value) && want.error == got.error && want.errCode == got.errCode &&
+    if (SameBits(want.value, got.value) && want.error == got.error && want.errCode == got.errCode &&
         want.warning == got.warning && want.warnCode == got.warnCode &&
-        sameBits(want.nextRandom, got.nextRandom))
+        SameBits(want.nextRandom, got.nextRandom))
         return testing::AssertionSuccess();
     return testing::AssertionFailure()
-           << "value " << describe(got.value) << " (want " << describe(want.value) << "), Error "
+           << "value " << Describe(got.value) << " (want " << Describe(want.value) << "), Error "
            << got.error << " ErrCode " << got.errCode << " Warning " << got.warning << " WarnCode "
            << got.warnCode << " (want " << want.error << " " << want.errCode << " " << want.warning
-           << " " << want.warnCode << "), next random " << describe(got.nextRandom) << " (want "
-           << describe(want.nextRandom) << ")";
+           << " " << want.warnCode << "), next random " << Describe(got.nextRandom) << " (want "
+           << Describe(want.nextRandom) << ")";
 }
 
 // Tallies what the generated texts exercised, so that a generator that stopped producing a kind
@@ -159,7 +103,7 @@ protected:
         const Extended value = eq.Evaluate();
         const Outcome got = fieldsOf(eq, value);
         EXPECT_TRUE(same(want, got)) << "text \"" << typed << "\" held as \"" << eq.Text
-                                     << "\" at x = " << describe(p.x) << ", y = " << describe(p.y);
+                                     << "\" at x = " << Describe(p.x) << ", y = " << Describe(p.y);
         if (!want.error)
             coverage.evaluationCodes.insert(want.warning ? want.warnCode : 0);
         else if (!refused)
@@ -189,7 +133,9 @@ protected:
 } // namespace
 
 TEST_F(CompiledExprTest, GeneratedTextsGiveTheInterpretersResultsBitForBit) {
-    const std::vector<std::vector<Point>> sets = definitionSets();
+    std::vector<std::vector<Point>> sets;
+    for (const PointSet& set : DefinitionSets())
+        sets.push_back(PointsOf(set));
     TextGenerator texts(20240611);
     uint64_t seed = 1;
     for (int i = 0; i < 500 && !HasFailure(); ++i) {
@@ -228,7 +174,7 @@ TEST_F(CompiledExprTest, FollowsTheNameTableThatAnotherObjectRebuilt) {
         ASSERT_FALSE(eq.Error) << row.text;
         other.SetText(row.otherText);
         uint64_t seed = 7;
-        for (const Point& p : grid({0, 0}, {2, 2}, 4))
+        for (const Point& p : PointsOf(GridSet({0, 0}, {2, 2}, 4)))
             expectSameAt(row.text, p, seed++);
     }
     EXPECT_TRUE(coverage.evaluationCodes.count(ExprCode::EvaluationFailed));
@@ -246,7 +192,7 @@ TEST_F(CompiledExprTest, RemembersResultsOverTheLargestGrid) {
     };
     uint64_t seed = 11;
     for (const std::string& text : texts)
-        checkEverywhere(text, grid({0, 0}, {3, 3}, 99), seed += 10000);
+        checkEverywhere(text, PointsOf(GridSet({0, 0}, {3, 3}, 99)), seed += 10000);
 }
 
 // Any text at all, run as a compiled form and by EvalExpr: signs and operators in any order,
@@ -304,11 +250,11 @@ TEST(CompiledExprRawTest, AnyTextGivesTheInterpretersResult) {
             SeedRandomValue(seed++);
             const CodedValue got = form.Run(VarTable());
             const Extended gotNext = RandomValue();
-            ASSERT_TRUE(sameBits(want.value, got.value) && want.code == got.code &&
-                        sameBits(wantNext, gotNext))
-                << "text \"" << text << "\" at x = " << describe(p.x) << ", y = " << describe(p.y)
-                << ": " << describe(got.value) << " code " << got.code << " (want "
-                << describe(want.value) << " code " << want.code << ")";
+            ASSERT_TRUE(SameBits(want.value, got.value) && want.code == got.code &&
+                        SameBits(wantNext, gotNext))
+                << "text \"" << text << "\" at x = " << Describe(p.x) << ", y = " << Describe(p.y)
+                << ": " << Describe(got.value) << " code " << got.code << " (want "
+                << Describe(want.value) << " code " << want.code << ")";
         }
     }
     VarTable().KeepVariablesOnly();

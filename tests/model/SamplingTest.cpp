@@ -1,9 +1,12 @@
 #include "model/Sampling.h"
 
+#include "expr/NameTables.h"
 #include "expr/Random.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,112 @@ TEST(SampleRenderGrid, RefusedTextKeepsTheLastWarning) {
     EXPECT_FALSE(s->Samples[0][0][0].Defined);
     EXPECT_EQ(s->Samples[0][30][30].P.z, 0);
     EXPECT_EQ(s->Samples[0][30][30].P.x, 1);
+}
+
+// Sampling as it was first written: SetArg and Evaluate at every point, in row order. The grids
+// must hold exactly this, however the sampling computes them.
+std::vector<TSample> pointByPoint(TEq& eq, const SceneState& s, int g) {
+    const int32_t n = GridDensity(s, g);
+    auto coordinate = [n](Extended c, Extended r, int32_t k) {
+        return ((r * 2) * static_cast<Extended>(k)) / static_cast<Extended>(n) + (c - r);
+    };
+    std::vector<TSample> samples;
+    for (int32_t i = 0; i <= n; ++i) {
+        for (int32_t j = 0; j <= n; ++j) {
+            TSample p;
+            p.P.x = coordinate(s.Center.x, s.Radius.x, i);
+            p.P.y = coordinate(s.Center.y, s.Radius.y, j);
+            eq.SetArg(0, p.P.x);
+            eq.SetArg(1, p.P.y);
+            p.P.z = eq.Evaluate();
+            p.Defined = !eq.Warning;
+            samples.push_back(p);
+        }
+    }
+    return samples;
+}
+
+bool sameBits(Extended a, Extended b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// What the equation object and the name table are left with.
+struct EqState {
+    bool error, warning;
+    int32_t errCode, warnCode;
+    Extended argX, argY, tableX, tableY, nextRandom;
+};
+
+EqState stateOf(const TEq& eq) {
+    const std::vector<TArg>& table = VarTable().Entries();
+    return {eq.Error,         eq.Warning,     eq.ErrCode,     eq.WarnCode,  eq.Args[0].Value,
+            eq.Args[1].Value, table[0].Value, table[1].Value, RandomValue()};
+}
+
+bool operator==(const EqState& a, const EqState& b) {
+    return a.error == b.error && a.warning == b.warning && a.errCode == b.errCode &&
+           a.warnCode == b.warnCode && sameBits(a.argX, b.argX) && sameBits(a.argY, b.argY) &&
+           sameBits(a.tableX, b.tableX) && sameBits(a.tableY, b.tableY) &&
+           sameBits(a.nextRandom, b.nextRandom);
+}
+
+// Equations with faults at some points, a text that fails outright part way through the grid
+// (another object has dropped its literal), and "#", over the largest render grid and a small
+// wireframe grid. Both grids, the fields of the equation object and the random draws must be
+// those of the point-by-point sampling.
+TEST(SampleGrids, GivesThePointByPointResults) {
+    struct Row {
+        const char* text;
+        const char* otherText;
+    };
+    const Row rows[] = {
+        {"ln(x)", nullptr},
+        {"1/(x-y)", nullptr},
+        {"sqrt(x*y) - sqrt(-y) + ln(y)", nullptr},
+        {"pwr(10, x*3000) * pwr(y, 2000)", nullptr},
+        {"pwr(x, y) + x^y", nullptr},
+        {"sin(x*3)*cos(y*3)+0.5*e^(-x^2-y^2)", nullptr},
+        {"x*x*x - 3*x*y*y + 2*x - y", nullptr},
+        {"#*x + y", nullptr},
+        {"ln(x) + y*2.5", "x"},
+    };
+    for (const Row& row : rows) {
+        auto s = sceneWith(row.text);
+        s->Center = Vector(0.25L, -0.5L, 0);
+        s->Radius = Vector(1.5L, 2, 1);
+        s->Options.rr.GrdDns = MaxGridDensity;
+        s->Options.wf.GrdDns = 13;
+        TEq other;
+        other.AddArg("x");
+        other.AddArg("y");
+        if (row.otherText != nullptr)
+            other.SetText(row.otherText);
+        TEq reference = s->Eq;
+        SeedRandomValue(99);
+        const std::vector<TSample> render = pointByPoint(reference, *s, RenderGrid);
+        const std::vector<TSample> wire = pointByPoint(reference, *s, WireGrid);
+        const EqState want = stateOf(reference);
+
+        SeedRandomValue(99);
+        SampleGrids(*s);
+        for (int g : {RenderGrid, WireGrid}) {
+            const int32_t n = GridDensity(*s, g);
+            const std::vector<TSample>& expected = g == RenderGrid ? render : wire;
+            for (int32_t i = 0; i <= n; ++i) {
+                for (int32_t j = 0; j <= n; ++j) {
+                    const TSample& got = s->Samples[g][i][j];
+                    const TSample& w = expected[static_cast<std::size_t>(i * (n + 1) + j)];
+                    ASSERT_TRUE(got.Defined == w.Defined && sameBits(got.P.x, w.P.x) &&
+                                sameBits(got.P.y, w.P.y) && sameBits(got.P.z, w.P.z))
+                        << row.text << ": grid " << g << " point " << i << "," << j << " z "
+                        << static_cast<double>(got.P.z) << " defined " << got.Defined << " (want "
+                        << static_cast<double>(w.P.z) << " defined " << w.Defined << ")";
+                }
+            }
+        }
+        EXPECT_TRUE(stateOf(s->Eq) == want) << row.text;
+    }
+    VarTable().KeepVariablesOnly();
 }
 
 } // namespace
