@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool xauth
   x11-utils imagemagick fonts-liberation
   chromium librsvg2-bin
+  dpkg-dev file groff-base
 )
 
 missing=()

@@ -1,8 +1,10 @@
 // The 10 ms refresh cycle and the equation entry row.
 
+#include "MainUnit/FaultMark.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "expr/FaultPlace.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
@@ -71,13 +73,17 @@ void TForm1::eEqChange() {
     ShowRefusalReason();
 }
 
-// A code alone does not tell a number too large for the engine from a mistyped text, nor says
-// that a paste longer than the field holds was cut at its end.
+// A code alone says neither where the fault is nor that a paste longer than the field holds was
+// cut at its end. The fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    QString reason = QString::fromStdString(Scene().Eq.Reason);
-    if (reason.isEmpty() && eEq->text().size() >= eEq->maxLength())
-        reason = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
+    const TextFault fault = Scene().Eq.Error ? LocateFault(eEq->text().toStdString()) : TextFault{};
+    QString reason = QString::fromStdString(DescribeFault(fault));
+    if (eEq->text().size() >= eEq->maxLength()) {
+        const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
+        reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
+    }
     SetCaption(laReason, reason);
+    MarkFaultColumn(eEq, fault.column);
 }
 
 // A surface without a value anywhere draws an empty graph and raises no fault, so the row says
@@ -105,4 +111,9 @@ void TForm1::ShowDrawn(const std::string& text) {
     ShowValueNote();
     drawnEquation_ = text;
     history_.Add(text);
+}
+
+void TForm1::DrawTypedEquation(const QString& text) {
+    eEq->setText(text);
+    bDrawClick();
 }

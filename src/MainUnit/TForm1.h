@@ -160,6 +160,10 @@ public:
     // when everything was (or nothing was asked).
     QString KeepSession(const QString& path, bool restore);
 
+    // Types the text into the equation field and presses Draw, as the user would: an equation
+    // given on the command line.
+    void DrawTypedEquation(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,25 +1,52 @@
-// The program's entry: the application object, its title, the window, the message loop.
+// The program's entry: the command line, the application object, its title, the window, the
+// message loop.
 
+#include "MainUnit/DisplayCheck.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/SettingsFile.h"
+#include "MainUnit/StartArgs.h"
 #include "MainUnit/TForm1.h"
 #include "model/SceneState.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
+namespace {
+constexpr int ExitUsage = 2;
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Read before the toolkit starts, which needs a display and would abort without one.
+    const StartRequest request = ReadStartArgs(std::vector<std::string>(argv + 1, argv + argc));
+    if (!request.error.empty()) {
+        std::cerr << "orvex: " << request.error << "\n";
+        return ExitUsage;
+    }
+    if (request.helpWanted) {
+        PrintStartUsage(std::cout);
+        return EXIT_SUCCESS;
+    }
+    if (!NamesADisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                       std::getenv("QT_QPA_PLATFORM"))) {
+        std::cerr << NoDisplayMessage << "\n";
+        return ExitUsage;
+    }
+    // The command line is the program's own: the toolkit is given none of its options.
+    int toolkitArgc = 1;
+    const std::unique_ptr<QApplication> app = OpenApplication(toolkitArgc, argv);
     QApplication::setApplicationName(QString::fromLatin1(texts::ApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvex"));
     auto form = std::make_unique<TForm1>();
     // The last session comes back unless the user asks for the defaults; it is kept either way.
-    const bool restore = !QApplication::arguments().contains(QStringLiteral("--no-restore"));
     const QString settings = DefaultSettingsPath();
-    const QString note = form->KeepSession(settings, restore);
+    const QString note = form->KeepSession(settings, !request.noRestore);
     if (!note.isEmpty())
-        std::fprintf(stderr, "orvex: %s (%s)\n", qPrintable(note), qPrintable(settings));
+        std::cerr << "orvex: " << note.toStdString() << " (" << settings.toStdString() << ")\n";
+    // An equation on the command line wins over the remembered one.
+    if (request.equation)
+        form->DrawTypedEquation(QString::fromStdString(*request.equation));
     form->show();
     const int status = QApplication::exec();
     // The drawing list is the one piece of the scene given back before the process ends.

@@ -1,6 +1,7 @@
 #include "cli/CliArgs.h"
 
 #include "cli/Commands.h"
+#include "expr/FaultPlace.h"
 #include "expr/TEq.h"
 
 #include <istream>
@@ -8,23 +9,6 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
-
-namespace {
-
-std::string refusalReason(const TEq& eq) {
-    if (!eq.Reason.empty())
-        return eq.Reason;
-    switch (eq.ErrCode) {
-    case -1:
-        return "the text is empty";
-    case -3:
-        return "more than 20 sub-expressions";
-    default:
-        return "syntax error";
-    }
-}
-
-} // namespace
 
 std::string ReadTextArg(const std::string& arg, std::istream& in) {
     if (arg != "-")
@@ -51,9 +35,10 @@ int UsageError(std::ostream& err, const std::string& command, const std::string&
     return ExitUsage;
 }
 
-int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq) {
+int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
+                  const std::string& typed) {
     err << "orvex-cli " << command << ": equation refused: code=" << eq.ErrCode
-        << " reason=" << refusalReason(eq) << "\n";
+        << " reason=" << DescribeFault(LocateFault(typed)) << "\n";
     return ExitRefused;
 }
 

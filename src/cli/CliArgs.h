@@ -23,9 +23,11 @@ class TEq;
 // Writes "orvex-cli <command>: <message>" on one line and returns ExitUsage.
 int UsageError(std::ostream& err, const std::string& command, const std::string& message);
 
-// Writes why the equation object refused its text, "orvex-cli <command>: equation refused:
-// code=<ErrCode> reason=<reason>", and returns ExitRefused.
-int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq);
+// Writes why the equation object refused the typed text, "orvex-cli <command>: equation refused:
+// code=<ErrCode> reason=<reason>", the reason naming the column of the fault where it has one
+// ("syntax error at column 3"), and returns ExitRefused.
+int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
+                  const std::string& typed);
 
 // A value as "%.21Lg" writes it, with "." whatever the locale.
 [[nodiscard]] std::string FormatFullPrecision(Extended v);

@@ -23,7 +23,8 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
     TEq eq;
     eq.AddArg("x");
     eq.AddArg("y");
-    eq.SetText(ReadTextArg(args[0], io.in));
+    const std::string typed = ReadTextArg(args[0], io.in);
+    eq.SetText(typed);
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         eq.SetArg(0, values[i]);
         eq.SetArg(1, values[i + 1]);
@@ -33,6 +34,6 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
     }
     // Only a refused text fails the command; a warning is a result like any other.
     if (eq.Error && eq.ErrCode != -255)
-        return ReportRefusal(io.err, "eval", eq);
+        return ReportRefusal(io.err, "eval", eq, typed);
     return ExitOk;
 }

@@ -50,8 +50,9 @@ int RunIntegrate(const std::vector<std::string>& args, CliIo io) {
     const auto scene = std::make_unique<SceneState>();
     StartUp(*scene);
     ApplySceneOptions(*scene, parsed.options);
-    if (!DrawEquation(*scene, ReadTextArg(*text, io.in)))
-        return ReportRefusal(io.err, "integrate", scene->Eq);
+    const std::string typed = ReadTextArg(*text, io.in);
+    if (!DrawEquation(*scene, typed))
+        return ReportRefusal(io.err, "integrate", scene->Eq, typed);
     io.out << IntegrationCaption(*scene, Separator) << "\n";
     return ExitOk;
 }

@@ -14,9 +14,10 @@ int RunPrepare(const std::vector<std::string>& args, CliIo io) {
     TEq eq;
     eq.AddArg("x");
     eq.AddArg("y");
-    eq.SetText(ReadTextArg(args[0], io.in));
+    const std::string typed = ReadTextArg(args[0], io.in);
+    eq.SetText(typed);
     io.out << "code=" << eq.ErrCode << "\ntext=" << eq.Text << "\n";
     if (eq.Error)
-        return ReportRefusal(io.err, "prepare", eq);
+        return ReportRefusal(io.err, "prepare", eq, typed);
     return ExitOk;
 }

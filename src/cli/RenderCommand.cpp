@@ -88,8 +88,9 @@ int RunRender(const std::vector<std::string>& args, CliIo io) {
     const auto scene = std::make_unique<SceneState>();
     StartUp(*scene);
     ApplySceneOptions(*scene, request.options);
-    if (!DrawEquation(*scene, ReadTextArg(request.text, io.in)))
-        return ReportRefusal(io.err, "render", scene->Eq);
+    const std::string typed = ReadTextArg(request.text, io.in);
+    if (!DrawEquation(*scene, typed))
+        return ReportRefusal(io.err, "render", scene->Eq, typed);
     const PicturePainterLookup painter = FindPicturePainter();
     if (painter.write == nullptr)
         return cannotWrite(io.err, request.output, painter.whyNot);

@@ -42,6 +42,7 @@ public:
         code_ = code > 0 ? code : ExprCode::EvaluationFailed;
         return false;
     }
+    bool unreadable(int32_t code, std::string_view /*at*/) { return fault(code); }
 
 private:
     bool join(Extended operand) {

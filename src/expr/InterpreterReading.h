@@ -16,9 +16,9 @@ public:
         pending_ = op;
         return true;
     }
-    static bool missingOperator() { return true; }
-    static bool missingOperand() { return true; }
-    static bool stray() { return true; }
+    static bool missingOperator(std::string_view /*at*/) { return true; }
+    static bool missingOperand(std::string_view /*at*/) { return true; }
+    static bool stray(std::string_view /*at*/) { return true; }
     static bool end(bool /*afterOperand*/) { return true; }
 
 protected:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,7 +21,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-void removeSpaces(std::string& text) {
+// With origin, records where each character that stays stood in the text as it was.
+void removeSpaces(std::string& text, std::vector<std::size_t>* origin) {
+    if (origin != nullptr) {
+        origin->clear();
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] != ' ')
+                origin->push_back(i);
+    }
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 }
 
@@ -65,38 +74,75 @@ std::string_view ScanLiteral(std::string_view& text) {
     return literal;
 }
 
-bool NormalizeExpr(std::string& text) {
-    if (text.empty())
-        return true;
-    removeSpaces(text);
-    if (text.empty())
-        return true;
-    lowerLetters(text);
-    upperFunctionNames(text);
+namespace {
 
-    TVarTable& table = VarTable();
+// Moves every decimal literal into the table. With origin (where each character of the text came
+// from), keeps it up to date: a literal's name comes from the literal's first character. Returns
+// the place of the first literal beyond the extended range: its origin when traced, else its
+// index in the text.
+std::optional<std::size_t> moveLiterals(std::string& text, TVarTable& table,
+                                        std::vector<std::size_t>* origin) {
     table.KeepVariablesOnly();
+    std::optional<std::size_t> outOfRange;
     // The text is rebuilt front to back rather than edited in place, so that a long text with
     // many literals costs linear time.
-    bool allInRange = true;
     std::string normalized;
     normalized.reserve(text.size());
+    std::vector<std::size_t> traced;
+    const auto copy = [&](std::size_t at, std::size_t length) {
+        normalized.append(text, at, length);
+        if (origin != nullptr)
+            traced.insert(traced.end(), origin->begin() + static_cast<std::ptrdiff_t>(at),
+                          origin->begin() + static_cast<std::ptrdiff_t>(at + length));
+    };
     std::string_view rest = text;
     while (!rest.empty()) {
+        const std::size_t at = text.size() - rest.size();
         if (!isDigit(rest.front())) {
-            normalized += rest.front();
+            copy(at, 1);
             rest.remove_prefix(1);
             continue;
         }
         const std::string_view literal = ScanLiteral(rest);
         const auto value = DecimalToExtended(literal);
-        if (!value)
-            allInRange = false;
-        if (value && isDecimalLiteral(literal))
-            normalized += table.AppendLiteral(*value);
-        else
-            normalized += literal;
+        if (!value && !outOfRange)
+            outOfRange = origin != nullptr ? (*origin)[at] : at;
+        if (value && isDecimalLiteral(literal)) {
+            const std::string& name = table.AppendLiteral(*value);
+            normalized += name;
+            if (origin != nullptr)
+                traced.insert(traced.end(), name.size(), (*origin)[at]);
+        } else {
+            copy(at, literal.size());
+        }
     }
     text = std::move(normalized);
-    return allInRange;
+    if (origin != nullptr)
+        *origin = std::move(traced);
+    return outOfRange;
+}
+
+// The steps of the normalisation, in their order; see NormalizeExpr.
+std::optional<std::size_t> normalize(std::string& text, TVarTable& table,
+                                     std::vector<std::size_t>* origin) {
+    if (text.empty())
+        return std::nullopt;
+    removeSpaces(text, origin);
+    if (text.empty())
+        return std::nullopt;
+    lowerLetters(text);
+    upperFunctionNames(text);
+    return moveLiterals(text, table, origin);
+}
+
+} // namespace
+
+bool NormalizeExpr(std::string& text) {
+    return !normalize(text, VarTable(), nullptr);
+}
+
+TracedNormalization NormalizeTraced(std::string_view typed, TVarTable& table) {
+    TracedNormalization traced{std::string(typed), {}, std::nullopt};
+    traced.outOfRangeAt = normalize(traced.text, table, &traced.typedAt);
+    return traced;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TVarTable;
 
 // Brings a typed text into the form the check and the preparation work on: spaces removed,
 // letters in lower case, function names in upper case, and every decimal literal with a "." or
@@ -12,6 +17,20 @@
 // Returns false when a literal lies beyond the extended range; such a literal stays in the text
 // as typed, and the text must not be evaluated.
 [[nodiscard]] bool NormalizeExpr(std::string& text);
+
+// A normalised text with where each of its characters came from.
+struct TracedNormalization {
+    std::string text;
+    // For each character of text, the index of the typed character it came from; every character
+    // of a literal's name comes from the literal's first character.
+    std::vector<std::size_t> typedAt;
+    // Where the first literal beyond the extended range begins in the typed text, if one does.
+    std::optional<std::size_t> outOfRangeAt;
+};
+
+// The same normalisation of a typed text, into the given table rather than the engine's, and
+// traced back to the typed text.
+[[nodiscard]] TracedNormalization NormalizeTraced(std::string_view typed, TVarTable& table);
 
 // Takes from the front of the text the longest prefix that is a number, looking up to two
 // characters past an invalid prefix so that an exponent's "e" and sign do not end it.

@@ -67,6 +67,7 @@ public:
     }
     bool call(std::string_view function, const ArgList& args);
     bool fault(int32_t code) { return out_.fail(code); }
+    bool unreadable(int32_t code, std::string_view /*at*/) { return fault(code); }
 
 private:
     bool number(Extended value) {

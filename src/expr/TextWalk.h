@@ -43,16 +43,19 @@
 //   and only then walks.
 //
 // A consumer has these members. Each but names() returns false for a fault the consumer has noted,
-// which ends the walk at once; WalkLevel returns false then.
+// which ends the walk at once; WalkLevel returns false then. Where a member is handed `at`, that
+// is the text from the place of the break on, a view into the text the walk was given, so that a
+// consumer can tell where the break stands.
 //   names()                          the table in which names are looked up
 //   op(OperatorKind)                 an operator, or the "+" in front of a level without a sign
-//   missingOperator()                an operand stands where an operator belongs; nothing read
-//   missingOperand()                 an operator stands where an operand belongs; nothing read
-//   stray()                          a character that can begin nothing; the level ends there
+//   missingOperator(at)              an operand stands where an operator belongs; nothing read
+//   missingOperand(at)               an operator stands where an operand belongs; nothing read
+//   stray(at)                        a character that can begin nothing; the level ends there
 //   group(std::string_view inner)    a group, with the text between its parentheses
 //   variable(const VarMatch&)  random()  constant(Extended)  digits(std::string_view)
-//   call(std::string_view function, const ArgList&)
-//   fault(int32_t code)              a token the walk could not read: name or argument list
+//   call(std::string_view function, const ArgList&)   function is a view into the text
+//   unreadable(int32_t code, at)     a token the walk could not read: a name (at its start) or an
+//                                    argument list (at the place SplitArgs found wrong)
 //   end(bool afterOperand)           the text is read through; false if it ends with an operator
 
 namespace walk {
@@ -68,15 +71,15 @@ template <typename Consumer> bool WalkLevel(std::string_view text, Consumer& con
     while (!text.empty()) {
         const CharKind kind = CharClass(text.front());
         if (kind == CharKind::Other)
-            return consumer.stray();
+            return consumer.stray(text);
         bool going = true;
         if (expectOperator && kind == CharKind::Operator) {
             going = consumer.op(OperatorCode(text.front()));
             text.remove_prefix(1);
         } else if (expectOperator) {
-            going = consumer.missingOperator();
+            going = consumer.missingOperator(text);
         } else if (kind == CharKind::Operator) {
-            going = consumer.missingOperand();
+            going = consumer.missingOperand(text);
         } else {
             going = walk::operand(kind, text, consumer);
         }
@@ -100,18 +103,18 @@ template <typename Consumer> bool name(std::string_view& text, Consumer& consume
     }
     const CodedValue constant = LookupConst(text);
     if (constant.code != ExprCode::Ok)
-        return consumer.fault(constant.code);
+        return consumer.unreadable(constant.code, text);
     return consumer.constant(constant.value);
 }
 
 // call = function arguments
 template <typename Consumer> bool call(std::string_view& text, Consumer& consumer) {
     const std::size_t open = text.find('(');
-    const std::string_view function = open == std::string_view::npos ? "" : text.substr(0, open);
+    const std::string_view function = text.substr(0, open == std::string_view::npos ? 0 : open);
     text.remove_prefix(function.size());
     const ArgList args = SplitArgs(text);
     if (args.code != ExprCode::Ok)
-        return consumer.fault(args.code);
+        return consumer.unreadable(args.code, text);
     return consumer.call(function, args);
 }
 

@@ -76,7 +76,8 @@ std::string_view ExtractGroup(std::string_view& text) {
 namespace {
 
 // Where one argument ends: at a "," of depth 1, at the ")" that closes the list, or at the end
-// of the text. A ")" right after a "(" ("()" inside the list) is an error.
+// of the text. A ")" right after a "(" ("()" inside the list) is an error; length is then where
+// its "(" stands.
 struct ArgEnd {
     std::size_t length = 0;
     bool byComma = false;
@@ -93,6 +94,7 @@ ArgEnd findArgEnd(std::string_view text) {
             ++depth;
         } else if (c == ')') {
             if (i > 0 && text[i - 1] == '(') {
+                end.length = i - 1;
                 end.emptyPair = true;
                 return end;
             }
@@ -126,6 +128,7 @@ ArgList SplitArgs(std::string_view& text) {
     while (another) {
         const ArgEnd end = findArgEnd(text);
         if (end.emptyPair || end.length == 0) {
+            text.remove_prefix(end.length);
             list.code = ExprCode::SyntaxError;
             return list;
         }

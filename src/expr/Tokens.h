@@ -38,7 +38,8 @@ struct ArgList {
 };
 
 // Reads the arguments of "(a,b,...)" from the front of the text, at most five; with more, the
-// rest stays in the text. A text that does not begin with "(" has no arguments.
+// rest stays in the text. A text that does not begin with "(" has no arguments. On a fault the text
+// is left at its place: the "(" of an empty pair, or the "," or ")" where an argument is missing.
 ArgList SplitArgs(std::string_view& text);
 
 // A name of the table: its current value, and its entry for a reader that binds to the table.

@@ -1,5 +1,6 @@
 // Typing the equation, Draw, the caption's three states, and the hidden integration button.
 
+#include "MainUnit/FaultMark.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"
@@ -17,6 +18,28 @@ TEq judged(const QString& text) {
     eq.AddArg("y");
     eq.SetText(text.toStdString());
     return eq;
+}
+
+// The first and the last pixel column of the field that show the fault's background; -1 for none.
+std::pair<int, int> markedColumns(QLineEdit* field) {
+    const QImage image = field->grab().toImage();
+    std::pair<int, int> span{-1, -1};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == FaultMarkColour) {
+                span.first = span.first < 0 ? x : std::min(span.first, x);
+                span.second = std::max(span.second, x);
+            }
+    return span;
+}
+
+// Where the cursor stands, in pixels of the field, when it is put before the character at index.
+int cursorX(QLineEdit* field, int index) {
+    const int kept = field->cursorPosition();
+    field->setCursorPosition(index);
+    const int x = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    field->setCursorPosition(kept);
+    return x;
 }
 
 int silverPixels(const QImage& image) {
@@ -38,9 +61,11 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("product") << "x*y" << true << "";
         QTest::newRow("function of both") << "sin(x)*cos(y)" << true << "";
-        QTest::newRow("dangling operator") << "x*" << false << "";
-        QTest::newRow("open parenthesis") << "(x+y" << false << "";
-        QTest::newRow("literal beyond range") << "1e5000" << false << "number out of range";
+        QTest::newRow("dangling operator") << "x*" << false << "syntax error at column 2";
+        QTest::newRow("open parenthesis") << "(x+y" << false << "syntax error at column 1";
+        QTest::newRow("two operators, spaced") << "x + * y" << false << "syntax error at column 5";
+        QTest::newRow("literal beyond range")
+            << "x*1e5000" << false << "number out of range at column 3";
     }
     void everyKeystrokeIsChecked() {
         QFETCH(QString, typed);
@@ -56,6 +81,30 @@ private slots:
         QCOMPARE(w->laReason->text(), reason);
         // Checking alone neither samples nor renames the window.
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+    }
+
+    // The character at fault gets a background of its own, wherever the field has scrolled to;
+    // it moves with the fault and goes when the text is mended.
+    void theFaultIsMarkedInTheField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("index");
+        QTest::newRow("second operator") << "x + * y" << 4;
+        QTest::newRow("unknown name after a literal") << "2.5*q" << 4;
+        QTest::newRow("scrolled out of sight to the left")
+            << QString("x*y+").repeated(60) + "sin()" << 243;
+    }
+    void theFaultIsMarkedInTheField() {
+        QFETCH(QString, typed);
+        QFETCH(int, index);
+        Window w;
+        typeEquation(w, typed);
+        const auto [first, last] = markedColumns(w->eEq);
+        QVERIFY2(first >= 0, "nothing is marked");
+        // Within the character's own cell: from the cursor before it to the cursor after it.
+        QVERIFY(first >= cursorX(w->eEq, index) - 1);
+        QVERIFY(last <= cursorX(w->eEq, index + 1) + 1);
+        typeEquation(w, "x*y");
+        QCOMPARE(markedColumns(w->eEq).first, -1);
     }
 
     void drawShowsThePreparedEquationAndTheSurface() {
@@ -95,9 +144,9 @@ private slots:
         w.tick();
         QCOMPARE(w->laReason->text(), note);
         typeEquation(w, "1e5000");
-        QCOMPARE(w->laReason->text(), QString("number out of range"));
+        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), QString("number out of range"));
+        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
         typeEquation(w, typed);
         QCOMPARE(w->laReason->text(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Return);

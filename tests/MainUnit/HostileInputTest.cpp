@@ -148,8 +148,8 @@ private slots:
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(w.scene())), QString());
     }
 
-    // Every refused text turns the field red and shows its code, and the reason where the code
-    // does not say it; Draw then resamples nothing. What is accepted is drawn.
+    // Every refused text turns the field red and shows its code, and what the fault is and where;
+    // Draw then resamples nothing. What is accepted is drawn.
     void hostileEquations_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("code");
@@ -158,13 +158,14 @@ private slots:
         for (int b = 1; b < 256; ++b)
             everyByte += QChar(b);
         QTest::newRow("10,000 nested parentheses")
-            << QString(10000, '(') + "x" + QString(10000, ')') << -3 << "";
-        QTest::newRow("every byte value") << everyByte << -2 << "";
-        QTest::newRow("1e5000") << "1e5000" << -2 << "number out of range";
+            << QString(10000, '(') + "x" + QString(10000, ')') << -3
+            << "more than 20 sub-expressions";
+        QTest::newRow("every byte value") << everyByte << -2 << "syntax error at column 1";
+        QTest::newRow("1e5000") << "1e5000" << -2 << "number out of range at column 1";
         QTest::newRow("1e-5000") << "1e-5000" << 0 << "";
-        QTest::newRow("comma") << "," << -2 << "";
-        QTest::newRow("empty pair") << "()" << -1 << "";
-        QTest::newRow("a_99") << "a_99" << -2 << "";
+        QTest::newRow("comma") << "," << -2 << "syntax error at column 1";
+        QTest::newRow("empty pair") << "()" << -1 << "empty parentheses at column 1";
+        QTest::newRow("a_99") << "a_99" << -2 << "syntax error at column 1";
     }
     void hostileEquations() {
         QFETCH(QString, typed);

@@ -15,16 +15,26 @@ TEST(PrepareCommandTest, RefusedTextStillPrintsThenFails) {
     const CliRun syntax = RunCliWith({"prepare", "Sin(x)+"});
     EXPECT_EQ(syntax.status, 1);
     EXPECT_EQ(syntax.out, "code=-2\ntext=SIN(x)+\n");
-    EXPECT_EQ(syntax.err, "orvex-cli prepare: equation refused: code=-2 reason=syntax error\n");
+    EXPECT_EQ(syntax.err,
+              "orvex-cli prepare: equation refused: code=-2 reason=syntax error at column 7\n");
 
     const CliRun range = RunCliWith({"prepare", "1e5000*x"});
     EXPECT_EQ(range.status, 1);
     EXPECT_EQ(range.out, "code=-2\ntext=1e5000*x\n");
-    EXPECT_NE(range.err.find("code=-2 reason=number out of range"), std::string::npos);
+    EXPECT_EQ(range.err, "orvex-cli prepare: equation refused: code=-2 reason=number out of range "
+                         "at column 1\n");
 
     const CliRun empty = RunCliWith({"prepare", " "});
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.out, "code=-1\ntext=\n");
+    EXPECT_EQ(empty.err, "orvex-cli prepare: equation refused: code=-1 reason=the text is empty\n");
+
+    // An empty pair of parentheses is refused with the code of an empty text, but the text is not.
+    const CliRun pair = RunCliWith({"prepare", "x + ()"});
+    EXPECT_EQ(pair.out, "code=-1\ntext=x+()\n");
+    EXPECT_EQ(
+        pair.err,
+        "orvex-cli prepare: equation refused: code=-1 reason=empty parentheses at column 5\n");
 }
 
 TEST(PrepareCommandTest, ReadsADashFromStandardInput) {
@@ -61,7 +71,8 @@ TEST(EvalCommandTest, RefusedTextPrintsZerosThenFails) {
     const CliRun run = RunCliWith({"eval", "x+", "1", "2", "3", "4"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "value=0 warn=0 err=-2\nvalue=0 warn=0 err=-2\n");
-    EXPECT_EQ(run.err, "orvex-cli eval: equation refused: code=-2 reason=syntax error\n");
+    EXPECT_EQ(run.err,
+              "orvex-cli eval: equation refused: code=-2 reason=syntax error at column 2\n");
     const CliRun complex =
         RunCliWith({"eval", std::string(20, '(') + "x" + std::string(20, ')'), "1", "2"});
     EXPECT_EQ(complex.err,

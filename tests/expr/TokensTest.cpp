@@ -122,11 +122,12 @@ TEST_P(SplitArgsTest, ReadsTheArgumentList) {
     std::string_view text = row.text;
     const ArgList list = SplitArgs(text);
     EXPECT_EQ(list.code, row.code);
+    // On a fault, the rest begins where the fault is.
+    EXPECT_EQ(text, row.rest);
     if (row.code != 0)
         return;
     EXPECT_EQ(std::vector<std::string_view>(list.args.begin(), list.args.begin() + list.count),
               row.args);
-    EXPECT_EQ(text, row.rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitRow{"NoParenthesis", "x", 0, {}, "x"},
                     SplitRow{"OnlyOpenParenthesis", "(", 0, {}, "("},
                     SplitRow{"RunsToTheEndWithoutClosing", "(x,y+1", 0, {"x", "y+1"}, ""},
-                    SplitRow{"EmptyList", "()", -2, {}, ""},
-                    SplitRow{"EmptyPairInside", "(x,())", -2, {}, ""},
-                    SplitRow{"EmptyPairAtArgumentStart", "(()+x)", -2, {}, ""},
-                    SplitRow{"EmptyFirstArgument", "(,x)", -2, {}, ""},
-                    SplitRow{"EmptyLastArgument", "(x,)", -2, {}, ""}),
+                    SplitRow{"EmptyList", "()", -2, {}, "()"},
+                    SplitRow{"EmptyPairInside", "(x,())", -2, {}, "())"},
+                    SplitRow{"EmptyPairAtArgumentStart", "(()+x)", -2, {}, "()+x)"},
+                    SplitRow{"EmptyFirstArgument", "(,x)", -2, {}, ",x)"},
+                    SplitRow{"EmptyLastArgument", "(x,)", -2, {}, ")"}),
     [](const testing::TestParamInfo<SplitRow>& info) { return info.param.name; });
 
 class LookupTest : public testing::Test {
