@@ -19,10 +19,10 @@ height=800
 density=99 # intervals: 100 x 100 points
 rounds=4
 
-# gnuplot and hyperfine serve this comparison alone, so they are installed here, when missing.
+# gnuplot, hyperfine and python3 serve this comparison alone, so they are installed here, when missing.
 # gnuplot-nox has the png terminal (libgd) and needs no display.
 missing=()
-for p in gnuplot-nox hyperfine; do
+for p in gnuplot-nox hyperfine python3; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

@@ -133,8 +133,10 @@ void BM_WireframeFill(benchmark::State& state) {
     ensureGuiApplication();
     auto s = makeScene(ItemIndex(SideItem::Scale));
     QtCanvas canvas(Width, Height);
-    for (auto _ : state)
+    for (auto _ : state) {
         WireframeStage(*s, canvas);
+        canvas.Flush();
+    }
 }
 
 } // namespace
