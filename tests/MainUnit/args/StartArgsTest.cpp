@@ -61,6 +61,18 @@ TEST(StartUsageTest, NamesEveryOptionAndTheEquation) {
     std::ostringstream usage;
     PrintStartUsage(usage);
     EXPECT_EQ(usage.str().rfind("usage: orvex ", 0), 0u);
-    for (const char* part : {"EQUATION", "--help, -h", "Exit status"})
+    for (const char* part : {"EQUATION", "--help, -h", "--no-restore", "Exit status"})
         EXPECT_NE(usage.str().find(part), std::string::npos) << part;
+}
+
+TEST(StartNoRestoreTest, AsksForTheDefaultsWithOrWithoutAnEquation) {
+    EXPECT_FALSE(ReadStartArgs({"x"}).noRestore);
+    const StartRequest both = ReadStartArgs({"--no-restore", "x"});
+    EXPECT_TRUE(both.noRestore);
+    EXPECT_EQ(both.equation.value_or(""), "x");
+    EXPECT_EQ(both.error, "");
+    // After "--" it is the equation, as every other word there.
+    const StartRequest quoted = ReadStartArgs({"--", "--no-restore"});
+    EXPECT_FALSE(quoted.noRestore);
+    EXPECT_EQ(quoted.equation.value_or(""), "--no-restore");
 }
