@@ -29,6 +29,65 @@ int32_t saturate(int64_t v) {
     return static_cast<int32_t>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+bool roundable(Extended v) {
+    return v > -RoundLimit && v < RoundLimit;
+}
+
+// The scene's view, scale and image size, read once for a whole grid of points: the points are
+// written into the scene, so a compiler could not keep these in registers across them otherwise.
+class Projector {
+public:
+    explicit Projector(const SceneState& s)
+        : c_(s.Center), scale_(s.Scale), m_(s.ViewMatrix), perspective_(s.Perspective),
+          eye_(static_cast<Extended>(s.GraphWidth) * EyeDistance), near_(ImageLength(s, NearLimit)),
+          focal_(ImageLength(s, FocalLength)), halfWidth_(s.GraphWidth / 2),
+          halfHeight_(s.GraphHeight / 2), low_(s.Center.z - s.Radius.z),
+          high_(s.Center.z + s.Radius.z) {}
+
+    bool point(TScreenPoint& P, Extended x, Extended y, Extended z) const {
+        const Extended u = (x - c_.x) * scale_.x;
+        const Extended v = (y - c_.y) * scale_.y;
+        const Extended w = (z - c_.z) * scale_.z;
+        // Row 1 is the horizontal screen axis, row 2 the depth, row 3 the vertical axis.
+        Extended a = ((u * m_.m[0][0]) + (v * m_.m[0][1])) + (w * m_.m[0][2]);
+        Extended d = ((u * m_.m[1][0]) + (v * m_.m[1][1])) + (w * m_.m[1][2]);
+        Extended b = ((u * m_.m[2][0]) + (v * m_.m[2][1])) + (w * m_.m[2][2]);
+        if (perspective_) {
+            d = d + eye_;
+            // Tested before dividing, so a depth of 0 never reaches the division.
+            if (!(d > near_))
+                return false;
+            a = (a * focal_) / d;
+            b = (b * focal_) / d;
+        }
+        if (!roundable(a) || !roundable(b))
+            return false;
+        P.X = saturate(roundEven(a) + halfWidth_);
+        P.Depth = d;
+        P.Y = saturate(halfHeight_ - roundEven(b));
+        return true;
+    }
+
+    bool sample(const TSample& sample, TProjPoint& Q) const {
+        const bool projected = point(Q.S, sample.P.x, sample.P.y, sample.P.z);
+        Q.InRange = sample.Defined && low_ <= sample.P.z && sample.P.z <= high_;
+        return projected;
+    }
+
+private:
+    const TVector c_;
+    const TVector scale_;
+    const TMatrix m_;
+    const bool perspective_;
+    const Extended eye_;
+    const Extended near_;
+    const Extended focal_;
+    const int32_t halfWidth_;
+    const int32_t halfHeight_;
+    const Extended low_;
+    const Extended high_;
+};
+
 // The point k/n of the way from o to e, per component: ((n - k)*o + k*e) / n.
 TVector tickPoint(const TVector& o, const TVector& e, int32_t k, int32_t n) {
     const Extended rest = static_cast<Extended>(n - k);
@@ -51,16 +110,17 @@ void projectTicks(const SceneState& s, TScreenPoint (&ticks)[10][3], const TVect
 }
 
 void projectGrid(SceneState& s, int g) {
+    const Projector project(s);
     const int32_t n = GridDensity(s, g);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = 0; j <= n; ++j)
-            ProjectSample(s, s.Samples[g][i][j], s.Points[g][i][j]);
+            project.sample(s.Samples[g][i][j], s.Points[g][i][j]);
     // The definition set is drawn in the plane z = 0: each sample's foot.
     for (int32_t i = 0; i <= n; ++i) {
         for (int32_t j = 0; j <= n; ++j) {
             TSample foot = s.Samples[g][i][j];
             foot.P.z = 0;
-            ProjectSample(s, foot, s.DefSetPoints[g][i][j]);
+            project.sample(foot, s.DefSetPoints[g][i][j]);
         }
     }
 }
@@ -68,42 +128,15 @@ void projectGrid(SceneState& s, int g) {
 } // namespace
 
 bool Roundable(Extended v) {
-    return v > -RoundLimit && v < RoundLimit;
+    return roundable(v);
 }
 
 bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, Extended z) {
-    const TVector& c = s.Center;
-    const TMatrix& m = s.ViewMatrix;
-    const Extended u = (x - c.x) * s.Scale.x;
-    const Extended v = (y - c.y) * s.Scale.y;
-    const Extended w = (z - c.z) * s.Scale.z;
-    // Row 1 is the horizontal screen axis, row 2 the depth, row 3 the vertical axis.
-    Extended a = ((u * m.m[0][0]) + (v * m.m[0][1])) + (w * m.m[0][2]);
-    Extended d = ((u * m.m[1][0]) + (v * m.m[1][1])) + (w * m.m[1][2]);
-    Extended b = ((u * m.m[2][0]) + (v * m.m[2][1])) + (w * m.m[2][2]);
-    if (s.Perspective) {
-        d = d + static_cast<Extended>(s.GraphWidth) * EyeDistance;
-        // Tested before dividing, so a depth of 0 never reaches the division.
-        if (!(d > ImageLength(s, NearLimit)))
-            return false;
-        const Extended focal = ImageLength(s, FocalLength);
-        a = (a * focal) / d;
-        b = (b * focal) / d;
-    }
-    if (!Roundable(a) || !Roundable(b))
-        return false;
-    P.X = saturate(roundEven(a) + s.GraphWidth / 2);
-    P.Depth = d;
-    P.Y = saturate(s.GraphHeight / 2 - roundEven(b));
-    return true;
+    return Projector(s).point(P, x, y, z);
 }
 
 bool ProjectSample(const SceneState& s, const TSample& sample, TProjPoint& Q) {
-    const bool projected = ProjectPoint(s, Q.S, sample.P.x, sample.P.y, sample.P.z);
-    const Extended low = s.Center.z - s.Radius.z;
-    const Extended high = s.Center.z + s.Radius.z;
-    Q.InRange = sample.Defined && low <= sample.P.z && sample.P.z <= high;
-    return projected;
+    return Projector(s).sample(sample, Q);
 }
 
 void ProjectAxes(SceneState& s) {
