@@ -16,11 +16,6 @@ constexpr int32_t NearLimit = 50;
 // A point this many logical pixels from the eye keeps its scale in perspective.
 constexpr int32_t FocalLength = 256;
 
-// Round half to even (the default rounding mode) into 64 bits; exact because v is Roundable.
-int64_t roundEven(Extended v) {
-    return RoundEven(v);
-}
-
 // A screen coordinate beyond the 32-bit range is pinned to its end rather than wrapped, so a
 // far-off point still lies in the right direction.
 int32_t saturate(int64_t v) {
@@ -62,9 +57,9 @@ public:
         }
         if (!roundable(a) || !roundable(b))
             return false;
-        P.X = saturate(roundEven(a) + halfWidth_);
+        P.X = saturate(RoundEven(a) + halfWidth_);
         P.Depth = d;
-        P.Y = saturate(halfHeight_ - roundEven(b));
+        P.Y = saturate(halfHeight_ - RoundEven(b));
         return true;
     }
 
@@ -97,14 +92,14 @@ TVector tickPoint(const TVector& o, const TVector& e, int32_t k, int32_t n) {
                   (rest * o.z + part * e.z) / whole);
 }
 
-void projectTicks(const SceneState& s, TScreenPoint (&ticks)[10][3], const TVector& o,
+void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const TVector& o,
                   const TVector (&ends)[3], int32_t n) {
     for (int a = 0; a < 3; ++a)
-        ProjectPoint(s, ticks[0][a], o.x, o.y, o.z);
+        project.point(ticks[0][a], o.x, o.y, o.z);
     for (int32_t k = 1; k <= n; ++k) {
         for (int a = 0; a < 3; ++a) {
             const TVector p = tickPoint(o, ends[a], k, n);
-            ProjectPoint(s, ticks[k][a], p.x, p.y, p.z);
+            project.point(ticks[k][a], p.x, p.y, p.z);
         }
     }
 }
@@ -152,13 +147,14 @@ void ProjectAxes(SceneState& s) {
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),
                                    Vector(c.x, c.y, c.z + length / s.Scale.z)};
-    projectTicks(s, s.AxisTicks, c, centerEnds, n);
+    const Projector project(s);
+    projectTicks(project, s.AxisTicks, c, centerEnds, n);
     if (VecEqual(c, ZeroVector))
         return;
     const TVector originEnds[3] = {Vector(length / s.Scale.x, 0, 0),
                                    Vector(0, length / s.Scale.y, 0),
                                    Vector(0, 0, length / s.Scale.z)};
-    projectTicks(s, s.OriginTicks, ZeroVector, originEnds, n);
+    projectTicks(project, s.OriginTicks, ZeroVector, originEnds, n);
 }
 
 void ProjectAll(SceneState& s) {
