@@ -8,10 +8,8 @@ orvex=$1
 cli=$2
 
 equation='sin(x)*cos(y)'
-prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
-expected="ORVEX v0.77b, z=$prepared"
-
 source "$(dirname "$0")/xvfb-session.sh"
+expected=$(drawn_caption "$cli" "$equation")
 start_xvfb
 start_orvex "$orvex" "$equation"
 caption=$(xdotool getwindowname "$window")

@@ -10,11 +10,10 @@ orvex=$1
 cli=$2
 
 equation='sin(x)*cos(y)'
-prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
-drawn="ORVEX v0.77b, z=$prepared"
 fresh="ORVEX v0.77b"
 
 source "$(dirname "$0")/xvfb-session.sh"
+drawn=$(drawn_caption "$cli" "$equation")
 start_xvfb
 settings=$XDG_CONFIG_HOME/orvex/orvex.ini
 

@@ -11,10 +11,8 @@ cli=$2
 screenshot=$3
 
 equation='sin(x)*cos(y)'
-prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
-expected="ORVEX v0.77b, z=$prepared"
-
 source "$(dirname "$0")/xvfb-session.sh"
+expected=$(drawn_caption "$cli" "$equation")
 for tool in convert compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
@@ -24,10 +22,7 @@ export QT_SCALE_FACTOR=2
 start_orvex "$orvex"
 xdotool type --delay 40 "$equation"
 xdotool key Return
-wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$expected\" ]" || {
-  echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$expected\"" >&2
-  exit 1
-}
+wait_for_caption "$expected"
 
 # The graph lies at (101, 1) of the window, 568 x 298 logical pixels: twice that in the screen's.
 graph=1136x596+202+2

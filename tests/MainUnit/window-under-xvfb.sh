@@ -10,19 +10,14 @@ cli=$2
 screenshot=$3
 
 equation='sin(x)*cos(y)'
-prepared=$("$cli" prepare "$equation" | sed -n 's/^text=//p')
-expected="ORVEX v0.77b, z=$prepared"
-
 source "$(dirname "$0")/xvfb-session.sh"
+expected=$(drawn_caption "$cli" "$equation")
 start_xvfb
 start_orvex "$orvex"
 xdotool type --delay 40 "$equation"
 xdotool key Return
 
-wait_for "[ \"\$(xdotool getwindowname $window)\" = \"\$expected\" ]" || {
-  echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$expected\"" >&2
-  exit 1
-}
+wait_for_caption "$expected"
 # The caption as the window manager reads it, and the application's title in the class. The two
 # name properties are written one after the other, so WM_NAME may trail the name read above.
 wait_for "xprop -id $window WM_NAME | grep -qF \"\\\"\$expected\\\"\"" ||

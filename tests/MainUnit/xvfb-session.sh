@@ -44,6 +44,19 @@ start_xvfb() {
   export XDG_CONFIG_HOME=$work/config
 }
 
+# The window's caption once EQUATION is drawn, with the equation as orvex-cli prepares it.
+drawn_caption() { # CLI EQUATION
+  echo "ORVEX v0.77b, z=$("$1" prepare "$2" | sed -n 's/^text=//p')"
+}
+
+# Waits for the window's caption to be the one given, and fails naming the one it has.
+wait_for_caption() {
+  wait_for "[ \"\$(xdotool getwindowname $window)\" = \"$1\" ]" || {
+    echo "caption is \"$(xdotool getwindowname "$window")\", expected \"$1\"" >&2
+    exit 1
+  }
+}
+
 # Starts the program and waits for its window, which it then focuses.
 start_orvex() {
   "$@" &
