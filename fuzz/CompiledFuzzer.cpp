@@ -5,11 +5,11 @@
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Random.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,13 +7,13 @@
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Random.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Extended.h"
 #include "expr/GridSharing.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TArg.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
 
 #include <cstddef>
 #include <cstdint>

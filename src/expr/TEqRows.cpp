@@ -3,8 +3,8 @@
 // and the fields are those of evaluating the points one after the other.
 
 #include "expr/NameTables.h"
-#include "expr/RowsInParallel.h"
 #include "expr/TEq.h"
+#include "expr/compiled/RowsInParallel.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,12 +4,12 @@
 
 #include "PointSets.h"
 #include "TextGenerator.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Random.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 
 #include "PointSets.h"
 #include "TextGenerator.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Random.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
-#include "expr/RowPlan.h"
+#include "expr/compiled/RowPlan.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "expr/StepBuilder.h"
+#include "expr/compiled/StepBuilder.h"
 
 #include "expr/InterpreterReading.h"
 #include "expr/NameTables.h"

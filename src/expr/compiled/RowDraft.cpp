@@ -1,4 +1,4 @@
-#include "expr/RowDraft.h"
+#include "expr/compiled/RowDraft.h"
 
 #include <algorithm>
 
