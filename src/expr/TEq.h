@@ -103,3 +103,7 @@ private:
     std::vector<CodedValue> outcomes_;
     std::vector<EvaluatedPoint> rowOut_;
 };
+
+// An equation object for a surface z = f(x, y): the variables x (index 0) and y (index 1), no
+// text yet.
+[[nodiscard]] TEq SurfaceEquation();

@@ -1,5 +1,7 @@
 #include "expr/compiled/RowDraft.h"
 
+#include "expr/Functions.h"
+
 #include <algorithm>
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expr/Functions.h"
 #include "expr/Operations.h"
 #include "expr/compiled/CompiledStep.h"
 
