@@ -155,18 +155,14 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     // Builds the name table's literals from the text, as the program's SetText does.
     eq.SetText(typed);
     compareOnText(typed, typed);
     compareOnText(eq.Text, typed);
     compareThroughTheObject(eq, typed);
     // Another object's text renames the literals: the first text may now fail part way.
-    TEq other;
-    other.AddArg("x");
-    other.AddArg("y");
+    TEq other = SurfaceEquation();
     other.SetText("1.5*x+2.5e-3");
     compareThroughTheObject(eq, typed);
     return 0;

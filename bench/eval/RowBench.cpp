@@ -80,9 +80,7 @@ Extended compiled(TEq& eq) {
 }
 
 void BM_EvaluateRows(benchmark::State& state, const EvalCase& c) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(c.text);
     MuParserPeer peer(c.muParserText);
     MuParserBulk bulk(c.muParserText);

@@ -80,10 +80,6 @@ struct Coverage {
 
 class CompiledExprTest : public testing::Test {
 protected:
-    CompiledExprTest() {
-        eq.AddArg("x");
-        eq.AddArg("y");
-    }
     void TearDown() override { VarTable().KeepVariablesOnly(); }
 
     // EvalExpr on the text TEq holds, then TEq::Evaluate, both from the same random seed.
@@ -122,7 +118,7 @@ protected:
         }
     }
 
-    TEq eq;
+    TEq eq = SurfaceEquation();
     bool refused = false;
     Coverage coverage;
 };
@@ -152,9 +148,7 @@ TEST_F(CompiledExprTest, GeneratedTextsGiveTheInterpretersResultsBitForBit) {
 // renaming, revaluing or dropping them, and the text goes on reading whatever its names now
 // mean, or fails where a name is gone (-255, which then sticks until the next SetText).
 TEST_F(CompiledExprTest, FollowsTheNameTableThatAnotherObjectRebuilt) {
-    TEq other;
-    other.AddArg("x");
-    other.AddArg("y");
+    TEq other = SurfaceEquation();
     struct Row {
         const char* text;
         const char* otherText;

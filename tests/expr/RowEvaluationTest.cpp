@@ -124,12 +124,6 @@ testing::AssertionResult same(const Outcome& want, const Outcome& got) {
 
 class RowEvaluationTest : public testing::Test {
 protected:
-    RowEvaluationTest() {
-        for (TEq* object : {&eq, &other}) {
-            object->AddArg("x");
-            object->AddArg("y");
-        }
-    }
     void TearDown() override { VarTable().KeepVariablesOnly(); }
 
     // A fault and a set Warning from an earlier text, which a refused text keeps.
@@ -143,8 +137,8 @@ protected:
             other.SetText(otherText);
     }
 
-    TEq eq;
-    TEq other;
+    TEq eq = SurfaceEquation();
+    TEq other = SurfaceEquation();
 };
 
 // A table of texts with faults at some points only, failures, "#" and a refused text. Where
