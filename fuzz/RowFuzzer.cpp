@@ -2,8 +2,9 @@
 // text, run along a row, must give at every point the interpreter's value and code, and draw the
 // random numbers it draws (a text with one "#" at most: with more, the row form draws step by
 // step, and the equation object evaluates such texts point by point). The equation object's
-// EvaluateRow and EvaluateGrid, the grid shared out over threads, must leave every value, flag,
-// argument and the name table as SetArg and Evaluate at each point in turn leave them.
+// EvaluateGrid, one row at a time and over a grid shared out over threads, must leave every
+// value, flag, argument and the name table as SetArg and Evaluate at each point in turn leave
+// them.
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
@@ -14,6 +15,7 @@
 #include "expr/compiled/Compiled.h"
 #include "expr/compiled/RowPlan.h"
 #include "expr/compiled/RowRunner.h"
+#include "support/EvaluateRow.h"
 
 #include <chrono>
 #include <cstddef>
@@ -134,12 +136,11 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
     TEq rows = start;
     points.clear();
     SeedRandomValue(11);
-    std::vector<EvaluatedPoint> row;
     for (Extended x : xs) {
-        rows.EvaluateRow(x, ys, row);
+        const std::vector<EvaluatedPoint> row = EvaluateRow(rows, x, ys);
         points.insert(points.end(), row.begin(), row.end());
     }
-    requireSame(want, afterOf(points, rows), "EvaluateRow differs from Evaluate", typed);
+    requireSame(want, afterOf(points, rows), "a grid of one row differs from Evaluate", typed);
 
     TEq grid = start;
     points.clear();

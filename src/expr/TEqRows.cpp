@@ -15,12 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 } // namespace
 
-void TEq::EvaluateRow(Extended x, const std::vector<Extended>& ys,
-                      std::vector<EvaluatedPoint>& out) {
-    out.resize(ys.size());
-    evaluateRow(x, ys, out.data());
-}
-
 void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
                        const RowSink& sink, GridSharing sharing) {
     if (xs.empty() || ys.empty())

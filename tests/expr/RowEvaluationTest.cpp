@@ -12,6 +12,7 @@
 #include "expr/compiled/Compiled.h"
 #include "expr/compiled/RowPlan.h"
 #include "expr/compiled/RowRunner.h"
+#include "support/EvaluateRow.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -66,9 +67,8 @@ Outcome pointByPoint(TEq& eq, const PointSet& set, uint64_t seed) {
 Outcome byRows(TEq& eq, const PointSet& set, uint64_t seed) {
     SeedRandomValue(seed);
     Outcome o;
-    std::vector<EvaluatedPoint> row;
     for (Extended x : set.xs) {
-        eq.EvaluateRow(x, set.ys, row);
+        const std::vector<EvaluatedPoint> row = EvaluateRow(eq, x, set.ys);
         o.points.insert(o.points.end(), row.begin(), row.end());
     }
     o.after = afterOf(eq);
