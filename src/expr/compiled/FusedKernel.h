@@ -23,92 +23,140 @@ namespace fused_kernel {
 // eight registers of the floating-point unit, with one to spare for an operand.
 constexpr std::size_t pointsAtOnce = 2;
 
+// The operations as the fault watch applies them.
+struct Add {
+    static Extended of(Extended a, Extended b) { return a + b; }
+};
+struct Sub {
+    static Extended of(Extended a, Extended b) { return a + (-b); }
+};
+struct Mul {
+    static Extended of(Extended a, Extended b) { return a * b; }
+};
+struct Div {
+    static Extended of(Extended a, Extended b) { return a / b; }
+};
+
+// Where a step's operand is read: one value for every point, the row at the first point, the
+// point's y, or the value under the top of the point's stack.
+struct OneValue {
+    Extended value;
+};
+struct AlongRow {
+    const Extended* at;
+};
+struct FromY {};
+struct FromUnder {};
+
+// The stacks of P points: r the top of each, u the value under it, and the points' y values.
+template <std::size_t P> struct Stacks {
+    Extended r[P] = {};
+    Extended u[P] = {};
+    Extended y[P] = {};
+
+    Extended operand(OneValue o, std::size_t) const { return o.value; }
+    Extended operand(AlongRow o, std::size_t i) const { return o.at[i]; }
+    Extended operand(FromY, std::size_t i) const { return y[i]; }
+    Extended operand(FromUnder, std::size_t i) const { return u[i]; }
+
+    // u := r; r := operand
+    template <typename Operand> void push(Operand o) {
+        for (std::size_t i = 0; i < P; ++i) {
+            u[i] = r[i];
+            r[i] = operand(o, i);
+        }
+    }
+    // r := r <op> operand
+    template <typename Op, typename Operand> void link(Op, Operand o) {
+        for (std::size_t i = 0; i < P; ++i)
+            r[i] = Op::of(r[i], operand(o, i));
+    }
+    // r := operand <op> r
+    template <typename Op, typename Operand> void reversed(Op, Operand o) {
+        for (std::size_t i = 0; i < P; ++i)
+            r[i] = Op::of(operand(o, i), r[i]);
+    }
+};
+
+// One step for the points from j on. The operand is found only by the steps that have one, and
+// one value is read once for all the points.
+template <std::size_t P>
+[[gnu::always_inline]] inline void RunStep(Stacks<P>& s, const FusedMicro& m, std::size_t j) {
+    const auto one = [&m] { return OneValue{*m.operand}; };
+    const auto along = [&m, j] { return AlongRow{m.operand + j}; };
+    switch (m.code) {
+    case FusedCode::PushOne:
+        return s.push(one());
+    case FusedCode::PushAlong:
+        return s.push(along());
+    case FusedCode::PushY:
+        return s.push(FromY{});
+    case FusedCode::AddOne:
+        return s.link(Add{}, one());
+    case FusedCode::SubOne:
+        return s.link(Sub{}, one());
+    case FusedCode::MulOne:
+        return s.link(Mul{}, one());
+    case FusedCode::DivOne:
+        return s.link(Div{}, one());
+    case FusedCode::AddAlong:
+        return s.link(Add{}, along());
+    case FusedCode::SubAlong:
+        return s.link(Sub{}, along());
+    case FusedCode::MulAlong:
+        return s.link(Mul{}, along());
+    case FusedCode::DivAlong:
+        return s.link(Div{}, along());
+    case FusedCode::AddY:
+        return s.link(Add{}, FromY{});
+    case FusedCode::SubY:
+        return s.link(Sub{}, FromY{});
+    case FusedCode::MulY:
+        return s.link(Mul{}, FromY{});
+    case FusedCode::DivY:
+        return s.link(Div{}, FromY{});
+    case FusedCode::OneAdd:
+        return s.reversed(Add{}, one());
+    case FusedCode::OneSub:
+        return s.reversed(Sub{}, one());
+    case FusedCode::OneMul:
+        return s.reversed(Mul{}, one());
+    case FusedCode::AlongAdd:
+        return s.reversed(Add{}, along());
+    case FusedCode::AlongSub:
+        return s.reversed(Sub{}, along());
+    case FusedCode::AlongMul:
+        return s.reversed(Mul{}, along());
+    case FusedCode::YAdd:
+        return s.reversed(Add{}, FromY{});
+    case FusedCode::YSub:
+        return s.reversed(Sub{}, FromY{});
+    case FusedCode::YMul:
+        return s.reversed(Mul{}, FromY{});
+    case FusedCode::MergeAdd:
+        return s.reversed(Add{}, FromUnder{});
+    case FusedCode::MergeSub:
+        return s.reversed(Sub{}, FromUnder{});
+    case FusedCode::MergeMul:
+        return s.reversed(Mul{}, FromUnder{});
+    }
+}
+
 } // namespace fused_kernel
 
 // Points j .. j + P - 1: top (and below, for a region that leaves two values) receive them.
 template <std::size_t P, bool UsesY>
 void RunFused(const FusedMicro* steps, std::size_t count, const Extended* ys, std::size_t j,
               Extended* top, Extended* below) {
-    Extended r[P] = {};
-    Extended u[P] = {};
-    Extended y[P] = {};
+    fused_kernel::Stacks<P> s;
     if constexpr (UsesY)
         for (std::size_t i = 0; i < P; ++i)
-            y[i] = ys[j + i];
-#define ORVEX_EACH(statement)                                                                      \
-    for (std::size_t i = 0; i < P; ++i) {                                                          \
-        statement;                                                                                 \
-    }                                                                                              \
-    break;
-#define ORVEX_WITH_ONE(statement)                                                                  \
-    {                                                                                              \
-        const Extended s = *m.operand;                                                             \
-        ORVEX_EACH(statement)                                                                      \
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-        const FusedMicro& m = steps[k];
-        switch (m.code) {
-        case FusedCode::PushOne:
-            ORVEX_WITH_ONE(u[i] = r[i]; r[i] = s)
-        case FusedCode::PushAlong:
-            ORVEX_EACH(u[i] = r[i]; r[i] = m.operand[j + i])
-        case FusedCode::PushY:
-            ORVEX_EACH(u[i] = r[i]; r[i] = y[i])
-        case FusedCode::AddOne:
-            ORVEX_WITH_ONE(r[i] = r[i] + s)
-        case FusedCode::SubOne:
-            ORVEX_WITH_ONE(r[i] = r[i] + (-s))
-        case FusedCode::MulOne:
-            ORVEX_WITH_ONE(r[i] = r[i] * s)
-        case FusedCode::DivOne:
-            ORVEX_WITH_ONE(r[i] = r[i] / s)
-        case FusedCode::AddAlong:
-            ORVEX_EACH(r[i] = r[i] + m.operand[j + i])
-        case FusedCode::SubAlong:
-            ORVEX_EACH(r[i] = r[i] + (-m.operand[j + i]))
-        case FusedCode::MulAlong:
-            ORVEX_EACH(r[i] = r[i] * m.operand[j + i])
-        case FusedCode::DivAlong:
-            ORVEX_EACH(r[i] = r[i] / m.operand[j + i])
-        case FusedCode::AddY:
-            ORVEX_EACH(r[i] = r[i] + y[i])
-        case FusedCode::SubY:
-            ORVEX_EACH(r[i] = r[i] + (-y[i]))
-        case FusedCode::MulY:
-            ORVEX_EACH(r[i] = r[i] * y[i])
-        case FusedCode::DivY:
-            ORVEX_EACH(r[i] = r[i] / y[i])
-        case FusedCode::OneAdd:
-            ORVEX_WITH_ONE(r[i] = s + r[i])
-        case FusedCode::OneSub:
-            ORVEX_WITH_ONE(r[i] = s + (-r[i]))
-        case FusedCode::OneMul:
-            ORVEX_WITH_ONE(r[i] = s * r[i])
-        case FusedCode::AlongAdd:
-            ORVEX_EACH(r[i] = m.operand[j + i] + r[i])
-        case FusedCode::AlongSub:
-            ORVEX_EACH(r[i] = m.operand[j + i] + (-r[i]))
-        case FusedCode::AlongMul:
-            ORVEX_EACH(r[i] = m.operand[j + i] * r[i])
-        case FusedCode::YAdd:
-            ORVEX_EACH(r[i] = y[i] + r[i])
-        case FusedCode::YSub:
-            ORVEX_EACH(r[i] = y[i] + (-r[i]))
-        case FusedCode::YMul:
-            ORVEX_EACH(r[i] = y[i] * r[i])
-        case FusedCode::MergeAdd:
-            ORVEX_EACH(r[i] = u[i] + r[i])
-        case FusedCode::MergeSub:
-            ORVEX_EACH(r[i] = u[i] + (-r[i]))
-        case FusedCode::MergeMul:
-            ORVEX_EACH(r[i] = u[i] * r[i])
-        }
-    }
-#undef ORVEX_WITH_ONE
-#undef ORVEX_EACH
+            s.y[i] = ys[j + i];
+    for (std::size_t k = 0; k < count; ++k)
+        fused_kernel::RunStep(s, steps[k], j);
     for (std::size_t i = 0; i < P; ++i)
-        top[j + i] = r[i];
+        top[j + i] = s.r[i];
     if (below != nullptr)
         for (std::size_t i = 0; i < P; ++i)
-            below[j + i] = u[i];
+            below[j + i] = s.u[i];
 }
