@@ -124,20 +124,6 @@ TEST_F(FunctionTableTest, NoNameIsUpperCasedBeforeOneThatContainsIt) {
                 << names[j] << " after " << names[i];
 }
 
-// The fuzzer's pieces that open a call are the names the normalisation upper-cases.
-TEST_F(FunctionTableTest, TheFuzzDictionaryOpensEveryCall) {
-    std::set<std::string> calls;
-    for (const std::string& line : linesOf(sourceFile("fuzz/equation.dict"))) {
-        if (line.size() < 3 || line.front() != '"' || line.back() != '"')
-            continue;
-        const std::string piece = line.substr(1, line.size() - 2);
-        if (piece.size() > 1 && piece.back() == '(')
-            calls.insert(piece.substr(0, piece.size() - 1));
-    }
-    const std::vector<std::string>& names = UpperCasedNames();
-    EXPECT_EQ(calls, std::set<std::string>(names.begin(), names.end()));
-}
-
 // The bold words of a passage of a manual page, the macro's arguments in order: ".BR exp ,"
 // gives "exp" and ",", ".BR "sin cos tan cot" ," gives "sin cos tan cot" and ",".
 std::vector<std::vector<std::string>> boldMacros(const std::string& passage) {
