@@ -222,16 +222,12 @@ private slots:
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("event %1 (%2): %3").arg(event).arg(what, broken)));
         }
-        // The window still answers: a drawn equation reaches the graph.
+        // The window still answers: Enter draws the equation, and the caption names it. The
+        // monkey types no "c", so no caption of its own can pass for this one.
         w->resize(700, 530);
-        drawEquation(w, "x*y");
-    }
-
-private:
-    static void drawEquation(const Window& w, const QString& text) {
-        typeEquation(w, text);
+        typeEquation(w, "cos(x)*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QVERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
+        QCOMPARE(w->windowTitle(), QStringLiteral("ORVEX v0.77b, z=+(COS(+x)*y)"));
     }
 };
 
