@@ -4,8 +4,8 @@
 // as the window runs (1), and on with every tenth shown however short the paint (2), so the cost
 // of the progress bar is the difference to the first. The bar's repaints are counted per frame.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
 

@@ -4,8 +4,8 @@
 #include "model/GraphMouse.h"
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"

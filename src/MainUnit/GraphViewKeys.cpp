@@ -3,8 +3,8 @@
 // shows what changed; the next tick paints.
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/Gestures.h"
 #include "model/SceneState.h"
 #include "model/ViewCommands.h"

@@ -2,8 +2,8 @@
 // first, a default button that Enter presses while a field of its group has the focus, and the
 // refresh of the options area when the focus comes into it.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

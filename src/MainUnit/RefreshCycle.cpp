@@ -2,8 +2,8 @@
 
 #include "MainUnit/FaultMark.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"

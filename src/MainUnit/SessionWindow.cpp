@@ -1,10 +1,10 @@
 // The session kept between runs: what the window hands to the settings file, and how it takes a
 // remembered session back at start-up.
 
-#include "MainUnit/ImageView.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/RememberedSession.h"
 #include "model/SessionSettings.h"
 

@@ -2,9 +2,9 @@
 // one applies a preset view.
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
-#include "MainUnit/StripToolTips.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/StripToolTips.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"

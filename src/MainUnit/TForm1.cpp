@@ -4,10 +4,10 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/SessionKeeper.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"

@@ -1,8 +1,8 @@
 // The Views page, the refresh of both option pages when the options area gets the focus, and
 // the hidden integration button.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "model/DecimalText.h"
 #include "model/FormatValue.h"
 #include "model/Integration.h"

@@ -2,9 +2,9 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "model/DisplayOptions.h"
 #include "model/SceneState.h"
 

@@ -1,9 +1,9 @@
 // The Visuals page: what its controls do before and when Update applies them.
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
 

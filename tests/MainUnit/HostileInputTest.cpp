@@ -3,7 +3,7 @@
 // definition set, long scaling drags and rotation by large steps. Each case says what the user
 // gets; none may crash, and the scene keeps its invariants throughout.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/FormatValue.h"

@@ -6,9 +6,9 @@
 // leave the gap in the frame where it sits. Labels without text show nothing and take no mouse,
 // so they may lie anywhere.
 
-#include "MainUnit/ImageView.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/FormatValue.h"

@@ -2,8 +2,8 @@
 // and drags with random buttons and Shift on the graph and the strips, button clicks, page
 // switches, resizes and timer ticks. After every event the scene must keep its invariants.
 
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "support/SceneInvariants.h"

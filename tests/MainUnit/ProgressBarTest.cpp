@@ -1,6 +1,6 @@
 // The progress bar while render mode paints: what it shows and what that costs in repaints.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/MenuCommands.h"

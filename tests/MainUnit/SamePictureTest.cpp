@@ -2,7 +2,7 @@
 // once through the window's controls, as a user does, and once as orvex-cli's scene options, and
 // the two pictures must agree pixel for pixel.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "cli/Commands.h"

@@ -2,9 +2,9 @@
 // start when asked, and a damaged or unreadable settings file giving the defaults for whatever
 // is bad, with a line in the status row.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"

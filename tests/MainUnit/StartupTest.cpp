@@ -1,6 +1,6 @@
 // The window as it opens: texts, defaults, layout, the icon strips and the keyboard.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/Operations.h"

@@ -1,7 +1,7 @@
 // The Views page: reading the definition set with either decimal mark, refusing what is not a
 // number and a zero radius, Enter in its fields, and the refresh when the options get focus.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 

@@ -1,8 +1,8 @@
 // The Visuals page: the check-box pairs, the digit fields and their arrows, Update and its two
 // change marks, progress, and the page's accelerators.
 
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
