@@ -2,14 +2,11 @@
 // bring back the start-up view, the wheel scales. Each hands over to the scene's command and
 // shows what changed; the next tick paints.
 
-#include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/Gestures.h"
 #include "model/SceneState.h"
 #include "model/ViewCommands.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -54,7 +51,5 @@ void TForm1::aResetViewExecute() {
     ShowCenter(true, true, true);
     ShowRadius();
     ShowValueNote();
-    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
-    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
-    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+    ClearReadouts();
 }

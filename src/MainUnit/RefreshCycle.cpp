@@ -55,6 +55,10 @@ void TForm1::ClearStaleReadouts() {
         laY->text() == QLatin1String(texts::NoReadoutY) &&
         laZ->text() == QLatin1String(texts::NoReadoutZ))
         return;
+    ClearReadouts();
+}
+
+void TForm1::ClearReadouts() {
     SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
     SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
     SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));

@@ -200,6 +200,8 @@ private:
     void RefreshGraph();
     char DecimalSeparator() const;
     void ClearStaleReadouts();
+    // The status row's readouts show that nothing was read.
+    void ClearReadouts();
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
