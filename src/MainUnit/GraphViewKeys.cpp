@@ -3,6 +3,7 @@
 // shows what changed; the next tick paints.
 
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/Gestures.h"
 #include "model/SceneState.h"
@@ -30,7 +31,7 @@ std::optional<ViewStep> stepOf(int key) {
 void TForm1::iGraphMouseWheel(int notches) {
     if (!ScaleByWheel(Scene(), notches))
         return;
-    ShowRadius();
+    tsViews->ShowRadius();
     ShowValueNote();
 }
 
@@ -48,8 +49,7 @@ void TForm1::iGraphKeyDown(int key) {
 void TForm1::aResetViewExecute() {
     ResetView(Scene());
     iViewsMenu->update();
-    ShowCenter(true, true, true);
-    ShowRadius();
+    tsViews->ShowInForce();
     ShowValueNote();
     ClearReadouts();
 }

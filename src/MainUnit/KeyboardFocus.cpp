@@ -3,6 +3,7 @@
 // refresh of the options area when the focus comes into it.
 
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/MaskEdit.h"
 
 #include <QApplication>
@@ -79,9 +80,8 @@ QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
         return nullptr;
     if (field == eEq)
         return bDraw;
-    for (const QWidget* edit : {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ})
-        if (field == edit)
-            return bViewsUpdate;
+    if (QPushButton* button = tsViews->DefaultButtonFor(field))
+        return button;
     for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
         if (field == edit)
             return bVisualsUpdate;

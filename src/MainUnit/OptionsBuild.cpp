@@ -1,9 +1,15 @@
-// The options area: the page control and its Equation page.
+// The options area: the page control and its Equation page, the refresh of the pages when the
+// options area gets the focus, and the hidden integration button.
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "model/Integration.h"
+#include "model/SceneState.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,14 +46,26 @@ void TForm1::BuildOptions() {
     pcOptions = placed(new QTabWidget(this), 0, 370, 700, 160);
     tsEq = new QWidget;
     tsVisuals = new QWidget;
-    tsViews = new QWidget;
     pcOptions->addTab(tsEq, QStringLiteral("&Equation"));
     pcOptions->addTab(tsVisuals, QStringLiteral("&Visuals"));
-    pcOptions->addTab(tsViews, QStringLiteral("Vie&ws"));
+    tsViews = new ViewsPage(Scene(), pcOptions);
     pcOptions->setCurrentIndex(0);
     BuildEquationPage();
     BuildVisualsPage();
-    BuildViewsPage();
+}
+
+// The fields of both option pages show what is in force; typing not yet applied is dropped.
+void TForm1::pcOptionsEnter() {
+    const SceneState& s = Scene();
+    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
+    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
+    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
+    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
+    tsViews->ShowInForce();
+}
+
+void TForm1::bIntegrateClick() {
+    SetCaption(laResult, QString::fromStdString(IntegrationCaption(Scene(), DecimalSeparator())));
 }
 
 void TForm1::BuildEquationPage() {

@@ -1,5 +1,6 @@
 // The 10 ms refresh cycle and the equation entry row.
 
+#include "MainUnit/DecimalSeparator.h"
 #include "MainUnit/FaultMark.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 
 void TForm1::Timer1Timer() {
@@ -42,8 +42,7 @@ void TForm1::ShowProgress(int position) {
 }
 
 char TForm1::DecimalSeparator() const {
-    const QString point = locale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+    return DecimalSeparatorOf(*this);
 }
 
 // Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are

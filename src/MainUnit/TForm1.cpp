@@ -5,6 +5,7 @@
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/SessionKeeper.h"
+#include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "MainUnit/widgets/MaskEdit.h"
 #include "MainUnit/widgets/SpinButton.h"
@@ -70,13 +71,14 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildTabOrder() {
-    const QList<QWidget*> chain = {
-        eEq,           bDraw,         pcOptions,      bIntegrate,    rbRender,     rbWireframe,
-        cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal,  cbrrShwDefSet, cbrrSmthBnds, merrBaseSize,
-        sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,     cbShwPrg,      cbBasAllVis,  cbwfColDifVal,
-        cbwfShwPosVal, cbwfShwNegVal, cbwfShwDefSet,  cbwfShwRngBox, mewfBaseSize, sbwfBaseSize,
-        mewfGrdDns,    sbwfGrdDns,    bVisualsUpdate, eCntX,         eCntY,        eCntZ,
-        eRadX,         eRadY,         eRadZ,          eDefSetEq,     bViewsUpdate};
+    const QList<QWidget*> chain =
+        QList<QWidget*>{eEq,           bDraw,         pcOptions,     bIntegrate,    rbRender,
+                        rbWireframe,   cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal, cbrrShwDefSet,
+                        cbrrSmthBnds,  merrBaseSize,  sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,
+                        cbShwPrg,      cbBasAllVis,   cbwfColDifVal, cbwfShwPosVal, cbwfShwNegVal,
+                        cbwfShwDefSet, cbwfShwRngBox, mewfBaseSize,  sbwfBaseSize,  mewfGrdDns,
+                        sbwfGrdDns,    bVisualsUpdate} +
+        tsViews->TabChain();
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // The panels and the progress bar follow in the order, but none of them takes the focus.
@@ -110,7 +112,7 @@ void TForm1::ConnectHandlers() {
             [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
     connect(bIntegrate, &QPushButton::clicked, this, &TForm1::bIntegrateClick);
     ConnectVisualsHandlers();
-    ConnectViewsHandlers();
+    connect(tsViews, &ViewsPage::applied, this, &TForm1::ShowValueNote);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
     // Key preview: every key pressed in the window passes FormKeyDown first.
     qApp->installEventFilter(this);

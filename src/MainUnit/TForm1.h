@@ -13,6 +13,7 @@
 class ImageView;
 class MaskEdit;
 class SpinButton;
+class ViewsPage;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -70,7 +71,7 @@ public:
     QTabWidget* pcOptions = nullptr;
     QWidget* tsEq = nullptr;
     QWidget* tsVisuals = nullptr;
-    QWidget* tsViews = nullptr;
+    ViewsPage* tsViews = nullptr;
 
     // Equation page.
     QLabel* laSupOp = nullptr;
@@ -114,26 +115,6 @@ public:
     QLabel* laGridDens2 = nullptr;
     MaskEdit* mewfGrdDns = nullptr;
     SpinButton* sbwfGrdDns = nullptr;
-
-    // Views page.
-    QGroupBox* gbDefSet = nullptr;
-    QLabel* laCenter = nullptr;
-    QLabel* Label01 = nullptr;
-    QLabel* Label02 = nullptr;
-    QLabel* Label03 = nullptr;
-    QLineEdit* eCntX = nullptr;
-    QLineEdit* eCntY = nullptr;
-    QLineEdit* eCntZ = nullptr;
-    QLabel* laRadius = nullptr;
-    QLabel* Label04 = nullptr;
-    QLabel* Label05 = nullptr;
-    QLabel* Label06 = nullptr;
-    QLineEdit* eRadX = nullptr;
-    QLineEdit* eRadY = nullptr;
-    QLineEdit* eRadZ = nullptr;
-    QLabel* laDefSetEq = nullptr;
-    QLineEdit* eDefSetEq = nullptr;
-    QPushButton* bViewsUpdate = nullptr;
 
     QTimer* Timer1 = nullptr;
 
@@ -179,11 +160,9 @@ private:
     void BuildVisualsPage();
     void BuildRenderGroup();
     void BuildWireframeGroup();
-    void BuildViewsPage();
     void BuildTabOrder();
     void ConnectHandlers();
     void ConnectVisualsHandlers();
-    void ConnectViewsHandlers();
 
     void FormCreate();
     // The screen's density: the canvases of the graph and the strips at its pixel ratio, and
@@ -255,9 +234,8 @@ private:
     void StepField(MaskEdit* field, int step, int low, int high);
     void bVisualsUpdateClick();
 
-    // Views page.
+    // The options area.
     void pcOptionsEnter();
-    void bViewsUpdateClick();
     void bIntegrateClick();
 
     // Default button: the one that Enter presses while a field of its group has the focus.
@@ -266,8 +244,6 @@ private:
     QPushButton* DefaultButtonFor(const QWidget* field) const;
     void FocusChanged(QWidget* old, QWidget* now);
 
-    void ShowCenter(bool x, bool y, bool z);
-    void ShowRadius();
     void SetCaption(QLabel* label, const QString& text);
     void ShowProgress(int position);
 

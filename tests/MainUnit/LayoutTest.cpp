@@ -141,7 +141,7 @@ bool isFormControl(const Window& w, const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     const QWidget* containers[] = {w.form.get(), w->pMain,       w->pStatus,
                                    w->tsEq,      w->tsVisuals,   w->tsViews,
-                                   w->gbRender,  w->gbWireframe, w->gbDefSet};
+                                   w->gbRender,  w->gbWireframe, w->tsViews->gbDefSet};
     return std::find(std::begin(containers), std::end(containers), parent) != std::end(containers);
 }
 
@@ -186,7 +186,7 @@ private:
     // The equation field scrolls long texts by design, and the disabled one shows nothing; both
     // must still be tall enough for a line.
     QString widestTextOf(const QLineEdit* edit) const {
-        if (edit == w_->eEq || edit == w_->eDefSetEq)
+        if (edit == w_->eEq || edit == w_->tsViews->eDefSetEq)
             return QStringLiteral("x");
         if (edit->maxLength() <= 2)
             return QString(edit->maxLength(), QLatin1Char('0'));
@@ -224,24 +224,40 @@ private:
 // The names the failure messages use.
 void nameControls(const Window& w) {
     const TForm1& f = *w.form;
-#define NAMED(control) std::pair<QWidget*, const char*>(f.control, #control)
+    const ViewsPage& views = *f.tsViews;
+#define NAMED(owner, control) std::pair<QWidget*, const char*>(owner.control, #control)
     const std::pair<QWidget*, const char*> names[] = {
-        NAMED(laBeta),        NAMED(laX),           NAMED(laY),           NAMED(laZ),
-        NAMED(laZIsEqual),    NAMED(eEq),           NAMED(bDraw),         NAMED(laSupOp),
-        NAMED(mSupOp),        NAMED(laSupCon),      NAMED(mSupCon),       NAMED(laSupFun),
-        NAMED(mSupFun),       NAMED(laResult),      NAMED(bIntegrate),    NAMED(rbRender),
-        NAMED(rbWireframe),   NAMED(gbRender),      NAMED(gbWireframe),   NAMED(bVisualsUpdate),
-        NAMED(cbrrColDifVal), NAMED(cbrrShwPosVal), NAMED(cbrrShwNegVal), NAMED(cbrrShwDefSet),
-        NAMED(cbrrSmthBnds),  NAMED(cbBasAllVis),   NAMED(cbShwPrg),      NAMED(larrBaseSize),
-        NAMED(merrBaseSize),  NAMED(sbrrBaseSize),  NAMED(laGridDens1),   NAMED(merrGrdDns),
-        NAMED(sbrrGrdDns),    NAMED(cbwfColDifVal), NAMED(cbwfShwPosVal), NAMED(cbwfShwNegVal),
-        NAMED(cbwfShwDefSet), NAMED(cbwfShwRngBox), NAMED(lawfBaseSize),  NAMED(mewfBaseSize),
-        NAMED(sbwfBaseSize),  NAMED(laGridDens2),   NAMED(mewfGrdDns),    NAMED(sbwfGrdDns),
-        NAMED(gbDefSet),      NAMED(laCenter),      NAMED(Label01),       NAMED(Label02),
-        NAMED(Label03),       NAMED(eCntX),         NAMED(eCntY),         NAMED(eCntZ),
-        NAMED(laRadius),      NAMED(Label04),       NAMED(Label05),       NAMED(Label06),
-        NAMED(eRadX),         NAMED(eRadY),         NAMED(eRadZ),         NAMED(laDefSetEq),
-        NAMED(eDefSetEq),     NAMED(bViewsUpdate),
+        NAMED(f, laBeta),        NAMED(f, laX),
+        NAMED(f, laY),           NAMED(f, laZ),
+        NAMED(f, laZIsEqual),    NAMED(f, eEq),
+        NAMED(f, bDraw),         NAMED(f, laSupOp),
+        NAMED(f, mSupOp),        NAMED(f, laSupCon),
+        NAMED(f, mSupCon),       NAMED(f, laSupFun),
+        NAMED(f, mSupFun),       NAMED(f, laResult),
+        NAMED(f, bIntegrate),    NAMED(f, rbRender),
+        NAMED(f, rbWireframe),   NAMED(f, gbRender),
+        NAMED(f, gbWireframe),   NAMED(f, bVisualsUpdate),
+        NAMED(f, cbrrColDifVal), NAMED(f, cbrrShwPosVal),
+        NAMED(f, cbrrShwNegVal), NAMED(f, cbrrShwDefSet),
+        NAMED(f, cbrrSmthBnds),  NAMED(f, cbBasAllVis),
+        NAMED(f, cbShwPrg),      NAMED(f, larrBaseSize),
+        NAMED(f, merrBaseSize),  NAMED(f, sbrrBaseSize),
+        NAMED(f, laGridDens1),   NAMED(f, merrGrdDns),
+        NAMED(f, sbrrGrdDns),    NAMED(f, cbwfColDifVal),
+        NAMED(f, cbwfShwPosVal), NAMED(f, cbwfShwNegVal),
+        NAMED(f, cbwfShwDefSet), NAMED(f, cbwfShwRngBox),
+        NAMED(f, lawfBaseSize),  NAMED(f, mewfBaseSize),
+        NAMED(f, sbwfBaseSize),  NAMED(f, laGridDens2),
+        NAMED(f, mewfGrdDns),    NAMED(f, sbwfGrdDns),
+        NAMED(views, gbDefSet),  NAMED(views, laCenter),
+        NAMED(views, Label01),   NAMED(views, Label02),
+        NAMED(views, Label03),   NAMED(views, eCntX),
+        NAMED(views, eCntY),     NAMED(views, eCntZ),
+        NAMED(views, laRadius),  NAMED(views, Label04),
+        NAMED(views, Label05),   NAMED(views, Label06),
+        NAMED(views, eRadX),     NAMED(views, eRadY),
+        NAMED(views, eRadZ),     NAMED(views, laDefSetEq),
+        NAMED(views, eDefSetEq), NAMED(views, bViewsUpdate),
     };
 #undef NAMED
     for (const auto& [widget, name] : names)

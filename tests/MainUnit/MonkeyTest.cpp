@@ -53,10 +53,19 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     QString typeKey() {
-        const std::vector<QWidget*> fields = {
-            w_->eEq,        w_->eEq,          w_->eEq,         w_->eCntX, w_->eCntY,
-            w_->eCntZ,      w_->eRadX,        w_->eRadY,       w_->eRadZ, w_->merrGrdDns,
-            w_->mewfGrdDns, w_->merrBaseSize, w_->mewfBaseSize};
+        const std::vector<QWidget*> fields = {w_->eEq,
+                                              w_->eEq,
+                                              w_->eEq,
+                                              w_->tsViews->eCntX,
+                                              w_->tsViews->eCntY,
+                                              w_->tsViews->eCntZ,
+                                              w_->tsViews->eRadX,
+                                              w_->tsViews->eRadY,
+                                              w_->tsViews->eRadZ,
+                                              w_->merrGrdDns,
+                                              w_->mewfGrdDns,
+                                              w_->merrBaseSize,
+                                              w_->mewfBaseSize};
         static const QString characters = QStringLiteral("0123456789.,+-*/^()xye#sinlogpwr ");
         static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                        Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,
@@ -118,10 +127,14 @@ private:
 
     QString clickControl() {
         const std::vector<QAbstractButton*> controls = {
-            w_->bDraw,         w_->bViewsUpdate,  w_->bVisualsUpdate, w_->bIntegrate,
-            w_->cbrrColDifVal, w_->cbrrShwPosVal, w_->cbrrShwNegVal,  w_->cbrrShwDefSet,
-            w_->cbBasAllVis,   w_->cbShwPrg,      w_->cbwfColDifVal,  w_->cbwfShwPosVal,
-            w_->cbwfShwNegVal, w_->cbwfShwDefSet, w_->cbwfShwRngBox,  w_->rbRender,
+            w_->bDraw,          w_->tsViews->bViewsUpdate,
+            w_->bVisualsUpdate, w_->bIntegrate,
+            w_->cbrrColDifVal,  w_->cbrrShwPosVal,
+            w_->cbrrShwNegVal,  w_->cbrrShwDefSet,
+            w_->cbBasAllVis,    w_->cbShwPrg,
+            w_->cbwfColDifVal,  w_->cbwfShwPosVal,
+            w_->cbwfShwNegVal,  w_->cbwfShwDefSet,
+            w_->cbwfShwRngBox,  w_->rbRender,
             w_->rbWireframe};
         const int k = pick(int(controls.size()) + 4);
         if (k >= int(controls.size())) {
@@ -187,12 +200,12 @@ QString brokenFieldState(const Window& w) {
 // Names for the failure messages, so that an event names the control it went to.
 void nameControls(const Window& w) {
     w->eEq->setObjectName("eEq");
-    w->eCntX->setObjectName("eCntX");
-    w->eCntY->setObjectName("eCntY");
-    w->eCntZ->setObjectName("eCntZ");
-    w->eRadX->setObjectName("eRadX");
-    w->eRadY->setObjectName("eRadY");
-    w->eRadZ->setObjectName("eRadZ");
+    w->tsViews->eCntX->setObjectName("eCntX");
+    w->tsViews->eCntY->setObjectName("eCntY");
+    w->tsViews->eCntZ->setObjectName("eCntZ");
+    w->tsViews->eRadX->setObjectName("eRadX");
+    w->tsViews->eRadY->setObjectName("eRadY");
+    w->tsViews->eRadZ->setObjectName("eRadZ");
     w->merrGrdDns->setObjectName("merrGrdDns");
     w->mewfGrdDns->setObjectName("mewfGrdDns");
     w->merrBaseSize->setObjectName("merrBaseSize");

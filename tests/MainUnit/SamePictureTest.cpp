@@ -100,7 +100,7 @@ void setDefinitionSet(const Window& w, QLineEdit* x, QLineEdit* y, QLineEdit* z,
     typeInto(x, parts[0]);
     typeInto(y, parts[1]);
     typeInto(z, parts[2]);
-    QTest::mouseClick(w->bViewsUpdate, Qt::LeftButton);
+    QTest::mouseClick(w->tsViews->bViewsUpdate, Qt::LeftButton);
 }
 
 // Sets one of orvex-cli's scene options through the window's controls. The Visuals options go to
@@ -114,9 +114,9 @@ void playOption(const Window& w, const QString& option, const QString& value, bo
         QVERIFY(ViewItems.contains(value));
         chooseView(w, int(ViewItems.indexOf(value)));
     } else if (option == "--center") {
-        setDefinitionSet(w, w->eCntX, w->eCntY, w->eCntZ, value);
+        setDefinitionSet(w, w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ, value);
     } else if (option == "--radius") {
-        setDefinitionSet(w, w->eRadX, w->eRadY, w->eRadZ, value);
+        setDefinitionSet(w, w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ, value);
     } else {
         setVisualsOption(w, visualsGroup(w, wireframe), option, value);
     }

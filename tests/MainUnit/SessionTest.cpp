@@ -136,9 +136,9 @@ private slots:
             typeInto(w->merrGrdDns, "45");
             w->bVisualsUpdate->click();
             w->pcOptions->setCurrentWidget(w->tsViews);
-            typeInto(w->eCntX, "0.5");
-            typeInto(w->eRadZ, "3");
-            w->bViewsUpdate->click();
+            typeInto(w->tsViews->eCntX, "0.5");
+            typeInto(w->tsViews->eRadZ, "3");
+            w->tsViews->bViewsUpdate->click();
             click(w->iViewsMenu, viewItem(0));
             w->setGeometry(60, 50, 760, 560);
             place = w->geometry();
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(!w->cbwfShwRngBox->isChecked());
         QVERIFY(w->cbShwPrg->isChecked());
         QCOMPARE(w->merrGrdDns->text(), QString("45"));
-        QCOMPARE(w->eCntX->text(), QString("0.5"));
+        QCOMPARE(w->tsViews->eCntX->text(), QString("0.5"));
         w->bVisualsUpdate->click();
         QCOMPARE(s.Options.rr.GrdDns, 45);
         QVERIFY(!s.Options.rr.ShwDefSet);

@@ -160,19 +160,20 @@ private slots:
 
     void theViewsPageStartsEmpty() {
         Window w;
-        const QString title = w->gbDefSet->title();
+        const QString title = w->tsViews->gbDefSet->title();
         QCOMPARE(title.size(), 81);
         QCOMPARE(title.trimmed(), QString("Definition set"));
         QVERIFY(title.startsWith(" Definition set "));
-        for (QLineEdit* field : {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ})
+        for (QLineEdit* field : {w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ,
+                                 w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ})
             QCOMPARE(field->text(), QString("-"));
-        QCOMPARE(w->laCenter->text(), QString("Center"));
-        QCOMPARE(w->laRadius->text(), QString("Radius"));
-        QCOMPARE(w->Label01->text(), QString("- x:"));
-        QCOMPARE(w->Label06->text(), QString("- z:"));
-        QCOMPARE(w->laDefSetEq->text(), QString("Equation:"));
-        QVERIFY(!w->eDefSetEq->isEnabled());
-        QCOMPARE(w->bViewsUpdate->text(), QString("&Update"));
+        QCOMPARE(w->tsViews->laCenter->text(), QString("Center"));
+        QCOMPARE(w->tsViews->laRadius->text(), QString("Radius"));
+        QCOMPARE(w->tsViews->Label01->text(), QString("- x:"));
+        QCOMPARE(w->tsViews->Label06->text(), QString("- z:"));
+        QCOMPARE(w->tsViews->laDefSetEq->text(), QString("Equation:"));
+        QVERIFY(!w->tsViews->eDefSetEq->isEnabled());
+        QCOMPARE(w->tsViews->bViewsUpdate->text(), QString("&Update"));
     }
 
     // Start-up copies the option controls into the scene, so the two must agree.
