@@ -5,6 +5,7 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/MaskEdit.h"
+#include "model/SceneState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,6 +87,16 @@ QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
         if (field == edit)
             return bVisualsUpdate;
     return nullptr;
+}
+
+// The fields of both option pages show what is in force; typing not yet applied is dropped.
+void TForm1::pcOptionsEnter() {
+    const SceneState& s = Scene();
+    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
+    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
+    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
+    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
+    tsViews->ShowInForce();
 }
 
 // Leaving a field ends its default button, entering one starts it; in between, the options

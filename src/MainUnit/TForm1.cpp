@@ -5,6 +5,7 @@
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/SessionKeeper.h"
+#include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "MainUnit/widgets/MaskEdit.h"
@@ -70,14 +71,24 @@ TForm1::~TForm1() {
         disconnect(field, nullptr, this, nullptr);
 }
 
+void TForm1::BuildOptions() {
+    pcOptions = placed(new QTabWidget(this), 0, 370, 700, 160);
+    tsEq = new EquationPage(Scene(), pcOptions);
+    tsVisuals = new QWidget;
+    pcOptions->addTab(tsVisuals, QStringLiteral("&Visuals"));
+    tsViews = new ViewsPage(Scene(), pcOptions);
+    pcOptions->setCurrentIndex(0);
+    BuildVisualsPage();
+}
+
 void TForm1::BuildTabOrder() {
     const QList<QWidget*> chain =
-        QList<QWidget*>{eEq,           bDraw,         pcOptions,     bIntegrate,    rbRender,
-                        rbWireframe,   cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal, cbrrShwDefSet,
-                        cbrrSmthBnds,  merrBaseSize,  sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,
-                        cbShwPrg,      cbBasAllVis,   cbwfColDifVal, cbwfShwPosVal, cbwfShwNegVal,
-                        cbwfShwDefSet, cbwfShwRngBox, mewfBaseSize,  sbwfBaseSize,  mewfGrdDns,
-                        sbwfGrdDns,    bVisualsUpdate} +
+        QList<QWidget*>{eEq, bDraw, pcOptions} + tsEq->TabChain() +
+        QList<QWidget*>{rbRender,      rbWireframe,   cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal,
+                        cbrrShwDefSet, cbrrSmthBnds,  merrBaseSize,  sbrrBaseSize,  merrGrdDns,
+                        sbrrGrdDns,    cbShwPrg,      cbBasAllVis,   cbwfColDifVal, cbwfShwPosVal,
+                        cbwfShwNegVal, cbwfShwDefSet, cbwfShwRngBox, mewfBaseSize,  sbwfBaseSize,
+                        mewfGrdDns,    sbwfGrdDns,    bVisualsUpdate} +
         tsViews->TabChain();
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -110,7 +121,6 @@ void TForm1::ConnectHandlers() {
             });
     connect(iViewsMenu, &ImageView::mouseMove, this,
             [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
-    connect(bIntegrate, &QPushButton::clicked, this, &TForm1::bIntegrateClick);
     ConnectVisualsHandlers();
     connect(tsViews, &ViewsPage::applied, this, &TForm1::ShowValueNote);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);

@@ -13,6 +13,7 @@
 class ImageView;
 class MaskEdit;
 class SpinButton;
+class EquationPage;
 class ViewsPage;
 class QAction;
 class QCheckBox;
@@ -21,7 +22,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -69,21 +69,9 @@ public:
 
     // Options area.
     QTabWidget* pcOptions = nullptr;
-    QWidget* tsEq = nullptr;
+    EquationPage* tsEq = nullptr;
     QWidget* tsVisuals = nullptr;
     ViewsPage* tsViews = nullptr;
-
-    // Equation page.
-    QLabel* laSupOp = nullptr;
-    QPlainTextEdit* mSupOp = nullptr;
-    QLabel* laSupCon = nullptr;
-    QPlainTextEdit* mSupCon = nullptr;
-    QLabel* laSupFun = nullptr;
-    QPlainTextEdit* mSupFun = nullptr;
-    QLabel* laTime1 = nullptr;
-    QLabel* laTime2 = nullptr;
-    QLabel* laResult = nullptr;
-    QPushButton* bIntegrate = nullptr;
 
     // Visuals page.
     QRadioButton* rbRender = nullptr;
@@ -156,7 +144,6 @@ private:
     void BuildDrawingPanel();
     void BuildEntryRows();
     void BuildOptions();
-    void BuildEquationPage();
     void BuildVisualsPage();
     void BuildRenderGroup();
     void BuildWireframeGroup();
@@ -234,9 +221,8 @@ private:
     void StepField(MaskEdit* field, int step, int low, int high);
     void bVisualsUpdateClick();
 
-    // The options area.
+    // The options area got the focus.
     void pcOptionsEnter();
-    void bIntegrateClick();
 
     // Default button: the one that Enter presses while a field of its group has the focus.
     void SetDefaultButton(QPushButton* button);

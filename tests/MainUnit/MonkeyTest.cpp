@@ -128,7 +128,7 @@ private:
     QString clickControl() {
         const std::vector<QAbstractButton*> controls = {
             w_->bDraw,          w_->tsViews->bViewsUpdate,
-            w_->bVisualsUpdate, w_->bIntegrate,
+            w_->bVisualsUpdate, w_->tsEq->bIntegrate,
             w_->cbrrColDifVal,  w_->cbrrShwPosVal,
             w_->cbrrShwNegVal,  w_->cbrrShwDefSet,
             w_->cbBasAllVis,    w_->cbShwPrg,

@@ -54,26 +54,27 @@ private slots:
         QCOMPARE(w->pcOptions->tabText(0), QString("&Equation"));
         QCOMPARE(w->pcOptions->tabText(1), QString("&Visuals"));
         QCOMPARE(w->pcOptions->tabText(2), QString("Vie&ws"));
-        QCOMPARE(w->laResult->text(), QString("0.0"));
-        QVERIFY(w->bIntegrate->text().isEmpty());
-        QCOMPARE(w->bIntegrate->size(), QSize(5, 5));
+        QCOMPARE(w->tsEq->laResult->text(), QString("0.0"));
+        QVERIFY(w->tsEq->bIntegrate->text().isEmpty());
+        QCOMPARE(w->tsEq->bIntegrate->size(), QSize(5, 5));
     }
 
     void theEquationPageListsTheLanguage() {
         Window w;
-        QCOMPARE(w->laSupOp->text(), QString("Supported operations:"));
-        QCOMPARE(w->laSupCon->text(), QString("Supported constants:"));
-        QCOMPARE(w->laSupFun->text(), QString("Supported functions:"));
-        QCOMPARE(w->mSupOp->toPlainText(),
+        QCOMPARE(w->tsEq->laSupOp->text(), QString("Supported operations:"));
+        QCOMPARE(w->tsEq->laSupCon->text(), QString("Supported constants:"));
+        QCOMPARE(w->tsEq->laSupFun->text(), QString("Supported functions:"));
+        QCOMPARE(w->tsEq->mSupOp->toPlainText(),
                  QString("- prior.0\n+\n-\n\n- prior.1\n*\n/\n\n- prior.2\n^"));
-        QCOMPARE(w->mSupCon->toPlainText(), QString("e (Euler number)\npi (Ludolf number)\n"
-                                                    "rad [deg]\n\n- pseudo:\n# (random number)"));
-        QCOMPARE(w->mSupFun->toPlainText(),
+        QCOMPARE(w->tsEq->mSupCon->toPlainText(),
+                 QString("e (Euler number)\npi (Ludolf number)\n"
+                         "rad [deg]\n\n- pseudo:\n# (random number)"));
+        QCOMPARE(w->tsEq->mSupFun->toPlainText(),
                  QString("exp(x)\nln(x)\nsqr(x)\nsqrt(x)\nabs(x)\nsin(x)\ncos(x)\ntan(x)\ncot(x)\n"
                          "asin(x)\nacos(x)\natan(x)\nacot(x)\nsinh(x)\ncosh(x)\ntanh(x)\n"
                          "coth(x)\nasinh(x)\nacosh(x)\natanh(x)\nacoth(x)\n\n- two parameters:\n"
                          "log(a,x) = ln(x)/ln(a)\npwr(x,a) = x^a"));
-        for (QPlainTextEdit* memo : {w->mSupOp, w->mSupCon, w->mSupFun}) {
+        for (QPlainTextEdit* memo : {w->tsEq->mSupOp, w->tsEq->mSupCon, w->tsEq->mSupFun}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
         }
@@ -83,7 +84,7 @@ private slots:
     // arguments, and nothing the engine would refuse.
     void theFunctionListIsTheEnginesTable() {
         Window w;
-        const QStringList lines = w->mSupFun->toPlainText().split('\n');
+        const QStringList lines = w->tsEq->mSupFun->toPlainText().split('\n');
         const int heading = lines.indexOf("- two parameters:");
         QVERIFY(heading > 0);
         QCOMPARE(lines.at(heading - 1), QString());

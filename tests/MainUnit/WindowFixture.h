@@ -5,6 +5,7 @@
 // widget's own event handling runs.
 
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/SceneState.h"
