@@ -131,6 +131,47 @@ TEST(SessionSettings, AForeignFileIsUnusableAndGivesTheDefaults) {
     EXPECT_EQ(ResetNote(read), "settings file unusable: started with the defaults");
 }
 
+// History and the window's place are restored like every other value, so a file that holds
+// only them is usable; a place dropped whole restores nothing.
+TEST(SessionSettings, UnusableOnlyWhenNothingIsRestored) {
+    const SettingsMap place = {{"Window/X", "10"},
+                               {"Window/Y", "20"},
+                               {"Window/Width", "640"},
+                               {"Window/Height", "480"},
+                               {"Window/Maximized", "false"}};
+    const struct {
+        const char* name;
+        SettingsMap file;
+        std::size_t history;
+        bool placed;
+        std::string note;
+    } rows[] = {
+        {"history alone",
+         {{"History/1", "x*y"}, {"History/2", "(x"}},
+         1,
+         false,
+         "settings reset: History/2"},
+        {"place alone", place, 0, true, ""},
+        {"part of a place",
+         {{"Window/X", "10"}, {"Window/Y", "20"}},
+         0,
+         false,
+         "settings file unusable: started with the defaults"},
+        {"a refused history entry alone",
+         {{"History/1", "(x"}},
+         0,
+         false,
+         "settings file unusable: started with the defaults"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SessionReading read = ReadSession(row.file);
+        EXPECT_EQ(ResetNote(read), row.note);
+        EXPECT_EQ(read.Session.History.size(), row.history);
+        EXPECT_EQ(read.Session.Window.has_value(), row.placed);
+    }
+}
+
 TEST(SessionSettings, TheNoteNamesTwoKeysAndCountsTheRest) {
     SettingsMap m = WriteSession(unusualSession());
     for (const char* key : {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density"})
