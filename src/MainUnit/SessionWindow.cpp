@@ -103,7 +103,7 @@ void TForm1::ShowVisualsInForce() {
     } boxes[] = {
         {cbrrColDifVal, s.Options.rr.ColDifVal}, {cbrrShwPosVal, s.Options.rr.ShwPosVal},
         {cbrrShwNegVal, s.Options.rr.ShwNegVal}, {cbrrShwDefSet, s.Options.rr.ShwDefSet},
-        {cbBasAllVis, s.Options.BasAllVis},      {cbShwPrg, s.ShwPrg},
+        {cbBasAllVis, s.Options.BasAllVis},      {cbShwPrg, s.Options.ShwPrg},
         {cbwfColDifVal, s.Options.wf.ColDifVal}, {cbwfShwPosVal, s.Options.wf.ShwPosVal},
         {cbwfShwNegVal, s.Options.wf.ShwNegVal}, {cbwfShwDefSet, s.Options.wf.ShwDefSet},
         {cbwfShwRngBox, s.Options.wfShwRngBox},

@@ -85,7 +85,7 @@ void TForm1::BuildRenderGroup() {
     cbrrSmthBnds = makeCheckBox(g, "Smooth bounds", 8, 88, 140, false);
     cbrrSmthBnds->setEnabled(false);
     cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
-    cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
+    cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, Design.ShwPrg);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
     const int column = numberColumn(larrBaseSize, laGridDens1);

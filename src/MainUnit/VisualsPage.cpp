@@ -56,7 +56,7 @@ void TForm1::KeepOneOfPair(QCheckBox* clicked, QCheckBox* other) {
 }
 
 void TForm1::cbShwPrgClick() {
-    Scene().ShwPrg = cbShwPrg->isChecked();
+    Scene().Options.ShwPrg = cbShwPrg->isChecked();
 }
 
 // The radio buttons only move the accelerators of four check boxes to the chosen group, in the
@@ -123,7 +123,7 @@ void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
 void TForm1::bVisualsUpdateClick() {
     for (MaskEdit* field : DigitFields())
         EndDigitEdit(field);
-    DisplayOptions page;
+    DisplayOptions page = Scene().Options;
     page.BasAllVis = cbBasAllVis->isChecked();
     page.wfShwRngBox = cbwfShwRngBox->isChecked();
     page.rr = {cbrrColDifVal->isChecked(),     cbrrShwNegVal->isChecked(),

@@ -2,6 +2,7 @@
 
 #include "expr/TEq.h"
 #include "model/DecimalText.h"
+#include "model/DisplayOptionTable.h"
 #include "model/EquationHistory.h"
 
 #include <charconv>
@@ -116,21 +117,20 @@ public:
             ++restored_;
     }
 
-    void takeMode(const std::string& group, ModeOptions& into) {
-        restore(key(group, "ColorBySign"), into.ColDifVal, readBool);
-        restore(key(group, "ShowPositive"), into.ShwPosVal, readBool);
-        restore(key(group, "ShowNegative"), into.ShwNegVal, readBool);
-        // A mode that shows neither sign would show nothing; the page never leaves both off.
-        if (!into.ShwPosVal && !into.ShwNegVal) {
-            into.ShwPosVal = into.ShwNegVal = true;
-            reading.Reset.push_back(key(group, "ShowPositive"));
-            reading.Reset.push_back(key(group, "ShowNegative"));
+    // Every option of the table, each within the bounds that its control keeps.
+    void takeOptions() {
+        DisplayOptions& options = reading.Session.Options;
+        for (const DisplayOption& row : DisplayOptionTable()) {
+            int32_t value = row.Get(options);
+            if (row.Kind == OptionKind::Box)
+                restore(row.Key, value, readBool);
+            else
+                restore(row.Key, value, [&row](const std::string& t) {
+                    return readWhole(t, row.Bounds.Low, row.Bounds.High);
+                });
+            row.Set(options, value);
+            keepOneOfPair(row);
         }
-        restore(key(group, "ShowDefinitionSet"), into.ShwDefSet, readBool);
-        restore(key(group, "BaseSize"), into.BaseSize,
-                [](const std::string& t) { return readWhole(t, 0, MaxBaseSize); });
-        restore(key(group, "Density"), into.GrdDns,
-                [](const std::string& t) { return readWhole(t, MinGridDensity, MaxGridDensity); });
     }
 
     void takeHistory() {
@@ -177,6 +177,21 @@ public:
     SessionReading reading;
 
 private:
+    // A mode that shows neither sign would show nothing; the page never leaves both boxes of a
+    // pair off. Checked once the second box of the pair is read.
+    void keepOneOfPair(const DisplayOption& row) {
+        const DisplayOption* partner = PartnerOf(row);
+        if (!partner || partner > &row)
+            return;
+        DisplayOptions& options = reading.Session.Options;
+        if (row.Get(options) || partner->Get(options))
+            return;
+        row.Set(options, true);
+        partner->Set(options, true);
+        reading.Reset.push_back(partner->Key);
+        reading.Reset.push_back(row.Key);
+    }
+
     const SettingsMap& settings_;
     std::size_t restored_ = 0;
 };
@@ -192,21 +207,10 @@ SettingsMap WriteSession(const RememberedSession& r) {
         m[key("View", std::string("Center") + axisNames[axis])] = text(Component(r.Center, axis));
         m[key("View", std::string("Radius") + axisNames[axis])] = text(Component(r.Radius, axis));
     }
-    const struct {
-        const char* group;
-        const ModeOptions& options;
-    } modes[] = {{"Render", r.Options.rr}, {"Wireframe", r.Options.wf}};
-    for (const auto& mode : modes) {
-        m[key(mode.group, "ColorBySign")] = text(mode.options.ColDifVal);
-        m[key(mode.group, "ShowPositive")] = text(mode.options.ShwPosVal);
-        m[key(mode.group, "ShowNegative")] = text(mode.options.ShwNegVal);
-        m[key(mode.group, "ShowDefinitionSet")] = text(mode.options.ShwDefSet);
-        m[key(mode.group, "BaseSize")] = text(mode.options.BaseSize);
-        m[key(mode.group, "Density")] = text(mode.options.GrdDns);
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        const int32_t value = row.Get(r.Options);
+        m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
     }
-    m["Render/BasesAlwaysVisible"] = text(r.Options.BasAllVis);
-    m["Render/ShowProgress"] = text(r.ShwPrg);
-    m["Wireframe/ShowRangeBox"] = text(r.Options.wfShwRngBox);
     for (std::size_t i = 0; i < r.History.size(); ++i)
         m[historyKey(i)] = r.History[i];
     if (r.Window) {
@@ -232,11 +236,7 @@ SessionReading ReadSession(const SettingsMap& settings) {
     for (int axis = 0; axis < 3; ++axis)
         in.restore(key("View", std::string("Radius") + axisNames[axis]), Component(s.Radius, axis),
                    readRadius);
-    in.takeMode("Render", s.Options.rr);
-    in.restore("Render/BasesAlwaysVisible", s.Options.BasAllVis, readBool);
-    in.restore("Render/ShowProgress", s.ShwPrg, readBool);
-    in.takeMode("Wireframe", s.Options.wf);
-    in.restore("Wireframe/ShowRangeBox", s.Options.wfShwRngBox, readBool);
+    in.takeOptions();
     in.takeHistory();
     in.takeWindow();
     in.reading.NothingUsable = in.nothingRestored();

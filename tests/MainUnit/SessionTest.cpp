@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(s.Options.rr.GrdDns, 45);
         QVERIFY(!s.Options.rr.ShwDefSet);
         QVERIFY(!s.Options.wfShwRngBox);
-        QVERIFY(s.ShwPrg);
+        QVERIFY(s.Options.ShwPrg);
         // The grids were sampled from the equation over the restored set: the corner of the
         // render grid is (0.5 - 1, 0 - 1), where x*y is 0.5.
         QVERIFY(s.Samples[0][0][0].Defined);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(w.scene().Tilt, tilt);
         QCOMPARE(w.scene().Options.rr.GrdDns, density);
         QCOMPARE(w->merrGrdDns->text(), QString::number(density));
-        QCOMPARE(w.scene().ShwPrg, false);
+        QCOMPARE(w.scene().Options.ShwPrg, false);
 
         draw(w->eEq, "x+y");
         QCOMPARE(w->windowTitle(), captionOf("x+y"));

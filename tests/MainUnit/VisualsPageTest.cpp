@@ -253,7 +253,7 @@ private slots:
         QTest::keyClick(w->eEq, Qt::Key_Return);
         openVisuals(w);
         QTest::mouseClick(w->cbShwPrg, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w.scene().ShwPrg);
+        QVERIFY(w.scene().Options.ShwPrg);
         QSignalSpy positions(w->pbRnd, &QProgressBar::valueChanged);
         w.scene().NeedRedraw = true;
         w.tick();
