@@ -78,8 +78,8 @@ TEST(SessionSettings, EveryOptionIsWrittenReadAndCompared) {
     }
 }
 
-// A file written before keeps its meaning: every key of the options is read as it always was
-// named, into the member it always filled, and written back alike.
+// The settings file's keys of the options, spelled out: each fills its own member and is written
+// back alike, so that a file written by another version of the program keeps its meaning.
 TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
     const SettingsMap file = {
         {"Render/ColorBySign", "true"},
