@@ -32,11 +32,7 @@ void TForm1::ConnectViewsHandlers() {
 
 // The fields of both option pages show what is in force; typing not yet applied is dropped.
 void TForm1::pcOptionsEnter() {
-    const SceneState& s = Scene();
-    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
-    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
-    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
-    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
+    ShowVisualsFieldsInForce();
     ShowCenter(true, true, true);
     ShowRadius();
 }
