@@ -73,7 +73,7 @@ void BM_WindowRotationFrame(benchmark::State& state) {
     if (state.range(1) == 2)
         form->ProgressStepTime = std::chrono::milliseconds(0);
     SceneState& s = form->Scene();
-    if (s.Options.rr.GrdDns != density || s.ShwPrg != progress) {
+    if (s.Options.rr.GrdDns != density || s.Options.ShwPrg != progress) {
         state.SkipWithError("the Visuals page did not take the settings");
         return;
     }

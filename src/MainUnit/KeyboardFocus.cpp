@@ -91,11 +91,7 @@ QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
 
 // The fields of both option pages show what is in force; typing not yet applied is dropped.
 void TForm1::pcOptionsEnter() {
-    const SceneState& s = Scene();
-    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
-    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
-    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
-    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
+    ShowVisualsFieldsInForce();
     tsViews->ShowInForce();
 }
 

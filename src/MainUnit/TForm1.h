@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ImageView;
 class MaskEdit;
@@ -35,6 +36,7 @@ class QtPictureSource;
 class QKeyEvent;
 class SessionKeeper;
 struct RememberedSession;
+struct DisplayOptions;
 struct WindowPlacement;
 
 // The program's one window. Its controls are public, as on a form designer's form: the handlers
@@ -180,7 +182,6 @@ private:
     void NoticeSession();
     QString RestoreSession(const QString& path);
     void ShowRestored(const RememberedSession& remembered, bool drawn);
-    void ShowVisualsInForce();
     void PlaceWindow(const WindowPlacement& place);
 
     // Mouse on the graph.
@@ -215,11 +216,16 @@ private:
     void rbRenderClick();
     void rbWireframeClick();
     void MoveAccelerators(bool toRender);
-    std::array<MaskEdit*, 4> DigitFields() const;
+    void ConnectOptionBoxes();
+    void ConnectArrows(SpinButton* arrows, MaskEdit* field);
+    std::vector<MaskEdit*> DigitFields() const;
     int AppliedValue(const MaskEdit* field);
     void EndDigitEdit(MaskEdit* field);
     void StepField(MaskEdit* field, int step, int low, int high);
+    DisplayOptions VisualsOnPage();
     void bVisualsUpdateClick();
+    void ShowVisualsInForce();
+    void ShowVisualsFieldsInForce();
 
     // The options area got the focus.
     void pcOptionsEnter();

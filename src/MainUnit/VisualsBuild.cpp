@@ -5,15 +5,13 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/MaskEdit.h"
 #include "MainUnit/widgets/SpinButton.h"
-#include "model/DisplayOptions.h"
-#include "model/SceneState.h"
+#include "model/DisplayOptionTable.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -27,29 +25,33 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
     return box;
 }
 
-// The four boxes of both groups, top to bottom: colour by sign, positive, negative, definition
-// set. The keyboard accelerators start in the render group.
-void makeSignBoxes(QWidget* parent, const ModeOptions& d, bool accelerated,
-                   const std::array<QCheckBox**, 4>& boxes) {
-    const struct {
-        const texts::Caption2& caption;
-        bool checked;
-    } rows[4] = {{texts::ColDifValAtStart, d.ColDifVal},
-                 {texts::ShwPosVal, d.ShwPosVal},
-                 {texts::ShwNegVal, d.ShwNegVal},
-                 {texts::ShwDefSet, d.ShwDefSet}};
-    for (int k = 0; k < 4; ++k) {
-        const char* caption = accelerated ? rows[k].caption.Accelerated : rows[k].caption.Plain;
-        *boxes[k] = makeCheckBox(parent, caption, 8, 24 + 16 * k, 140, rows[k].checked);
-    }
+// The box of a display option, named after its control and checked as the option starts.
+QCheckBox* makeOptionBox(QWidget* parent, const char* control, const char* caption, int left,
+                         int top, int width) {
+    QCheckBox* box =
+        makeCheckBox(parent, caption, left, top, width, OptionOfControl(control).Default != 0);
+    box->setObjectName(QString::fromLatin1(control));
+    return box;
 }
 
-// A field of one or two digits at `at`, with its arrows beside it; low..high are the values
-// that can be typed.
-void makeNumberRow(QWidget* parent, int digits, int low, int high, int value, QPoint at,
-                   MaskEdit*& field, SpinButton*& arrows) {
-    field = placed(new MaskEdit(digits, low, high, parent), at.x(), at.y(), 23, 21);
-    field->setText(QString::number(value));
+// One of the four boxes of a group, in row k from the top: colour by sign, positive, negative,
+// definition set. The keyboard accelerators start in the render group.
+QCheckBox* makeSignBox(QWidget* parent, const char* control, const texts::Caption2& caption,
+                       bool accelerated, int k) {
+    return makeOptionBox(parent, control, accelerated ? caption.Accelerated : caption.Plain, 8,
+                         24 + 16 * k, 140);
+}
+
+// The digit field of a number option at `at`, with its arrows beside it: as many digits as its
+// largest value has, and the values that can be typed, as the option's row gives them.
+void makeNumberRow(QWidget* parent, const char* control, QPoint at, MaskEdit*& field,
+                   SpinButton*& arrows) {
+    const DisplayOption& row = OptionOfControl(control);
+    const int digits = int(QString::number(row.Bounds.High).size());
+    field = placed(new MaskEdit(digits, row.Bounds.Low, row.Bounds.High, parent), at.x(), at.y(),
+                   23, 21);
+    field->setObjectName(QString::fromLatin1(control));
+    field->setText(QString::number(row.Default));
     arrows = placed(new SpinButton(parent), at.x() + 24, at.y(), 15, 23);
 }
 
@@ -57,9 +59,6 @@ void makeNumberRow(QWidget* parent, int digits, int low, int high, int value, QP
 int numberColumn(const QLabel* baseSize, const QLabel* density) {
     return std::max({232, rightOf(baseSize, LabelGap), rightOf(density, LabelGap)});
 }
-
-// The controls start with the options that the scene starts with.
-const DisplayOptions Design;
 
 } // namespace
 
@@ -79,30 +78,32 @@ void TForm1::BuildVisualsPage() {
 
 void TForm1::BuildRenderGroup() {
     QWidget* g = gbRender;
-    const ModeOptions& d = Design.rr;
-    makeSignBoxes(g, d, true, {&cbrrColDifVal, &cbrrShwPosVal, &cbrrShwNegVal, &cbrrShwDefSet});
+    cbrrColDifVal = makeSignBox(g, "cbrrColDifVal", texts::ColDifValAtStart, true, 0);
+    cbrrShwPosVal = makeSignBox(g, "cbrrShwPosVal", texts::ShwPosVal, true, 1);
+    cbrrShwNegVal = makeSignBox(g, "cbrrShwNegVal", texts::ShwNegVal, true, 2);
+    cbrrShwDefSet = makeSignBox(g, "cbrrShwDefSet", texts::ShwDefSet, true, 3);
     // Shown as the page was designed, never enabled: smooth bounds were not built.
     cbrrSmthBnds = makeCheckBox(g, "Smooth bounds", 8, 88, 140, false);
     cbrrSmthBnds->setEnabled(false);
-    cbBasAllVis = makeCheckBox(g, "Bases &allways visible", 152, 72, 120, Design.BasAllVis);
-    cbShwPrg = makeCheckBox(g, "Show progres&s", 152, 88, 97, ShwPrgAtStart);
+    cbBasAllVis = makeOptionBox(g, "cbBasAllVis", "Bases &allways visible", 152, 72, 120);
+    cbShwPrg = makeOptionBox(g, "cbShwPrg", "Show progres&s", 152, 88, 97);
     larrBaseSize = makeLabel<AccelLabel>(g, QStringLiteral("&Base size:"), 181, 24);
     laGridDens1 = makeLabel<AccelLabel>(g, QStringLiteral("&Gridlines density:"), 150, 48);
     const int column = numberColumn(larrBaseSize, laGridDens1);
-    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, {column, 24}, merrBaseSize, sbrrBaseSize);
-    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, {column, 48}, merrGrdDns,
-                  sbrrGrdDns);
+    makeNumberRow(g, "merrBaseSize", {column, 24}, merrBaseSize, sbrrBaseSize);
+    makeNumberRow(g, "merrGrdDns", {column, 48}, merrGrdDns, sbrrGrdDns);
 }
 
 void TForm1::BuildWireframeGroup() {
     QWidget* g = gbWireframe;
-    const ModeOptions& d = Design.wf;
-    makeSignBoxes(g, d, false, {&cbwfColDifVal, &cbwfShwPosVal, &cbwfShwNegVal, &cbwfShwDefSet});
-    cbwfShwRngBox = makeCheckBox(g, "Show range bo&x", 8, 88, 140, Design.wfShwRngBox);
+    cbwfColDifVal = makeSignBox(g, "cbwfColDifVal", texts::ColDifValAtStart, false, 0);
+    cbwfShwPosVal = makeSignBox(g, "cbwfShwPosVal", texts::ShwPosVal, false, 1);
+    cbwfShwNegVal = makeSignBox(g, "cbwfShwNegVal", texts::ShwNegVal, false, 2);
+    cbwfShwDefSet = makeSignBox(g, "cbwfShwDefSet", texts::ShwDefSet, false, 3);
+    cbwfShwRngBox = makeOptionBox(g, "cbwfShwRngBox", "Show range bo&x", 8, 88, 140);
     lawfBaseSize = makeLabel(g, QStringLiteral("Base size:"), 176, 24);
     laGridDens2 = makeLabel(g, QStringLiteral("Gridlines density:"), 150, 48);
     const int column = numberColumn(lawfBaseSize, laGridDens2);
-    makeNumberRow(g, 1, 0, MaxBaseSize, d.BaseSize, {column, 24}, mewfBaseSize, sbwfBaseSize);
-    makeNumberRow(g, 2, MinGridDensity, MaxGridDensity, d.GrdDns, {column, 48}, mewfGrdDns,
-                  sbwfGrdDns);
+    makeNumberRow(g, "mewfBaseSize", {column, 24}, mewfBaseSize, sbwfBaseSize);
+    makeNumberRow(g, "mewfGrdDns", {column, 48}, mewfGrdDns, sbwfGrdDns);
 }

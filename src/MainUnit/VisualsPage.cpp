@@ -4,48 +4,62 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/MaskEdit.h"
 #include "MainUnit/widgets/SpinButton.h"
+#include "model/DisplayOptionTable.h"
 #include "model/PageCommands.h"
-#include "model/SceneState.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The control that shows the option; every row has one on the page.
+template <class Control> Control* controlOf(const QWidget* form, const DisplayOption& row) {
+    auto* control = form->findChild<Control*>(QString::fromStdString(row.Control));
+    if (!control)
+        throw std::logic_error("the Visuals page has no control " + row.Control);
+    return control;
+}
+
+} // namespace
 
 void TForm1::ConnectVisualsHandlers() {
-    connect(cbrrShwPosVal, &QCheckBox::clicked, this,
-            [this] { KeepOneOfPair(cbrrShwPosVal, cbrrShwNegVal); });
-    connect(cbrrShwNegVal, &QCheckBox::clicked, this,
-            [this] { KeepOneOfPair(cbrrShwNegVal, cbrrShwPosVal); });
-    connect(cbwfShwPosVal, &QCheckBox::clicked, this,
-            [this] { KeepOneOfPair(cbwfShwPosVal, cbwfShwNegVal); });
-    connect(cbwfShwNegVal, &QCheckBox::clicked, this,
-            [this] { KeepOneOfPair(cbwfShwNegVal, cbwfShwPosVal); });
+    ConnectOptionBoxes();
     connect(cbShwPrg, &QCheckBox::toggled, this, &TForm1::cbShwPrgClick);
     connect(rbRender, &QRadioButton::clicked, this, &TForm1::rbRenderClick);
     connect(rbWireframe, &QRadioButton::clicked, this, &TForm1::rbWireframeClick);
 
     for (MaskEdit* field : DigitFields())
         connect(field, &MaskEdit::editLeft, this, [this, field] { EndDigitEdit(field); });
-
-    // Render base size goes down to 0, the wireframe one only to 5; densities step by 5.
-    connect(sbrrBaseSize, &SpinButton::downClicked, this,
-            [this] { StepField(merrBaseSize, -1, 0, MaxBaseSize); });
-    connect(sbrrBaseSize, &SpinButton::upClicked, this,
-            [this] { StepField(merrBaseSize, 1, 0, MaxBaseSize); });
-    connect(sbwfBaseSize, &SpinButton::downClicked, this,
-            [this] { StepField(mewfBaseSize, -1, 5, MaxBaseSize); });
-    connect(sbwfBaseSize, &SpinButton::upClicked, this,
-            [this] { StepField(mewfBaseSize, 1, 5, MaxBaseSize); });
-    connect(sbrrGrdDns, &SpinButton::downClicked, this,
-            [this] { StepField(merrGrdDns, -5, MinGridDensity, MaxGridDensity); });
-    connect(sbrrGrdDns, &SpinButton::upClicked, this,
-            [this] { StepField(merrGrdDns, 5, MinGridDensity, MaxGridDensity); });
-    connect(sbwfGrdDns, &SpinButton::downClicked, this,
-            [this] { StepField(mewfGrdDns, -5, MinGridDensity, MaxGridDensity); });
-    connect(sbwfGrdDns, &SpinButton::upClicked, this,
-            [this] { StepField(mewfGrdDns, 5, MinGridDensity, MaxGridDensity); });
+    ConnectArrows(sbrrBaseSize, merrBaseSize);
+    ConnectArrows(sbwfBaseSize, mewfBaseSize);
+    ConnectArrows(sbrrGrdDns, merrGrdDns);
+    ConnectArrows(sbwfGrdDns, mewfGrdDns);
 
     connect(bVisualsUpdate, &QPushButton::clicked, this, &TForm1::bVisualsUpdateClick);
+}
+
+// Each box of a pair keeps itself checked while its partner is off.
+void TForm1::ConnectOptionBoxes() {
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        const DisplayOption* partner = PartnerOf(row);
+        if (!partner)
+            continue;
+        QCheckBox* box = controlOf<QCheckBox>(this, row);
+        QCheckBox* other = controlOf<QCheckBox>(this, *partner);
+        connect(box, &QCheckBox::clicked, this, [this, box, other] { KeepOneOfPair(box, other); });
+    }
+}
+
+// The arrows step the field by its option's step, within the bounds its row gives them.
+void TForm1::ConnectArrows(SpinButton* arrows, MaskEdit* field) {
+    const NumberBounds& b = OptionOfControl(field->objectName().toStdString()).Bounds;
+    connect(arrows, &SpinButton::downClicked, this,
+            [this, field, b] { StepField(field, -b.Step, b.ArrowLow, b.High); });
+    connect(arrows, &SpinButton::upClicked, this,
+            [this, field, b] { StepField(field, b.Step, b.ArrowLow, b.High); });
 }
 
 // A mode that shows neither positive nor negative values would show nothing: the box just
@@ -56,7 +70,7 @@ void TForm1::KeepOneOfPair(QCheckBox* clicked, QCheckBox* other) {
 }
 
 void TForm1::cbShwPrgClick() {
-    Scene().ShwPrg = cbShwPrg->isChecked();
+    Scene().Options.ShwPrg = cbShwPrg->isChecked();
 }
 
 // The radio buttons only move the accelerators of four check boxes to the chosen group, in the
@@ -85,19 +99,18 @@ void TForm1::MoveAccelerators(bool toRender) {
             QString::fromLatin1(b.accelerated ? b.caption.Accelerated : b.caption.Plain));
 }
 
-// The render and wireframe base sizes, then the render and wireframe densities.
-std::array<MaskEdit*, 4> TForm1::DigitFields() const {
-    return {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns};
+// The digit fields of the number options, as the table lists them.
+std::vector<MaskEdit*> TForm1::DigitFields() const {
+    std::vector<MaskEdit*> fields;
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Kind == OptionKind::Number)
+            fields.push_back(controlOf<MaskEdit>(this, row));
+    return fields;
 }
 
 // What the field's number was when Update last applied it.
 int TForm1::AppliedValue(const MaskEdit* field) {
-    const DisplayOptions& o = Scene().Options;
-    if (field == merrBaseSize)
-        return o.rr.BaseSize;
-    if (field == mewfBaseSize)
-        return o.wf.BaseSize;
-    return field == merrGrdDns ? o.rr.GrdDns : o.wf.GrdDns;
+    return OptionOfControl(field->objectName().toStdString()).Get(Scene().Options);
 }
 
 // The user is done with the field: a number that cannot be applied, incomplete or out of
@@ -119,19 +132,38 @@ void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
     field->selectAll();
 }
 
+// The options as the controls hold them; the progress box, which applies at once, as in force.
+DisplayOptions TForm1::VisualsOnPage() {
+    DisplayOptions page = Scene().Options;
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        if (row.Effect == OptionEffect::AtOnce)
+            continue;
+        if (row.Kind == OptionKind::Box)
+            row.Set(page, controlOf<QCheckBox>(this, row)->isChecked());
+        else
+            row.Set(page, controlOf<MaskEdit>(this, row)->value());
+    }
+    return page;
+}
+
 // Update: the page as it stands, both modes, is what the scene takes.
 void TForm1::bVisualsUpdateClick() {
     for (MaskEdit* field : DigitFields())
         EndDigitEdit(field);
-    DisplayOptions page;
-    page.BasAllVis = cbBasAllVis->isChecked();
-    page.wfShwRngBox = cbwfShwRngBox->isChecked();
-    page.rr = {cbrrColDifVal->isChecked(),     cbrrShwNegVal->isChecked(),
-               cbrrShwPosVal->isChecked(),     cbrrShwDefSet->isChecked(),
-               int32_t(merrBaseSize->value()), int32_t(merrGrdDns->value())};
-    page.wf = {cbwfColDifVal->isChecked(),     cbwfShwNegVal->isChecked(),
-               cbwfShwPosVal->isChecked(),     cbwfShwDefSet->isChecked(),
-               int32_t(mewfBaseSize->value()), int32_t(mewfGrdDns->value())};
-    ApplyVisuals(Scene(), page);
+    ApplyVisuals(Scene(), VisualsOnPage());
     ShowValueNote();
+}
+
+// The check boxes show the options in force, so that the next Update keeps them.
+void TForm1::ShowVisualsInForce() {
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Kind == OptionKind::Box)
+            controlOf<QCheckBox>(this, row)->setChecked(row.Get(Scene().Options) != 0);
+}
+
+// The digit fields show the numbers in force; typing not yet applied is dropped.
+void TForm1::ShowVisualsFieldsInForce() {
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Kind == OptionKind::Number)
+            controlOf<MaskEdit>(this, row)->setText(QString::number(row.Get(Scene().Options)));
 }

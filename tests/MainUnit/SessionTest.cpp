@@ -8,7 +8,9 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"
+#include "model/DisplayOptionTable.h"
 #include "model/SessionSettings.h"
+#include "support/OptionValues.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -162,7 +164,7 @@ private slots:
         QCOMPARE(s.Options.rr.GrdDns, 45);
         QVERIFY(!s.Options.rr.ShwDefSet);
         QVERIFY(!s.Options.wfShwRngBox);
-        QVERIFY(s.ShwPrg);
+        QVERIFY(s.Options.ShwPrg);
         // The grids were sampled from the equation over the restored set: the corner of the
         // render grid is (0.5 - 1, 0 - 1), where x*y is 0.5.
         QVERIFY(s.Samples[0][0][0].Defined);
@@ -181,6 +183,35 @@ private slots:
         w->eEq->setFocus();
         QTest::keyClick(w->eEq, Qt::Key_Up);
         QCOMPARE(w->eEq->text(), QString("sin(x)*y"));
+    }
+
+    // Every option of the table comes back from the file into the scene and onto its control, so
+    // that the next Update keeps it. The boxes of a pair cannot both be off: the second of each
+    // pair changes in a file of its own.
+    void everyOptionComesBackOnItsControl() {
+        for (bool secondOfAPair : {false, true}) {
+            RememberedSession session;
+            for (const DisplayOption& row : DisplayOptionTable()) {
+                const DisplayOption* partner = PartnerOf(row);
+                if ((partner && partner < &row) == secondOfAPair)
+                    row.Set(session.Options, OtherValue(row));
+            }
+            const QString path = freshPath();
+            QCOMPARE(WriteSettingsFile(path, WriteSession(session)), QString());
+            KeptWindow w(path, true);
+            QCOMPARE(w.note, QString());
+            w->bVisualsUpdate->click();
+            for (const DisplayOption& row : DisplayOptionTable()) {
+                const QString name = QString::fromStdString(row.Control);
+                const int32_t value = row.Get(session.Options);
+                QVERIFY2(row.Get(w.scene().Options) == value, qPrintable(name));
+                if (row.Kind == OptionKind::Box)
+                    QVERIFY2(w->findChild<QCheckBox*>(name)->isChecked() == (value != 0),
+                             qPrintable(name));
+                else
+                    QCOMPARE(w->findChild<MaskEdit*>(name)->text(), QString::number(value));
+            }
+        }
     }
 
     // A burst of changes is written once, after the changes stop, with the last of them.
@@ -296,7 +327,7 @@ private slots:
         QCOMPARE(w.scene().Tilt, tilt);
         QCOMPARE(w.scene().Options.rr.GrdDns, density);
         QCOMPARE(w->merrGrdDns->text(), QString::number(density));
-        QCOMPARE(w.scene().ShwPrg, false);
+        QCOMPARE(w.scene().Options.ShwPrg, false);
 
         draw(w->eEq, "x+y");
         QCOMPARE(w->windowTitle(), captionOf("x+y"));

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(s.Options.rr.ShwDefSet, w->cbrrShwDefSet->isChecked());
         QCOMPARE(s.Options.wf.ShwDefSet, w->cbwfShwDefSet->isChecked());
         QCOMPARE(s.Options.wfShwRngBox, w->cbwfShwRngBox->isChecked());
-        QCOMPARE(s.ShwPrg, w->cbShwPrg->isChecked());
+        QCOMPARE(s.Options.ShwPrg, w->cbShwPrg->isChecked());
         QCOMPARE(s.Options.rr.BaseSize, w->merrBaseSize->value());
         QCOMPARE(s.Options.wf.BaseSize, w->mewfBaseSize->value());
         QCOMPARE(s.Options.rr.GrdDns, w->merrGrdDns->value());

@@ -5,6 +5,8 @@
 #include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "model/DisplayOptionTable.h"
+#include "support/OptionValues.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -211,6 +213,41 @@ private slots:
         QCOMPARE(w->DefaultButton(), w->bVisualsUpdate);
     }
 
+    // Every option of the table has its control, found by the name its row gives, showing the
+    // start-up value. Update takes each from its control, back and forth; the progress box
+    // applies at once, and Update leaves it to the box.
+    void everyOptionHasItsControl() {
+        Window w;
+        openVisuals(w);
+        SceneState& s = w.scene();
+        for (const DisplayOption& row : DisplayOptionTable()) {
+            const QString name = QString::fromStdString(row.Control);
+            auto* box = w->findChild<QCheckBox*>(name);
+            auto* field = w->findChild<MaskEdit*>(name);
+            QVERIFY2(row.Kind == OptionKind::Box ? box != nullptr : field != nullptr,
+                     qPrintable(name));
+            auto show = [&](int32_t value) {
+                if (box)
+                    box->setChecked(value != 0);
+                else
+                    field->setText(QString::number(value));
+            };
+            QCOMPARE(box ? int32_t(box->isChecked()) : field->maskedText().toInt(), row.Default);
+            for (int32_t value : {OtherValue(row), row.Default}) {
+                show(value);
+                if (row.Effect != OptionEffect::AtOnce)
+                    w->bVisualsUpdate->click();
+                QVERIFY2(row.Get(s.Options) == value, qPrintable(name));
+            }
+            if (row.Effect == OptionEffect::AtOnce) {
+                row.Set(s.Options, OtherValue(row));
+                w->bVisualsUpdate->click();
+                QVERIFY2(row.Get(s.Options) == OtherValue(row), qPrintable(name));
+                row.Set(s.Options, row.Default);
+            }
+        }
+    }
+
     // A new density resamples its grid at once; a repaint is asked for only when an option of
     // the mode being drawn changed.
     void updateAppliesThePage() {
@@ -253,7 +290,7 @@ private slots:
         QTest::keyClick(w->eEq, Qt::Key_Return);
         openVisuals(w);
         QTest::mouseClick(w->cbShwPrg, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w.scene().ShwPrg);
+        QVERIFY(w.scene().Options.ShwPrg);
         QSignalSpy positions(w->pbRnd, &QProgressBar::valueChanged);
         w.scene().NeedRedraw = true;
         w.tick();
