@@ -4,8 +4,7 @@
 
 #include "MainUnit/TForm1.h"
 #include "MainUnit/pages/ViewsPage.h"
-#include "MainUnit/widgets/MaskEdit.h"
-#include "model/SceneState.h"
+#include "MainUnit/pages/VisualsPage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,15 +51,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The accelerators of "&Gridlines density:" and "&Base size:" on the Visuals page; they always
-// lead to the render group's fields. The key goes on to the focused control as well.
+// The accelerators of the Visuals page's labels, while the page is shown. The key goes on to the
+// focused control as well.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!modifiers.testFlag(Qt::AltModifier) || pcOptions->currentWidget() != tsVisuals)
-        return;
-    if (key == Qt::Key_G)
-        merrGrdDns->setFocus(Qt::ShortcutFocusReason);
-    else if (key == Qt::Key_B)
-        merrBaseSize->setFocus(Qt::ShortcutFocusReason);
+    if (modifiers.testFlag(Qt::AltModifier) && pcOptions->currentWidget() == tsVisuals)
+        tsVisuals->TakeLabelAccelerator(key);
 }
 
 void TForm1::SetDefaultButton(QPushButton* button) {
@@ -83,15 +78,12 @@ QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
         return bDraw;
     if (QPushButton* button = tsViews->DefaultButtonFor(field))
         return button;
-    for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
-        if (field == edit)
-            return bVisualsUpdate;
-    return nullptr;
+    return tsVisuals->DefaultButtonFor(field);
 }
 
 // The fields of both option pages show what is in force; typing not yet applied is dropped.
 void TForm1::pcOptionsEnter() {
-    ShowVisualsFieldsInForce();
+    tsVisuals->ShowFieldsInForce();
     tsViews->ShowInForce();
 }
 

@@ -4,28 +4,22 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class ImageView;
-class MaskEdit;
-class SpinButton;
 class EquationPage;
+class VisualsPage;
 class ViewsPage;
 class QAction;
-class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 struct SceneState;
@@ -36,12 +30,13 @@ class QtPictureSource;
 class QKeyEvent;
 class SessionKeeper;
 struct RememberedSession;
-struct DisplayOptions;
 struct WindowPlacement;
 
-// The program's one window. Its controls are public, as on a form designer's form: the handlers
-// and the tests reach them by name. The handlers turn events into calls on the scene state and
-// its flags; the 10 ms timer does all repainting of the graph.
+// The program's one window: the graph between its two icon strips, the status and equation rows,
+// and the options area, whose pages are widgets of their own that own their controls and
+// handlers. Its controls are public, as on a form designer's form: the handlers and the tests
+// reach them by name. The handlers turn events into calls on the scene state and its flags; the
+// 10 ms timer does all repainting of the graph.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -72,39 +67,8 @@ public:
     // Options area.
     QTabWidget* pcOptions = nullptr;
     EquationPage* tsEq = nullptr;
-    QWidget* tsVisuals = nullptr;
+    VisualsPage* tsVisuals = nullptr;
     ViewsPage* tsViews = nullptr;
-
-    // Visuals page.
-    QRadioButton* rbRender = nullptr;
-    QRadioButton* rbWireframe = nullptr;
-    QGroupBox* gbRender = nullptr;
-    QGroupBox* gbWireframe = nullptr;
-    QPushButton* bVisualsUpdate = nullptr;
-    QCheckBox* cbrrColDifVal = nullptr;
-    QCheckBox* cbrrShwPosVal = nullptr;
-    QCheckBox* cbrrShwNegVal = nullptr;
-    QCheckBox* cbrrShwDefSet = nullptr;
-    QCheckBox* cbrrSmthBnds = nullptr;
-    QCheckBox* cbBasAllVis = nullptr;
-    QCheckBox* cbShwPrg = nullptr;
-    QLabel* larrBaseSize = nullptr;
-    MaskEdit* merrBaseSize = nullptr;
-    SpinButton* sbrrBaseSize = nullptr;
-    QLabel* laGridDens1 = nullptr;
-    MaskEdit* merrGrdDns = nullptr;
-    SpinButton* sbrrGrdDns = nullptr;
-    QCheckBox* cbwfColDifVal = nullptr;
-    QCheckBox* cbwfShwPosVal = nullptr;
-    QCheckBox* cbwfShwNegVal = nullptr;
-    QCheckBox* cbwfShwDefSet = nullptr;
-    QCheckBox* cbwfShwRngBox = nullptr;
-    QLabel* lawfBaseSize = nullptr;
-    MaskEdit* mewfBaseSize = nullptr;
-    SpinButton* sbwfBaseSize = nullptr;
-    QLabel* laGridDens2 = nullptr;
-    MaskEdit* mewfGrdDns = nullptr;
-    SpinButton* sbwfGrdDns = nullptr;
 
     QTimer* Timer1 = nullptr;
 
@@ -146,12 +110,8 @@ private:
     void BuildDrawingPanel();
     void BuildEntryRows();
     void BuildOptions();
-    void BuildVisualsPage();
-    void BuildRenderGroup();
-    void BuildWireframeGroup();
     void BuildTabOrder();
     void ConnectHandlers();
-    void ConnectVisualsHandlers();
 
     void FormCreate();
     // The screen's density: the canvases of the graph and the strips at its pixel ratio, and
@@ -209,23 +169,6 @@ private:
     void iViewsMenuMouseDown(int x, int y);
     void iViewsMenuMouseMove(int x, int y);
     void DrawAboutPage();
-
-    // Visuals page.
-    void KeepOneOfPair(QCheckBox* clicked, QCheckBox* other);
-    void cbShwPrgClick();
-    void rbRenderClick();
-    void rbWireframeClick();
-    void MoveAccelerators(bool toRender);
-    void ConnectOptionBoxes();
-    void ConnectArrows(SpinButton* arrows, MaskEdit* field);
-    std::vector<MaskEdit*> DigitFields() const;
-    int AppliedValue(const MaskEdit* field);
-    void EndDigitEdit(MaskEdit* field);
-    void StepField(MaskEdit* field, int step, int low, int high);
-    DisplayOptions VisualsOnPage();
-    void bVisualsUpdateClick();
-    void ShowVisualsInForce();
-    void ShowVisualsFieldsInForce();
 
     // The options area got the focus.
     void pcOptionsEnter();

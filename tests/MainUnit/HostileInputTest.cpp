@@ -242,17 +242,17 @@ private slots:
         drawEquation(w, "sin(3*x)*cos(2*y)");
         w->pcOptions->setCurrentWidget(w->tsVisuals);
         // The masks overwrite digit by digit from the start, so the field is never incomplete.
-        const std::pair<MaskEdit*, QString> typed[] = {{w->merrGrdDns, density},
-                                                       {w->mewfGrdDns, density},
-                                                       {w->merrBaseSize, baseSize},
-                                                       {w->mewfBaseSize, baseSize}};
+        const std::pair<MaskEdit*, QString> typed[] = {{w->tsVisuals->merrGrdDns, density},
+                                                       {w->tsVisuals->mewfGrdDns, density},
+                                                       {w->tsVisuals->merrBaseSize, baseSize},
+                                                       {w->tsVisuals->mewfBaseSize, baseSize}};
         for (const auto& [field, digits] : typed) {
             field->setFocus();
             field->setCursorPosition(0);
             QTest::keyClicks(field, digits);
         }
-        w->cbBasAllVis->setChecked(false);
-        w->bVisualsUpdate->click();
+        w->tsVisuals->cbBasAllVis->setChecked(false);
+        w->tsVisuals->bVisualsUpdate->click();
         const SceneState& s = w.scene();
         QCOMPARE(s.Options.rr.GrdDns, density.toInt());
         QCOMPARE(s.Options.wf.GrdDns, density.toInt());

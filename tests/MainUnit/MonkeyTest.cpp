@@ -62,10 +62,10 @@ private:
                                               w_->tsViews->eRadX,
                                               w_->tsViews->eRadY,
                                               w_->tsViews->eRadZ,
-                                              w_->merrGrdDns,
-                                              w_->mewfGrdDns,
-                                              w_->merrBaseSize,
-                                              w_->mewfBaseSize};
+                                              w_->tsVisuals->merrGrdDns,
+                                              w_->tsVisuals->mewfGrdDns,
+                                              w_->tsVisuals->merrBaseSize,
+                                              w_->tsVisuals->mewfBaseSize};
         static const QString characters = QStringLiteral("0123456789.,+-*/^()xye#sinlogpwr ");
         static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                        Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,
@@ -126,20 +126,27 @@ private:
     }
 
     QString clickControl() {
-        const std::vector<QAbstractButton*> controls = {
-            w_->bDraw,          w_->tsViews->bViewsUpdate,
-            w_->bVisualsUpdate, w_->tsEq->bIntegrate,
-            w_->cbrrColDifVal,  w_->cbrrShwPosVal,
-            w_->cbrrShwNegVal,  w_->cbrrShwDefSet,
-            w_->cbBasAllVis,    w_->cbShwPrg,
-            w_->cbwfColDifVal,  w_->cbwfShwPosVal,
-            w_->cbwfShwNegVal,  w_->cbwfShwDefSet,
-            w_->cbwfShwRngBox,  w_->rbRender,
-            w_->rbWireframe};
+        const std::vector<QAbstractButton*> controls = {w_->bDraw,
+                                                        w_->tsViews->bViewsUpdate,
+                                                        w_->tsVisuals->bVisualsUpdate,
+                                                        w_->tsEq->bIntegrate,
+                                                        w_->tsVisuals->cbrrColDifVal,
+                                                        w_->tsVisuals->cbrrShwPosVal,
+                                                        w_->tsVisuals->cbrrShwNegVal,
+                                                        w_->tsVisuals->cbrrShwDefSet,
+                                                        w_->tsVisuals->cbBasAllVis,
+                                                        w_->tsVisuals->cbShwPrg,
+                                                        w_->tsVisuals->cbwfColDifVal,
+                                                        w_->tsVisuals->cbwfShwPosVal,
+                                                        w_->tsVisuals->cbwfShwNegVal,
+                                                        w_->tsVisuals->cbwfShwDefSet,
+                                                        w_->tsVisuals->cbwfShwRngBox,
+                                                        w_->tsVisuals->rbRender,
+                                                        w_->tsVisuals->rbWireframe};
         const int k = pick(int(controls.size()) + 4);
         if (k >= int(controls.size())) {
-            SpinButton* spins[] = {w_->sbrrBaseSize, w_->sbrrGrdDns, w_->sbwfBaseSize,
-                                   w_->sbwfGrdDns};
+            SpinButton* spins[] = {w_->tsVisuals->sbrrBaseSize, w_->tsVisuals->sbrrGrdDns,
+                                   w_->tsVisuals->sbwfBaseSize, w_->tsVisuals->sbwfGrdDns};
             SpinButton* spin = spins[k - int(controls.size())];
             const bool up = pick(2) == 0;
             (up ? spin->upButton() : spin->downButton())->click();
@@ -182,10 +189,10 @@ QString brokenFieldState(const Window& w) {
         MaskEdit* field;
         int low;
         int high;
-    } fields[] = {{w->merrGrdDns, MinGridDensity, MaxGridDensity},
-                  {w->mewfGrdDns, MinGridDensity, MaxGridDensity},
-                  {w->merrBaseSize, 0, MaxBaseSize},
-                  {w->mewfBaseSize, 0, MaxBaseSize}};
+    } fields[] = {{w->tsVisuals->merrGrdDns, MinGridDensity, MaxGridDensity},
+                  {w->tsVisuals->mewfGrdDns, MinGridDensity, MaxGridDensity},
+                  {w->tsVisuals->merrBaseSize, 0, MaxBaseSize},
+                  {w->tsVisuals->mewfBaseSize, 0, MaxBaseSize}};
     for (const auto& f : fields) {
         const QString text = f.field->maskedText();
         const bool applicable = !text.contains(QLatin1Char(' ')) && f.field->value() >= f.low &&
@@ -206,10 +213,10 @@ void nameControls(const Window& w) {
     w->tsViews->eRadX->setObjectName("eRadX");
     w->tsViews->eRadY->setObjectName("eRadY");
     w->tsViews->eRadZ->setObjectName("eRadZ");
-    w->merrGrdDns->setObjectName("merrGrdDns");
-    w->mewfGrdDns->setObjectName("mewfGrdDns");
-    w->merrBaseSize->setObjectName("merrBaseSize");
-    w->mewfBaseSize->setObjectName("mewfBaseSize");
+    w->tsVisuals->merrGrdDns->setObjectName("merrGrdDns");
+    w->tsVisuals->mewfGrdDns->setObjectName("mewfGrdDns");
+    w->tsVisuals->merrBaseSize->setObjectName("merrBaseSize");
+    w->tsVisuals->mewfBaseSize->setObjectName("mewfBaseSize");
 }
 
 } // namespace

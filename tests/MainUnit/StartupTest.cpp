@@ -127,36 +127,36 @@ private slots:
             bool checked;
         };
         const Row rows[] = {
-            {"rbRender", w->rbRender, "&Render mode", true},
-            {"rbWireframe", w->rbWireframe, "Wire&frame mode", false},
-            {"cbrrColDifVal", w->cbrrColDifVal, "&Color differented values", false},
-            {"cbrrShwPosVal", w->cbrrShwPosVal, "Show &positive values", true},
-            {"cbrrShwNegVal", w->cbrrShwNegVal, "Show &negative values", true},
-            {"cbrrShwDefSet", w->cbrrShwDefSet, "Show &definition set", true},
-            {"cbrrSmthBnds", w->cbrrSmthBnds, "Smooth bounds", false},
-            {"cbBasAllVis", w->cbBasAllVis, "Bases &allways visible", true},
-            {"cbShwPrg", w->cbShwPrg, "Show progres&s", false},
-            {"cbwfColDifVal", w->cbwfColDifVal, "Color differented values", false},
-            {"cbwfShwPosVal", w->cbwfShwPosVal, "Show positive values", true},
-            {"cbwfShwNegVal", w->cbwfShwNegVal, "Show negative values", true},
-            {"cbwfShwDefSet", w->cbwfShwDefSet, "Show definition set", true},
-            {"cbwfShwRngBox", w->cbwfShwRngBox, "Show range bo&x", true},
-            {"bVisualsUpdate", w->bVisualsUpdate, "&Update", false},
+            {"rbRender", w->tsVisuals->rbRender, "&Render mode", true},
+            {"rbWireframe", w->tsVisuals->rbWireframe, "Wire&frame mode", false},
+            {"cbrrColDifVal", w->tsVisuals->cbrrColDifVal, "&Color differented values", false},
+            {"cbrrShwPosVal", w->tsVisuals->cbrrShwPosVal, "Show &positive values", true},
+            {"cbrrShwNegVal", w->tsVisuals->cbrrShwNegVal, "Show &negative values", true},
+            {"cbrrShwDefSet", w->tsVisuals->cbrrShwDefSet, "Show &definition set", true},
+            {"cbrrSmthBnds", w->tsVisuals->cbrrSmthBnds, "Smooth bounds", false},
+            {"cbBasAllVis", w->tsVisuals->cbBasAllVis, "Bases &allways visible", true},
+            {"cbShwPrg", w->tsVisuals->cbShwPrg, "Show progres&s", false},
+            {"cbwfColDifVal", w->tsVisuals->cbwfColDifVal, "Color differented values", false},
+            {"cbwfShwPosVal", w->tsVisuals->cbwfShwPosVal, "Show positive values", true},
+            {"cbwfShwNegVal", w->tsVisuals->cbwfShwNegVal, "Show negative values", true},
+            {"cbwfShwDefSet", w->tsVisuals->cbwfShwDefSet, "Show definition set", true},
+            {"cbwfShwRngBox", w->tsVisuals->cbwfShwRngBox, "Show range bo&x", true},
+            {"bVisualsUpdate", w->tsVisuals->bVisualsUpdate, "&Update", false},
         };
         for (const Row& row : rows) {
             QVERIFY2(row.box->text() == row.caption, row.name);
             QVERIFY2(row.box->isChecked() == row.checked, row.name);
         }
-        QVERIFY(!w->cbrrSmthBnds->isEnabled());
-        QCOMPARE(w->gbRender->title(), QString("     "));
-        QCOMPARE(w->larrBaseSize->text(), QString("&Base size:"));
-        QCOMPARE(w->laGridDens1->text(), QString("&Gridlines density:"));
-        QCOMPARE(w->lawfBaseSize->text(), QString("Base size:"));
-        QCOMPARE(w->laGridDens2->text(), QString("Gridlines density:"));
-        QCOMPARE(w->merrBaseSize->maskedText(), QString("5"));
-        QCOMPARE(w->mewfBaseSize->maskedText(), QString("5"));
-        QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
-        QCOMPARE(w->mewfGrdDns->maskedText(), QString("20"));
+        QVERIFY(!w->tsVisuals->cbrrSmthBnds->isEnabled());
+        QCOMPARE(w->tsVisuals->gbRender->title(), QString("     "));
+        QCOMPARE(w->tsVisuals->larrBaseSize->text(), QString("&Base size:"));
+        QCOMPARE(w->tsVisuals->laGridDens1->text(), QString("&Gridlines density:"));
+        QCOMPARE(w->tsVisuals->lawfBaseSize->text(), QString("Base size:"));
+        QCOMPARE(w->tsVisuals->laGridDens2->text(), QString("Gridlines density:"));
+        QCOMPARE(w->tsVisuals->merrBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->tsVisuals->mewfBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), QString("30"));
+        QCOMPARE(w->tsVisuals->mewfGrdDns->maskedText(), QString("20"));
     }
 
     void theViewsPageStartsEmpty() {
@@ -181,21 +181,21 @@ private slots:
     void theSceneStartsFromTheControls() {
         Window w;
         const SceneState& s = w.scene();
-        QCOMPARE(s.Options.BasAllVis, w->cbBasAllVis->isChecked());
-        QCOMPARE(s.Options.rr.ColDifVal, w->cbrrColDifVal->isChecked());
-        QCOMPARE(s.Options.wf.ColDifVal, w->cbwfColDifVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwNegVal, w->cbrrShwNegVal->isChecked());
-        QCOMPARE(s.Options.wf.ShwNegVal, w->cbwfShwNegVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwPosVal, w->cbrrShwPosVal->isChecked());
-        QCOMPARE(s.Options.wf.ShwPosVal, w->cbwfShwPosVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwDefSet, w->cbrrShwDefSet->isChecked());
-        QCOMPARE(s.Options.wf.ShwDefSet, w->cbwfShwDefSet->isChecked());
-        QCOMPARE(s.Options.wfShwRngBox, w->cbwfShwRngBox->isChecked());
-        QCOMPARE(s.Options.ShwPrg, w->cbShwPrg->isChecked());
-        QCOMPARE(s.Options.rr.BaseSize, w->merrBaseSize->value());
-        QCOMPARE(s.Options.wf.BaseSize, w->mewfBaseSize->value());
-        QCOMPARE(s.Options.rr.GrdDns, w->merrGrdDns->value());
-        QCOMPARE(s.Options.wf.GrdDns, w->mewfGrdDns->value());
+        QCOMPARE(s.Options.BasAllVis, w->tsVisuals->cbBasAllVis->isChecked());
+        QCOMPARE(s.Options.rr.ColDifVal, w->tsVisuals->cbrrColDifVal->isChecked());
+        QCOMPARE(s.Options.wf.ColDifVal, w->tsVisuals->cbwfColDifVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwNegVal, w->tsVisuals->cbrrShwNegVal->isChecked());
+        QCOMPARE(s.Options.wf.ShwNegVal, w->tsVisuals->cbwfShwNegVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwPosVal, w->tsVisuals->cbrrShwPosVal->isChecked());
+        QCOMPARE(s.Options.wf.ShwPosVal, w->tsVisuals->cbwfShwPosVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwDefSet, w->tsVisuals->cbrrShwDefSet->isChecked());
+        QCOMPARE(s.Options.wf.ShwDefSet, w->tsVisuals->cbwfShwDefSet->isChecked());
+        QCOMPARE(s.Options.wfShwRngBox, w->tsVisuals->cbwfShwRngBox->isChecked());
+        QCOMPARE(s.Options.ShwPrg, w->tsVisuals->cbShwPrg->isChecked());
+        QCOMPARE(s.Options.rr.BaseSize, w->tsVisuals->merrBaseSize->value());
+        QCOMPARE(s.Options.wf.BaseSize, w->tsVisuals->mewfBaseSize->value());
+        QCOMPARE(s.Options.rr.GrdDns, w->tsVisuals->merrGrdDns->value());
+        QCOMPARE(s.Options.wf.GrdDns, w->tsVisuals->mewfGrdDns->value());
         // Scale mode is selected while the drawing is Render mode's.
         QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
         QCOMPARE(s.ViewsMenu.Selected, int32_t(ItemIndex(PresetView::XZ)));

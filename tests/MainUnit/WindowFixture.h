@@ -7,6 +7,7 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/pages/VisualsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/SceneState.h"
 
