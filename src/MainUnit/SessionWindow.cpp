@@ -1,10 +1,11 @@
 // The session kept between runs: what the window hands to the settings file, and how it takes a
 // remembered session back at start-up.
 
-#include "MainUnit/ImageView.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/RememberedSession.h"
 #include "model/SessionSettings.h"
 
@@ -85,7 +86,7 @@ QString TForm1::RestoreSession(const QString& path) {
 void TForm1::ShowRestored(const RememberedSession& remembered, bool drawn) {
     // The Visuals page shows the options in force, or its next Update would take back what was
     // restored; the number fields of both pages as the options area shows them on entry.
-    ShowVisualsInForce();
+    tsVisuals->ShowBoxesInForce();
     pcOptionsEnter();
     iViewsMenu->update();
     eEq->setText(QString::fromStdString(remembered.Equation));

@@ -1,9 +1,10 @@
 // The Visuals page: what its controls do before and when Update applies them.
 
+#include "MainUnit/pages/VisualsPage.h"
+
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
-#include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "model/DisplayOptionTable.h"
 #include "model/PageCommands.h"
 
@@ -16,8 +17,8 @@
 namespace {
 
 // The control that shows the option; every row has one on the page.
-template <class Control> Control* controlOf(const QWidget* form, const DisplayOption& row) {
-    auto* control = form->findChild<Control*>(QString::fromStdString(row.Control));
+template <class Control> Control* controlOf(const QWidget* page, const DisplayOption& row) {
+    auto* control = page->findChild<Control*>(QString::fromStdString(row.Control));
     if (!control)
         throw std::logic_error("the Visuals page has no control " + row.Control);
     return control;
@@ -25,11 +26,11 @@ template <class Control> Control* controlOf(const QWidget* form, const DisplayOp
 
 } // namespace
 
-void TForm1::ConnectVisualsHandlers() {
+void VisualsPage::ConnectHandlers() {
     ConnectOptionBoxes();
-    connect(cbShwPrg, &QCheckBox::toggled, this, &TForm1::cbShwPrgClick);
-    connect(rbRender, &QRadioButton::clicked, this, &TForm1::rbRenderClick);
-    connect(rbWireframe, &QRadioButton::clicked, this, &TForm1::rbWireframeClick);
+    connect(cbShwPrg, &QCheckBox::toggled, this, &VisualsPage::cbShwPrgClick);
+    connect(rbRender, &QRadioButton::clicked, this, &VisualsPage::rbRenderClick);
+    connect(rbWireframe, &QRadioButton::clicked, this, &VisualsPage::rbWireframeClick);
 
     for (MaskEdit* field : DigitFields())
         connect(field, &MaskEdit::editLeft, this, [this, field] { EndDigitEdit(field); });
@@ -38,11 +39,11 @@ void TForm1::ConnectVisualsHandlers() {
     ConnectArrows(sbrrGrdDns, merrGrdDns);
     ConnectArrows(sbwfGrdDns, mewfGrdDns);
 
-    connect(bVisualsUpdate, &QPushButton::clicked, this, &TForm1::bVisualsUpdateClick);
+    connect(bVisualsUpdate, &QPushButton::clicked, this, &VisualsPage::bVisualsUpdateClick);
 }
 
 // Each box of a pair keeps itself checked while its partner is off.
-void TForm1::ConnectOptionBoxes() {
+void VisualsPage::ConnectOptionBoxes() {
     for (const DisplayOption& row : DisplayOptionTable()) {
         const DisplayOption* partner = PartnerOf(row);
         if (!partner)
@@ -54,7 +55,7 @@ void TForm1::ConnectOptionBoxes() {
 }
 
 // The arrows step the field by its option's step, within the bounds its row gives them.
-void TForm1::ConnectArrows(SpinButton* arrows, MaskEdit* field) {
+void VisualsPage::ConnectArrows(SpinButton* arrows, MaskEdit* field) {
     const NumberBounds& b = OptionOfControl(field->objectName().toStdString()).Bounds;
     connect(arrows, &SpinButton::downClicked, this,
             [this, field, b] { StepField(field, -b.Step, b.ArrowLow, b.High); });
@@ -64,26 +65,26 @@ void TForm1::ConnectArrows(SpinButton* arrows, MaskEdit* field) {
 
 // A mode that shows neither positive nor negative values would show nothing: the box just
 // cleared is checked again when its partner is off.
-void TForm1::KeepOneOfPair(QCheckBox* clicked, QCheckBox* other) {
+void VisualsPage::KeepOneOfPair(QCheckBox* clicked, QCheckBox* other) {
     if (!other->isChecked())
         clicked->setChecked(true);
 }
 
-void TForm1::cbShwPrgClick() {
-    Scene().Options.ShwPrg = cbShwPrg->isChecked();
+void VisualsPage::cbShwPrgClick() {
+    scene_.Options.ShwPrg = cbShwPrg->isChecked();
 }
 
 // The radio buttons only move the accelerators of four check boxes to the chosen group, in the
 // order render colour, negative, positive, definition set, then the same of the wireframe group.
-void TForm1::rbRenderClick() {
+void VisualsPage::rbRenderClick() {
     MoveAccelerators(true);
 }
 
-void TForm1::rbWireframeClick() {
+void VisualsPage::rbWireframeClick() {
     MoveAccelerators(false);
 }
 
-void TForm1::MoveAccelerators(bool toRender) {
+void VisualsPage::MoveAccelerators(bool toRender) {
     const struct {
         QCheckBox* box;
         const texts::Caption2& caption;
@@ -99,8 +100,7 @@ void TForm1::MoveAccelerators(bool toRender) {
             QString::fromLatin1(b.accelerated ? b.caption.Accelerated : b.caption.Plain));
 }
 
-// The digit fields of the number options, as the table lists them.
-std::vector<MaskEdit*> TForm1::DigitFields() const {
+std::vector<MaskEdit*> VisualsPage::DigitFields() const {
     std::vector<MaskEdit*> fields;
     for (const DisplayOption& row : DisplayOptionTable())
         if (row.Kind == OptionKind::Number)
@@ -109,13 +109,13 @@ std::vector<MaskEdit*> TForm1::DigitFields() const {
 }
 
 // What the field's number was when Update last applied it.
-int TForm1::AppliedValue(const MaskEdit* field) {
-    return OptionOfControl(field->objectName().toStdString()).Get(Scene().Options);
+int VisualsPage::AppliedValue(const MaskEdit* field) {
+    return OptionOfControl(field->objectName().toStdString()).Get(scene_.Options);
 }
 
 // The user is done with the field: a number that cannot be applied, incomplete or out of
 // bounds, gives way to the value last applied.
-void TForm1::EndDigitEdit(MaskEdit* field) {
+void VisualsPage::EndDigitEdit(MaskEdit* field) {
     if (!field->acceptedValue())
         field->setText(QString::number(AppliedValue(field)));
 }
@@ -123,7 +123,7 @@ void TForm1::EndDigitEdit(MaskEdit* field) {
 // An arrow ends the edit, then steps the field's number while the result stays within low..high
 // (only the bound in the direction of the step is checked: a typed value below it can still be
 // stepped up). The number is left selected, so typing replaces it.
-void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
+void VisualsPage::StepField(MaskEdit* field, int step, int low, int high) {
     field->setFocus(Qt::OtherFocusReason);
     EndDigitEdit(field);
     const int next = field->value() + step;
@@ -133,8 +133,8 @@ void TForm1::StepField(MaskEdit* field, int step, int low, int high) {
 }
 
 // The options as the controls hold them; the progress box, which applies at once, as in force.
-DisplayOptions TForm1::VisualsOnPage() {
-    DisplayOptions page = Scene().Options;
+DisplayOptions VisualsPage::VisualsOnPage() {
+    DisplayOptions page = scene_.Options;
     for (const DisplayOption& row : DisplayOptionTable()) {
         if (row.Effect == OptionEffect::AtOnce)
             continue;
@@ -147,23 +147,35 @@ DisplayOptions TForm1::VisualsOnPage() {
 }
 
 // Update: the page as it stands, both modes, is what the scene takes.
-void TForm1::bVisualsUpdateClick() {
+void VisualsPage::bVisualsUpdateClick() {
     for (MaskEdit* field : DigitFields())
         EndDigitEdit(field);
-    ApplyVisuals(Scene(), VisualsOnPage());
-    ShowValueNote();
+    ApplyVisuals(scene_, VisualsOnPage());
+    emit applied();
 }
 
-// The check boxes show the options in force, so that the next Update keeps them.
-void TForm1::ShowVisualsInForce() {
+void VisualsPage::ShowBoxesInForce() {
     for (const DisplayOption& row : DisplayOptionTable())
         if (row.Kind == OptionKind::Box)
-            controlOf<QCheckBox>(this, row)->setChecked(row.Get(Scene().Options) != 0);
+            controlOf<QCheckBox>(this, row)->setChecked(row.Get(scene_.Options) != 0);
 }
 
-// The digit fields show the numbers in force; typing not yet applied is dropped.
-void TForm1::ShowVisualsFieldsInForce() {
+void VisualsPage::ShowFieldsInForce() {
     for (const DisplayOption& row : DisplayOptionTable())
         if (row.Kind == OptionKind::Number)
-            controlOf<MaskEdit>(this, row)->setText(QString::number(row.Get(Scene().Options)));
+            controlOf<MaskEdit>(this, row)->setText(QString::number(row.Get(scene_.Options)));
+}
+
+QPushButton* VisualsPage::DefaultButtonFor(const QWidget* field) const {
+    for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
+        if (field == edit)
+            return bVisualsUpdate;
+    return nullptr;
+}
+
+void VisualsPage::TakeLabelAccelerator(int key) {
+    if (key == Qt::Key_G)
+        merrGrdDns->setFocus(Qt::ShortcutFocusReason);
+    else if (key == Qt::Key_B)
+        merrBaseSize->setFocus(Qt::ShortcutFocusReason);
 }

@@ -2,15 +2,16 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
-#include "MainUnit/TForm1.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "model/DisplayOptionTable.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace {
@@ -62,21 +63,26 @@ int numberColumn(const QLabel* baseSize, const QLabel* density) {
 
 } // namespace
 
-void TForm1::BuildVisualsPage() {
-    // Five blanks leave a gap in the frame where the radio button lies over the title.
-    gbRender = placed(new QGroupBox(QStringLiteral("     "), tsVisuals), 8, 8, 300, 116);
-    gbWireframe = placed(new QGroupBox(QStringLiteral("     "), tsVisuals), 320, 8, 300, 116);
-    rbRender = placed(new QRadioButton(QStringLiteral("&Render mode"), tsVisuals), 18, 8, 280, 17);
-    rbWireframe =
-        placed(new QRadioButton(QStringLiteral("Wire&frame mode"), tsVisuals), 332, 8, 280, 17);
-    rbRender->setChecked(true);
-    bVisualsUpdate =
-        placed(new QPushButton(QStringLiteral("&Update"), tsVisuals), 624, 104, 64, 20);
+VisualsPage::VisualsPage(SceneState& scene, QTabWidget* options) : scene_(scene) {
+    options->addTab(this, QStringLiteral("&Visuals"));
+    BuildGroups();
     BuildRenderGroup();
     BuildWireframeGroup();
+    ConnectHandlers();
 }
 
-void TForm1::BuildRenderGroup() {
+void VisualsPage::BuildGroups() {
+    // Five blanks leave a gap in the frame where the radio button lies over the title.
+    gbRender = placed(new QGroupBox(QStringLiteral("     "), this), 8, 8, 300, 116);
+    gbWireframe = placed(new QGroupBox(QStringLiteral("     "), this), 320, 8, 300, 116);
+    rbRender = placed(new QRadioButton(QStringLiteral("&Render mode"), this), 18, 8, 280, 17);
+    rbWireframe =
+        placed(new QRadioButton(QStringLiteral("Wire&frame mode"), this), 332, 8, 280, 17);
+    rbRender->setChecked(true);
+    bVisualsUpdate = placed(new QPushButton(QStringLiteral("&Update"), this), 624, 104, 64, 20);
+}
+
+void VisualsPage::BuildRenderGroup() {
     QWidget* g = gbRender;
     cbrrColDifVal = makeSignBox(g, "cbrrColDifVal", texts::ColDifValAtStart, true, 0);
     cbrrShwPosVal = makeSignBox(g, "cbrrShwPosVal", texts::ShwPosVal, true, 1);
@@ -94,7 +100,7 @@ void TForm1::BuildRenderGroup() {
     makeNumberRow(g, "merrGrdDns", {column, 48}, merrGrdDns, sbrrGrdDns);
 }
 
-void TForm1::BuildWireframeGroup() {
+void VisualsPage::BuildWireframeGroup() {
     QWidget* g = gbWireframe;
     cbwfColDifVal = makeSignBox(g, "cbwfColDifVal", texts::ColDifValAtStart, false, 0);
     cbwfShwPosVal = makeSignBox(g, "cbwfShwPosVal", texts::ShwPosVal, false, 1);
@@ -106,4 +112,11 @@ void TForm1::BuildWireframeGroup() {
     const int column = numberColumn(lawfBaseSize, laGridDens2);
     makeNumberRow(g, "mewfBaseSize", {column, 24}, mewfBaseSize, sbwfBaseSize);
     makeNumberRow(g, "mewfGrdDns", {column, 48}, mewfGrdDns, sbwfGrdDns);
+}
+
+QList<QWidget*> VisualsPage::TabChain() const {
+    return {rbRender,     rbWireframe,   cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal, cbrrShwDefSet,
+            cbrrSmthBnds, merrBaseSize,  sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,    cbShwPrg,
+            cbBasAllVis,  cbwfColDifVal, cbwfShwPosVal, cbwfShwNegVal, cbwfShwDefSet, cbwfShwRngBox,
+            mewfBaseSize, sbwfBaseSize,  mewfGrdDns,    sbwfGrdDns,    bVisualsUpdate};
 }
