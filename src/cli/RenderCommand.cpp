@@ -56,13 +56,14 @@ std::string parseRequest(const std::vector<std::string>& args, RenderRequest& re
     if (!text)
         return "expected the equation TEXT";
     if (!output)
-        return "expected -o FILE.png or -o FILE.svg";
+        return "expected " + JoinPictureExtensions("-o FILE.", ", ", " or ");
     const std::optional<PictureType> type = PictureTypeOf(*output);
     if (!type)
-        return "unknown picture type '" + *output + "': expected FILE.png or FILE.svg";
+        return "unknown picture type '" + *output + "': expected " +
+               JoinPictureExtensions("FILE.", ", ", " or ");
     const SceneOptions& o = request.options;
-    if (*type == PictureType::Png && o.width && (*o.width == 0 || *o.height == 0))
-        return "a PNG picture needs a --size of at least 1x1";
+    if (FormatOf(*type).needsPixels && o.width && (*o.width == 0 || *o.height == 0))
+        return "a " + std::string(FormatOf(*type).name) + " picture needs a --size of at least 1x1";
     request.text = *text;
     request.output = *output;
     return {};

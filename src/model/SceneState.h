@@ -82,9 +82,8 @@ struct SceneState {
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};
 
-    // Display options, as the Visuals page's Update applied them.
+    // Display options, as the Visuals page's Update applied them (the progress box at once).
     DisplayOptions Options;
-    bool ShwPrg = ShwPrgAtStart;
     // Base size of the current drawing mode; recomputed by the base and origin painters and by
     // the graph's mouse handlers.
     int32_t BaseSize = 0;

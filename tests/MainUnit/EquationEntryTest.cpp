@@ -188,9 +188,9 @@ private slots:
         Window w;
         typeEquation(w, "1");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        w->bIntegrate->click();
+        w->tsEq->bIntegrate->click();
         const QString sep = w->locale().decimalPoint();
-        QCOMPARE(w->laResult->text(), "4" + sep + "271");
+        QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
     }
 };
 

@@ -243,7 +243,7 @@ class Progress : public testing::TestWithParam<ProgressCase> {};
 
 TEST_P(Progress, MovesTheBarInTensThenToTheEnd) {
     auto s = MakeScene();
-    s->ShwPrg = true;
+    s->Options.ShwPrg = true;
     s->ViewParts = ViewPartSet{ViewPart::Surface};
     GetParam().setup(*s);
     std::vector<int32_t> positions;
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"BarSwitchedOff",
                      [](SceneState& s) {
                          hundredAndOneEntries(s);
-                         s.ShwPrg = false;
+                         s.Options.ShwPrg = false;
                      },
                      {}}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });

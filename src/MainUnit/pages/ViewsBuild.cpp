@@ -1,12 +1,13 @@
 // The Views page: the definition set, a center and a radius per axis.
 
 #include "MainUnit/FormControls.h"
-#include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
 #include "model/FormatValue.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <array>
 
 namespace {
@@ -50,10 +51,16 @@ int numberFieldWidth(const QWidget* parent) {
 
 } // namespace
 
-void TForm1::BuildViewsPage() {
+ViewsPage::ViewsPage(SceneState& scene, QTabWidget* options) : scene_(scene) {
+    options->addTab(this, QStringLiteral("Vie&ws"));
+    BuildFields();
+    connect(bViewsUpdate, &QPushButton::clicked, this, &ViewsPage::bViewsUpdateClick);
+}
+
+void ViewsPage::BuildFields() {
     // The blanks make the title run across the whole box.
     const QString title = QStringLiteral(" Definition set") + QString(66, QLatin1Char(' '));
-    gbDefSet = new QGroupBox(title, tsViews);
+    gbDefSet = new QGroupBox(title, this);
     QWidget* g = gbDefSet;
     const int fieldWidth = numberFieldWidth(g);
     const int centerRight =
@@ -71,6 +78,10 @@ void TForm1::BuildViewsPage() {
     eDefSetEq = placed(new QLineEdit(g), qMax(64, rightOf(laDefSetEq, LabelGap)), 88, 201, 21);
     eDefSetEq->setEnabled(false);
     placed(gbDefSet, 8, 8, qMax(281, radiusRight + 16), 116);
-    bViewsUpdate = placed(new QPushButton(QStringLiteral("&Update"), tsViews),
+    bViewsUpdate = placed(new QPushButton(QStringLiteral("&Update"), this),
                           qMax(296, rightOf(gbDefSet, 7)), 104, 64, 20);
+}
+
+QList<QWidget*> ViewsPage::TabChain() const {
+    return {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ, eDefSetEq, bViewsUpdate};
 }

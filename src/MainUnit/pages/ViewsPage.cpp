@@ -1,15 +1,13 @@
-// The Views page, the refresh of both option pages when the options area gets the focus, and
-// the hidden integration button.
+// The Views page: what its fields show, and what its Update applies.
 
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
+
+#include "MainUnit/DecimalSeparator.h"
 #include "model/DecimalText.h"
 #include "model/FormatValue.h"
-#include "model/Integration.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,25 +24,39 @@ void showInForce(QLineEdit* field, Extended value, char separator) {
 
 } // namespace
 
-void TForm1::ConnectViewsHandlers() {
-    connect(bViewsUpdate, &QPushButton::clicked, this, &TForm1::bViewsUpdateClick);
+QPushButton* ViewsPage::DefaultButtonFor(const QWidget* field) const {
+    for (const QWidget* edit : {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ})
+        if (field == edit)
+            return bViewsUpdate;
+    return nullptr;
 }
 
-// The fields of both option pages show what is in force; typing not yet applied is dropped.
-void TForm1::pcOptionsEnter() {
-    const SceneState& s = Scene();
-    merrGrdDns->setText(QString::number(s.Options.rr.GrdDns));
-    mewfGrdDns->setText(QString::number(s.Options.wf.GrdDns));
-    merrBaseSize->setText(QString::number(s.Options.rr.BaseSize));
-    mewfBaseSize->setText(QString::number(s.Options.wf.BaseSize));
+void ViewsPage::ShowCenter(bool x, bool y, bool z) {
+    const char sep = DecimalSeparatorOf(*this);
+    if (x)
+        eCntX->setText(QString::fromStdString(FormatValue(scene_.Center.x, sep)));
+    if (y)
+        eCntY->setText(QString::fromStdString(FormatValue(scene_.Center.y, sep)));
+    if (z)
+        eCntZ->setText(QString::fromStdString(FormatValue(scene_.Center.z, sep)));
+}
+
+void ViewsPage::ShowRadius() {
+    const char sep = DecimalSeparatorOf(*this);
+    eRadX->setText(QString::fromStdString(FormatValue(scene_.Radius.x, sep)));
+    eRadY->setText(QString::fromStdString(FormatValue(scene_.Radius.y, sep)));
+    eRadZ->setText(QString::fromStdString(FormatValue(scene_.Radius.z, sep)));
+}
+
+void ViewsPage::ShowInForce() {
     ShowCenter(true, true, true);
     ShowRadius();
 }
 
 // What the fields do not hold as a number, and a radius of 0, is not taken; every field then
 // shows the value in force.
-void TForm1::bViewsUpdateClick() {
-    SceneState& s = Scene();
+void ViewsPage::bViewsUpdateClick() {
+    SceneState& s = scene_;
     QLineEdit* centers[3] = {eCntX, eCntY, eCntZ};
     QLineEdit* radii[3] = {eRadX, eRadY, eRadZ};
     DefinitionSetEntry entry;
@@ -53,15 +65,11 @@ void TForm1::bViewsUpdateClick() {
         entry.Radius[axis] = typedNumber(radii[axis]);
     }
     ApplyViews(s, entry);
-    const char sep = DecimalSeparator();
+    const char sep = DecimalSeparatorOf(*this);
     const Extended* inForce[6] = {&s.Center.x, &s.Center.y, &s.Center.z,
                                   &s.Radius.x, &s.Radius.y, &s.Radius.z};
     QLineEdit* fields[6] = {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ};
     for (int k = 0; k < 6; ++k)
         showInForce(fields[k], *inForce[k], sep);
-    ShowValueNote();
-}
-
-void TForm1::bIntegrateClick() {
-    SetCaption(laResult, QString::fromStdString(IntegrationCaption(Scene(), DecimalSeparator())));
+    emit applied();
 }

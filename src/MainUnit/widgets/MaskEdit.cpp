@@ -1,4 +1,4 @@
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 
 #include "model/DigitField.h"
 

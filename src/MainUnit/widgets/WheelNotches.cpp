@@ -1,4 +1,4 @@
-#include "MainUnit/WheelNotches.h"
+#include "MainUnit/widgets/WheelNotches.h"
 
 int32_t WheelNotches::Add(int32_t delta) {
     if ((delta > 0 && rest_ < 0) || (delta < 0 && rest_ > 0))

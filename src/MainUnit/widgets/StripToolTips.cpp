@@ -1,4 +1,4 @@
-#include "MainUnit/StripToolTips.h"
+#include "MainUnit/widgets/StripToolTips.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,4 +1,4 @@
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/SpinButton.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

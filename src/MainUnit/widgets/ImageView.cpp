@@ -1,4 +1,4 @@
-#include "MainUnit/ImageView.h"
+#include "MainUnit/widgets/ImageView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "MainUnit/AccelLabel.h"
+#include "MainUnit/widgets/AccelLabel.h"
 
 #include <QPainter>
 #include <QStyle>
