@@ -29,13 +29,15 @@ declare -A qtLevel=([platform]=gui [picture]=gui [cli]=gui [MainUnit]=widgets)
 # part of what it offers (as "layer/subfolder").
 publicFolders=()
 # Headers at the top of a layer's folder that it keeps to itself, as "layer/Header.h".
-internalHeaders=()
+internalHeaders=(
+    # The language's and the interpreter's own headers; src/expr/README.md names expr's door.
+    expr/Check.h expr/Evaluate.h expr/FaultWatch.h expr/InterpreterReading.h expr/Normalize.h
+    expr/NumericLib.h expr/Operations.h expr/Prepare.h expr/TextWalk.h expr/Tokens.h
+)
 
 # Crossings that are known and kept for now, as "file|layer it includes" (one reason each). An
 # entry that no longer matches anything fails the check, so that the list only shrinks.
 exceptions=(
-    # Vecs takes its number type from expr until it has its own.
-    "src/Vecs/Vecs.h|expr"
     # Frames of the whole painter, drawn on the Qt canvas and written by its PNG writer.
     "tests/platform/QtCanvasBandsTest.cpp|iMenus"
     "tests/platform/QtCanvasBandsTest.cpp|model"

@@ -63,9 +63,7 @@ std::optional<Extended> readRadius(const std::string& t) {
 bool acceptedEquation(const std::string& t) {
     if (t.size() > MaxRememberedEquationLength)
         return false;
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(t);
     return !eq.Error;
 }

@@ -8,9 +8,7 @@
 namespace {
 
 void createEquation(SceneState& s) {
-    s.Eq = TEq();
-    s.Eq.AddArg("x");
-    s.Eq.AddArg("y");
+    s.Eq = SurfaceEquation();
     s.Eq.SetText(StartEquationText);
 }
 

@@ -13,9 +13,7 @@ namespace {
 
 // The equation engine's own verdict on a text, to compare the window's display with.
 TEq judged(const QString& text) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(text.toStdString());
     return eq;
 }

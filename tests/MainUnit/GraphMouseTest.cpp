@@ -269,9 +269,7 @@ private slots:
         QCOMPARE(w->laX->text(), "x: " + formatted(w, x));
         QCOMPARE(w->laY->text(), "y: " + formatted(w, y));
         if (defined) {
-            TEq eq;
-            eq.AddArg("x");
-            eq.AddArg("y");
+            TEq eq = SurfaceEquation();
             eq.SetText(equation.toStdString());
             eq.SetArg(0, x);
             eq.SetArg(1, y);

@@ -135,9 +135,7 @@ private slots:
         const QString held = w->eEq->text();
         QVERIFY(!held.isEmpty());
         QVERIFY(paste.startsWith(held));
-        TEq eq;
-        eq.AddArg("x");
-        eq.AddArg("y");
+        TEq eq = SurfaceEquation();
         eq.SetText(held.toStdString());
         QCOMPARE(w->laBeta->text(), QString::number(eq.ErrCode));
         if (held.size() < paste.size())

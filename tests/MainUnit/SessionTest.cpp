@@ -55,9 +55,7 @@ void draw(QLineEdit* equationField, const QString& text) {
 }
 
 QString captionOf(const QString& equation) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(equation.toStdString());
     return "ORVEX v0.77b, z=" + QString::fromStdString(eq.Text);
 }

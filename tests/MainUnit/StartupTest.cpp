@@ -3,7 +3,7 @@
 #include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "expr/Operations.h"
+#include "expr/Functions.h"
 #include "platform/QtPictureSource.h"
 
 #include <QCheckBox>
@@ -80,8 +80,8 @@ private slots:
         }
     }
 
-    // The help names every function the engine takes, each under the heading of its number of
-    // arguments, and nothing the engine would refuse.
+    // The help shows every function of the engine's table by the table's help line, each under
+    // the heading of its number of arguments, and nothing the engine would refuse.
     void theFunctionListIsTheEnginesTable() {
         Window w;
         const QStringList lines = w->tsEq->mSupFun->toPlainText().split('\n');
@@ -89,33 +89,21 @@ private slots:
         QVERIFY(heading > 0);
         QCOMPARE(lines.at(heading - 1), QString());
         QStringList listed;
-        for (int k = 0; k < lines.size(); ++k) {
-            if (k == heading - 1 || k == heading)
-                continue;
-            const QString& line = lines.at(k);
-            const int open = line.indexOf('(');
-            const int close = line.indexOf(')');
-            QVERIFY2(open > 0 && close > open, qPrintable(line));
-            const int arguments = line.mid(open + 1, close - open - 1).split(',').size();
-            QVERIFY2(arguments == (k < heading ? 1 : 2), qPrintable(line));
-            listed << line.left(open).toUpper() + '/' + QString::number(arguments);
+        for (int k = 0; k < lines.size(); ++k)
+            if (k != heading - 1 && k != heading)
+                listed << lines.at(k);
+        QStringList table;
+        for (const FunctionEntry& f : Functions()) {
+            const QString help = QString::fromLatin1(f.help.data(), int(f.help.size()));
+            table << help;
+            const int at = lines.indexOf(help);
+            QVERIFY2(at >= 0, qPrintable("not listed: " + help));
+            QVERIFY2((at < heading) == (f.Arity() == 1),
+                     qPrintable("under the wrong heading: " + help));
         }
-        QStringList engine;
-        for (const FunctionEntry& f : Functions())
-            engine << QString::fromLatin1(f.name.data(), int(f.name.size())) + '/' +
-                          (f.one != nullptr ? '1' : '2');
-        QStringList missing;
-        for (const QString& f : engine)
-            if (!listed.contains(f))
-                missing << f;
-        QStringList unknown;
-        for (const QString& f : listed)
-            if (!engine.contains(f))
-                unknown << f;
-        QVERIFY2(missing.isEmpty() && unknown.isEmpty(),
-                 qPrintable("not listed: " + missing.join(' ') +
-                            "; listed but not taken: " + unknown.join(' ')));
-        QCOMPARE(listed.size(), engine.size());
+        listed.sort();
+        table.sort();
+        QCOMPARE(listed, table);
     }
 
     void theVisualsPageStartsAtItsDesignValues() {

@@ -196,8 +196,7 @@ TEST(RefreshTick, ResamplesTheStaleGridOfTheDrawnMode) {
     for (DrawingMode mode : {DrawingMode::Render, DrawingMode::Wireframe}) {
         SCOPED_TRACE(mode == DrawingMode::Render ? "render" : "wireframe");
         auto s = MakeScene();
-        s->Eq.AddArg("x");
-        s->Eq.AddArg("y");
+        s->Eq = SurfaceEquation();
         s->Eq.SetText("x*y");
         ASSERT_FALSE(s->Eq.Error);
         s->DrawMode = mode;

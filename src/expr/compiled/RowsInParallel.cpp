@@ -1,4 +1,4 @@
-#include "expr/RowsInParallel.h"
+#include "expr/compiled/RowsInParallel.h"
 
 #include <atomic>
 #include <system_error>

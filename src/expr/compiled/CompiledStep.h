@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/CodedValue.h"
+#include "expr/Functions.h"
 #include "expr/Operations.h"
 #include "expr/Tokens.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expr/CompiledStep.h"
+#include "expr/compiled/CompiledStep.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "expr/RowRunner.h"
+#include "expr/compiled/RowRunner.h"
 
 #include "expr/Random.h"
-#include "expr/RowKernels.h"
+#include "expr/compiled/RowKernels.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "expr/FusedCodes.h"
+#include "expr/compiled/FusedCodes.h"
 
 namespace {
 

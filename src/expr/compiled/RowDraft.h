@@ -1,7 +1,7 @@
 #pragma once
 
-#include "expr/CompiledStep.h"
-#include "expr/RowPlan.h"
+#include "expr/compiled/CompiledStep.h"
+#include "expr/compiled/RowPlan.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "expr/CodedValue.h"
-#include "expr/CompiledStep.h"
 #include "expr/NameTables.h"
-#include "expr/ResultMemo.h"
+#include "expr/compiled/CompiledStep.h"
+#include "expr/compiled/ResultMemo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,6 @@
-#include "expr/RowDraft.h"
+#include "expr/compiled/RowDraft.h"
+
+#include "expr/Functions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "expr/CompiledStep.h"
+#include "expr/Functions.h"
 #include "expr/Operations.h"
+#include "expr/compiled/CompiledStep.h"
 
 #include <cstddef>
 #include <cstdint>

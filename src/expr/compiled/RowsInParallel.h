@@ -1,8 +1,8 @@
 #pragma once
 
 #include "expr/CodedValue.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "expr/CodedValue.h"
-#include "expr/FusedKernel.h"
-#include "expr/RowPlan.h"
+#include "expr/compiled/FusedKernel.h"
+#include "expr/compiled/RowPlan.h"
 
 #include <cstddef>
 #include <cstdint>

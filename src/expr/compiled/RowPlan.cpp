@@ -1,8 +1,8 @@
-#include "expr/RowPlan.h"
+#include "expr/compiled/RowPlan.h"
 
-#include "expr/FusedCodes.h"
 #include "expr/NameTables.h"
-#include "expr/RowDraft.h"
+#include "expr/compiled/FusedCodes.h"
+#include "expr/compiled/RowDraft.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "expr/Compiled.h"
+#include "expr/compiled/Compiled.h"
 
 #include "expr/NameTables.h"
 #include "expr/Random.h"
-#include "expr/StepBuilder.h"
+#include "expr/compiled/StepBuilder.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "expr/StepBuilder.h"
+#include "expr/compiled/StepBuilder.h"
 
+#include "expr/Functions.h"
 #include "expr/InterpreterReading.h"
 #include "expr/NameTables.h"
 #include "expr/NumberText.h"

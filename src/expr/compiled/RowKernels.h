@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/FaultWatch.h"
+#include "expr/Functions.h"
 #include "expr/NumericLib.h"
 #include "expr/Operations.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "expr/RowPlan.h"
 #include "expr/Tokens.h"
+#include "expr/compiled/RowPlan.h"
 
 // The step of a fused region that joins with an operator, by where its operand is read: one
 // value for the row, a row, or the point's y. Division is never reversed or merged, since a
