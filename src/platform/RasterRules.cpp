@@ -137,14 +137,6 @@ public:
     Pixel Last{INT_MIN, INT_MIN};
 
 private:
-    // A step along the line's long axis, given in the order (long, short).
-    struct Walk {
-        int32_t From = 0;
-        int32_t To = 0;
-        int32_t Across = 0;
-        int32_t Step = 0;
-    };
-
     const RasterTarget& t_;
     uint32_t color_;
     int32_t lastDir_ = NoDirection;
