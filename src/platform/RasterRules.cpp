@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t SubPixels = 64;
 
 void plot(const RasterTarget& t, int32_t x, int32_t y, uint32_t color) {
-    if (x < 0 || x >= t.Width || y < 0 || y >= t.Height || y < t.FirstRow || y >= t.EndRow)
+    if (x < 0 || x >= t.Width || y < 0 || y >= t.Height)
         return;
     t.Bits[std::ptrdiff_t(y) * t.Stride + x] = color;
 }
@@ -70,8 +70,8 @@ void fillPolygon(const RasterTarget& t, const CanvasPoint* points, std::size_t c
         top = std::min(top, edges[k].Top);
         bottom = std::max(bottom, edges[k].Bottom);
     }
-    top = std::max(top, t.FirstRow);
-    bottom = std::min(bottom, t.EndRow - 1);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, t.Height - 1);
     for (int32_t y = top; y <= bottom; ++y) {
         int32_t crossings[MaxCorners];
         std::size_t c = 0;
