@@ -11,6 +11,10 @@ class TEq;
 
 // Helpers shared by the commands of orvex-cli.
 
+// The decimal mark of every number orvex-cli reads or writes, in its output and in its pictures,
+// whatever the locale, so that scripts can read them.
+inline constexpr char CliSeparator = '.';
+
 // The TEXT argument of a command: the argument itself, or for "-" everything on standard input
 // with one final newline dropped (texts longer than the argument limit come that way).
 [[nodiscard]] std::string ReadTextArg(const std::string& arg, std::istream& in);

@@ -1,5 +1,6 @@
 #include "cli/Usage.h"
 
+#include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
 #include "model/FormatValue.h"
@@ -14,13 +15,11 @@
 
 namespace {
 
-// Numbers in the usage read as orvex-cli reads them, with ".".
-constexpr char Separator = '.';
 constexpr int OptionColumn = 28;
 
 std::string triple(const TVector& v) {
-    return FormatValue(v.x, Separator) + "," + FormatValue(v.y, Separator) + "," +
-           FormatValue(v.z, Separator);
+    return FormatValue(v.x, CliSeparator) + "," + FormatValue(v.y, CliSeparator) + "," +
+           FormatValue(v.z, CliSeparator);
 }
 
 // One value when both drawing modes have the same, otherwise both, named.
@@ -44,7 +43,7 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
                            ")"},
         {"--scale R", "screen's pixel ratio, 1 to 4: the window's picture there, R times the size "
                       "(default " +
-                          FormatValue(s.PixelRatio, Separator) + ")"},
+                          FormatValue(s.PixelRatio, CliSeparator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},
         {"--view xy|yz|xz", "preset view of the right strip (default xz)"},
