@@ -30,7 +30,7 @@ void TForm1::iSideMenuMouseMove(int x, int y) {
     TSideMenu& menu = Scene().SideMenu;
     menu.SetHovered(menu.ItemAt(x, y));
     iSideMenu->update();
-    iSideMenu->setCursor(menu.Hovered != -1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    iSideMenu->setCursor(menu.Hovered != NoItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TForm1::iViewsMenuMouseDown(int x, int y) {
@@ -38,7 +38,7 @@ void TForm1::iViewsMenuMouseDown(int x, int y) {
     const int32_t item = s.ViewsMenu.ItemAt(x, y);
     ChoosePresetView(s, item);
     iViewsMenu->update();
-    if (item == -1)
+    if (item == NoItem)
         return;
     SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
     SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
@@ -46,7 +46,7 @@ void TForm1::iViewsMenuMouseDown(int x, int y) {
 }
 
 void TForm1::iViewsMenuMouseMove(int x, int y) {
-    const bool overIcon = Scene().ViewsMenu.ItemAt(x, y) != -1;
+    const bool overIcon = Scene().ViewsMenu.ItemAt(x, y) != NoItem;
     iViewsMenu->setCursor(overIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
