@@ -21,20 +21,7 @@ rounds=4
 
 # gnuplot, hyperfine and python3 serve this comparison alone, so they are installed here, when missing.
 # gnuplot-nox has the png terminal (libgd) and needs no display.
-missing=()
-for p in gnuplot-nox hyperfine python3; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "compare-gnuplot: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-    sudo="sudo"
-  fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+./scripts/install-deps.sh gnuplot-nox hyperfine python3
 if ! echo 'set terminal' | gnuplot 2>&1 | grep -qw png; then
   echo "compare-gnuplot: this gnuplot has no png terminal" >&2
   exit 1

@@ -12,24 +12,8 @@ seconds=${1:-60}
 shift || true
 build=${ORVEX_FUZZ_BUILD_DIR:-build-fuzz}
 
-install_missing_packages() {
-    local missing=() p status sudo=""
-    while read -r p; do
-        [[ -z "$p" ]] && continue
-        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-        [[ "$status" == "install ok installed" ]] || missing+=("$p")
-    done <fuzz/packages.txt
-    [[ ${#missing[@]} -eq 0 ]] && return 0
-    if [[ $(id -u) -ne 0 ]]; then
-        command -v sudo >/dev/null || { echo "fuzz: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-        sudo="sudo"
-    fi
-    echo "fuzz: installing ${missing[*]}"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
-
-install_missing_packages
+mapfile -t packages < <(grep -v '^$' fuzz/packages.txt)
+./scripts/install-deps.sh "${packages[@]}"
 CXX=clang++-14 cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

@@ -39,9 +39,6 @@ internalHeaders=(
 # entry that no longer matches anything fails the check, so that the list only shrinks.
 exceptions=(
     # Frames of the whole painter, drawn on the Qt canvas and written by its PNG writer.
-    "tests/platform/QtCanvasBandsTest.cpp|iMenus"
-    "tests/platform/QtCanvasBandsTest.cpp|model"
-    "tests/platform/QtCanvasBandsTest.cpp|render"
     "tests/platform/PngFileTest.cpp|iMenus"
     "tests/platform/PngFileTest.cpp|model"
     "tests/platform/PngFileTest.cpp|render"

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing ORVEX need, and only those
-# that are missing, so a second run does nothing.
+# Installs Debian packages, only those that are missing, so a second run does nothing: the ones
+# given, or without arguments the ones that building, running and testing ORVEX need. The tools
+# that serve one script alone (the fuzzer's compiler, the comparison's gnuplot) are given by it.
+#
+# Usage: scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libdeflate-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  xvfb xdotool xauth
-  x11-utils imagemagick fonts-liberation
-  chromium librsvg2-bin
-  dpkg-dev file groff-base
-)
+packages=("$@")
+if [[ ${#packages[@]} -eq 0 ]]; then
+  packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev libgl-dev libdeflate-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+    xvfb xdotool xauth
+    x11-utils imagemagick fonts-liberation
+    chromium librsvg2-bin
+    dpkg-dev file groff-base
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

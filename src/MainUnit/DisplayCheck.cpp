@@ -1,5 +1,7 @@
 #include "MainUnit/DisplayCheck.h"
 
+#include "model/ExitStatus.h"
+
 #include <QApplication>
 #include <QString>
 #include <cstdio>
@@ -43,7 +45,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Nothing of the half-made application may run any more: no exit handlers, no abort.
-    std::_Exit(2);
+    std::_Exit(ExitUsage);
 }
 
 } // namespace

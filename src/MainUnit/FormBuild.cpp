@@ -40,7 +40,7 @@ void TForm1::BuildDrawingPanel() {
 
     iSideMenu = placed(new ImageView(pMain), 1, 1, 100, 298);
     iViewsMenu = placed(new ImageView(pMain), 669, 1, 30, 298);
-    iGraph = placed(new ImageView(pMain), 101, 1, 568, 298);
+    iGraph = placed(new ImageView(pMain), 101, 1, DefaultGraphWidth, DefaultGraphHeight);
     iGraph->setCursor(Qt::SizeAllCursor);
 }
 

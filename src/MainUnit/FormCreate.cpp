@@ -49,12 +49,12 @@ void TForm1::CreateMenus() {
     s.SideMenu.AddItem("Center mode", px(6), px(70), "CEN", "CENS");
     s.SideMenu.AddItem("About", px(6), px(100), "INF", "INFS");
     // Scale mode is shown selected, although the drawing set up so far is Render mode's.
-    s.SideMenu.SetSelected(ItemIndex(SideItem::Scale));
+    s.SideMenu.SetSelected(ItemIndex(StartSideItem));
     s.ViewsMenu = TViewsMenu(viewsCanvas_.get(), pictures_.get());
     s.ViewsMenu.AddItem(px(6), px(10), "XY", "XYS");
     s.ViewsMenu.AddItem(px(6), px(30), "YZ", "YZS");
     s.ViewsMenu.AddItem(px(6), px(50), "XZ", "XZS");
-    s.ViewsMenu.SetSelected(ItemIndex(PresetView::XZ));
+    s.ViewsMenu.SetSelected(ItemIndex(StartView));
 }
 
 // The options area keeps its height at the bottom; the rows above it follow its top, and the

@@ -71,7 +71,7 @@ void TForm1::eEqChange() {
     QPalette palette = eEq->palette();
     palette.setColor(QPalette::Text, s.Eq.Error ? Qt::red : Qt::blue);
     eEq->setPalette(palette);
-    if (s.Eq.ErrCode == -1)
+    if (s.Eq.ErrCode == ExprCode::Empty)
         setWindowTitle(QString::fromLatin1(texts::Caption));
     ShowRefusalReason();
 }

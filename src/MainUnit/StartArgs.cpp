@@ -1,5 +1,7 @@
 #include "MainUnit/StartArgs.h"
 
+#include "model/QuotedArg.h"
+
 #include <iomanip>
 #include <ostream>
 
@@ -28,11 +30,6 @@ const Flag* findFlag(const std::string& arg) {
     return nullptr;
 }
 
-std::string inQuotes(const std::string& arg) {
-    constexpr std::size_t longest = 40;
-    return "'" + (arg.size() <= longest ? arg : arg.substr(0, longest - 3) + "...") + "'";
-}
-
 } // namespace
 
 StartRequest ReadStartArgs(const std::vector<std::string>& args) {
@@ -44,14 +41,14 @@ StartRequest ReadStartArgs(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             const Flag* flag = findFlag(arg);
             if (flag == nullptr) {
-                request.error = "unknown option " + inQuotes(arg) +
+                request.error = "unknown option " + QuoteArg(arg) +
                                 " (an equation that begins with \"-\" goes after \"--\")";
                 return request;
             }
             request.*(flag->field) = true;
         } else if (request.equation) {
-            request.error = "more than one equation: " + inQuotes(*request.equation) + " and " +
-                            inQuotes(arg) + " (quote an equation that holds spaces)";
+            request.error = "more than one equation: " + QuoteArg(*request.equation) + " and " +
+                            QuoteArg(arg) + " (quote an equation that holds spaces)";
             return request;
         } else {
             request.equation = arg;

@@ -29,7 +29,7 @@ void TForm1::iSideMenuMouseMove(int x, int y) {
     TSideMenu& menu = Scene().SideMenu;
     menu.SetHovered(menu.ItemAt(x, y));
     iSideMenu->update();
-    iSideMenu->setCursor(menu.Hovered != -1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    iSideMenu->setCursor(menu.Hovered != NoItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TForm1::iViewsMenuMouseDown(int x, int y) {
@@ -37,12 +37,12 @@ void TForm1::iViewsMenuMouseDown(int x, int y) {
     const int32_t item = s.ViewsMenu.ItemAt(x, y);
     ChoosePresetView(s, item);
     iViewsMenu->update();
-    if (item != -1)
+    if (item != NoItem)
         ClearReadouts();
 }
 
 void TForm1::iViewsMenuMouseMove(int x, int y) {
-    const bool overIcon = Scene().ViewsMenu.ItemAt(x, y) != -1;
+    const bool overIcon = Scene().ViewsMenu.ItemAt(x, y) != NoItem;
     iViewsMenu->setCursor(overIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

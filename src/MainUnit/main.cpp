@@ -6,16 +6,13 @@
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/StartArgs.h"
 #include "MainUnit/TForm1.h"
+#include "model/ExitStatus.h"
 #include "model/SceneState.h"
 
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-
-namespace {
-constexpr int ExitUsage = 2;
-} // namespace
 
 int main(int argc, char** argv) {
     // Read before the toolkit starts, which needs a display and would abort without one.

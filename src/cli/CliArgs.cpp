@@ -19,13 +19,6 @@ std::string ReadTextArg(const std::string& arg, std::istream& in) {
     return text;
 }
 
-std::string QuoteArg(const std::string& arg) {
-    constexpr std::size_t longest = 40;
-    if (arg.size() <= longest)
-        return "'" + arg + "'";
-    return "'" + arg.substr(0, longest - 3) + "...'";
-}
-
 std::string NotADecimal(const std::string& arg) {
     return QuoteArg(arg) + " is not a decimal number of the extended range";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
+#include "model/QuotedArg.h"
 
 #include <iosfwd>
 #include <optional>
@@ -10,12 +11,13 @@ class TEq;
 
 // Helpers shared by the commands of orvex-cli.
 
+// The decimal mark of every number orvex-cli reads or writes, in its output and in its pictures,
+// whatever the locale, so that scripts can read them.
+inline constexpr char CliSeparator = '.';
+
 // The TEXT argument of a command: the argument itself, or for "-" everything on standard input
 // with one final newline dropped (texts longer than the argument limit come that way).
 [[nodiscard]] std::string ReadTextArg(const std::string& arg, std::istream& in);
-
-// An argument in quotes for a message, cut short when it is long ("'1111...'").
-[[nodiscard]] std::string QuoteArg(const std::string& arg);
 
 // The message for an argument that is not a decimal number in script notation.
 [[nodiscard]] std::string NotADecimal(const std::string& arg);

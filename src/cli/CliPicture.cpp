@@ -1,20 +1,14 @@
 // The painting of render: the picture file the window's "Save picture..." writes too.
 
+#include "cli/CliArgs.h"
 #include "cli/PicturePainter.h"
 #include "picture/PictureFile.h"
 
 #include <exception>
 
-namespace {
-
-// Numbers in pictures use "." whatever the locale, like every other output of orvex-cli.
-constexpr char Separator = '.';
-
-} // namespace
-
 std::optional<std::string> WriteCliPicture(SceneState& s, const std::string& path) noexcept {
     try {
-        return WritePictureFile(s, path, Separator);
+        return WritePictureFile(s, path, CliSeparator);
     } catch (const std::exception& e) {
         return std::string("the picture could not be made: ") + e.what();
     } catch (...) {

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "model/ExitStatus.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
-
-// Exit codes of every command.
-constexpr int ExitOk = 0;
-constexpr int ExitRefused = 1; // the equation was refused; code and reason on stderr
-constexpr int ExitUsage = 2;   // a bad argument; a one-line message names it
-constexpr int ExitIo = 3;      // an output file could not be written; a one-line message names it
 
 struct CliIo {
     std::istream& in;

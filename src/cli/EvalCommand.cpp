@@ -31,7 +31,7 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
                << " err=" << eq.ErrCode << "\n";
     }
     // Only a refused text fails the command; a warning is a result like any other.
-    if (eq.Error && eq.ErrCode != -255)
+    if (eq.Error && eq.ErrCode != ExprCode::EvaluationFailed)
         return ReportRefusal(io.err, "eval", eq, typed);
     return ExitOk;
 }

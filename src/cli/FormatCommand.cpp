@@ -9,7 +9,7 @@
 // format V [--separator C]: the number as the window shows it.
 int RunFormat(const std::vector<std::string>& args, CliIo io) {
     std::optional<std::string> number;
-    char separator = '.';
+    char separator = CliSeparator;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--separator") {
             if (i + 1 == args.size())

@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "model/DecimalText.h"
 #include "model/DisplayOptionTable.h"
+#include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
 #include "surface/PixelRatio.h"
@@ -15,6 +16,15 @@ namespace {
 std::string badValue(const std::string& option, const std::string& value,
                      const std::string& expected) {
     return "orvex-cli: bad value '" + value + "' for " + option + ": expected " + expected;
+}
+
+std::string sizeRange() {
+    return "WxH, each from 0 to " + std::to_string(MaxImageSide);
+}
+
+std::string scaleRange() {
+    return "a number from " + FormatValue(MinPixelRatio, CliSeparator) + " to " +
+           FormatValue(MaxPixelRatio, CliSeparator);
 }
 
 bool isDigits(const std::string& text) {
@@ -71,17 +81,17 @@ std::string readSize(const std::string& option, const std::string& value, SceneO
     const auto height =
         x == std::string::npos ? std::nullopt : parseWhole(value.substr(x + 1), 0, MaxImageSide);
     if (!width || !height)
-        return badValue(option, value, "WxH, each from 0 to 8192");
+        return badValue(option, value, sizeRange().c_str());
     o.width = width;
     o.height = height;
     return {};
 }
 
-// A decimal number from 1 to MaxPixelRatio.
+// A decimal number from MinPixelRatio to MaxPixelRatio.
 std::string readScale(const std::string& option, const std::string& value, SceneOptions& o) {
     const std::optional<Extended> ratio = ReadDecimal(value, DecimalNotation::Script);
-    if (!ratio || !(*ratio >= 1 && *ratio <= MaxPixelRatio))
-        return badValue(option, value, "a number from 1 to 4");
+    if (!ratio || !(*ratio >= MinPixelRatio && *ratio <= MaxPixelRatio))
+        return badValue(option, value, scaleRange().c_str());
     o.scale = double(*ratio);
     return {};
 }
@@ -93,9 +103,14 @@ std::string readMode(const std::string& option, const std::string& value, SceneO
     return o.mode ? std::string() : badValue(option, value, "render, scale or center");
 }
 
+const std::map<std::string, PresetView>& viewsByName() {
+    static const std::map<std::string, PresetView> views = {
+        {"xy", PresetView::XY}, {"yz", PresetView::YZ}, {"xz", PresetView::XZ}};
+    return views;
+}
+
 std::string readView(const std::string& option, const std::string& value, SceneOptions& o) {
-    o.view = parseChoice<PresetView>(
-        value, {{"xy", PresetView::XY}, {"yz", PresetView::YZ}, {"xz", PresetView::XZ}});
+    o.view = parseChoice<PresetView>(value, viewsByName());
     return o.view ? std::string() : badValue(option, value, "xy, yz or xz");
 }
 
@@ -191,6 +206,13 @@ std::string conflicts(const SceneOptions& o) {
 }
 
 } // namespace
+
+std::string ViewName(PresetView view) {
+    for (const auto& [name, named] : viewsByName())
+        if (named == view)
+            return name;
+    return {};
+}
 
 SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args) {
     SceneOptionsParse result;

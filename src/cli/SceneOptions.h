@@ -12,8 +12,12 @@
 
 // The largest side of the graph image that --size accepts, also after --scale.
 inline constexpr int32_t MaxImageSide = 8192;
-// The largest pixel ratio that --scale accepts.
+// The pixel ratios that --scale accepts.
+inline constexpr double MinPixelRatio = 1;
 inline constexpr double MaxPixelRatio = 4;
+
+// The name of a preset view as --view takes it.
+[[nodiscard]] std::string ViewName(PresetView view);
 
 // The scene options shared by the commands that build a scene. Anything left unset keeps the
 // state right after start-up.

@@ -1,5 +1,6 @@
 #include "cli/Usage.h"
 
+#include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
 #include "model/DisplayOptionTable.h"
@@ -15,13 +16,11 @@
 
 namespace {
 
-// Numbers in the usage read as orvex-cli reads them, with ".".
-constexpr char Separator = '.';
 constexpr int OptionColumn = 28;
 
 std::string triple(const TVector& v) {
-    return FormatValue(v.x, Separator) + "," + FormatValue(v.y, Separator) + "," +
-           FormatValue(v.z, Separator);
+    return FormatValue(v.x, CliSeparator) + "," + FormatValue(v.y, CliSeparator) + "," +
+           FormatValue(v.z, CliSeparator);
 }
 
 // One value when both drawing modes have the same, otherwise both, named.
@@ -58,12 +57,13 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--size WxH", "graph image, sides 0 to " + side + " (default " +
                            std::to_string(s.GraphWidth) + "x" + std::to_string(s.GraphHeight) +
                            ")"},
-        {"--scale R", "screen's pixel ratio, 1 to 4: the window's picture there, R times the size "
-                      "(default " +
-                          FormatValue(s.PixelRatio, Separator) + ")"},
+        {"--scale R", "screen's pixel ratio, " + FormatValue(MinPixelRatio, CliSeparator) + " to " +
+                          FormatValue(MaxPixelRatio, CliSeparator) +
+                          ": the window's picture there, R times the size (default " +
+                          FormatValue(s.PixelRatio, CliSeparator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},
-        {"--view xy|yz|xz", "preset view of the right strip (default xz)"},
+        {"--view xy|yz|xz", "preset view of the right strip (default " + ViewName(StartView) + ")"},
         {"--tilt DEG",
          "view angle in whole degrees, not with --view (default " + std::to_string(s.Tilt) + ")"},
         {"--turn DEG",

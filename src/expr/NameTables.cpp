@@ -4,7 +4,6 @@
 
 namespace {
 constexpr std::size_t variableCount = 2;
-constexpr std::size_t maxNameLength = 10;
 } // namespace
 
 TVarTable::TVarTable() {
@@ -14,7 +13,7 @@ TVarTable::TVarTable() {
 
 void TVarTable::append(std::string name, Extended value) {
     ++revision_;
-    name.resize(std::min(name.size(), maxNameLength));
+    name.resize(std::min(name.size(), MaxNameLength));
     longestName_ = std::max(longestName_, name.size());
     byName_.emplace(name, entries_.size());
     entries_.push_back(TArg{std::move(name), value});

@@ -2,10 +2,15 @@
 
 #include "expr/Extended.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-// One variable of an equation object: a name (cut to 10 characters) and its current value.
+// The longest name of a variable; a longer one is cut to this many characters.
+inline constexpr std::size_t MaxNameLength = 10;
+
+// One variable of an equation object: a name (cut to MaxNameLength characters) and its current
+// value.
 struct TArg {
     std::string Name;
     Extended Value = 0;

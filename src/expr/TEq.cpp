@@ -9,13 +9,12 @@
 #include <algorithm>
 
 namespace {
-constexpr std::size_t maxArgName = 10;
 // x and y are the only variables the name table has; further ones are kept but feed nothing.
 constexpr std::size_t boundVariables = 2;
 } // namespace
 
 void TEq::AddArg(const std::string& name) {
-    Args.push_back(TArg{name.substr(0, maxArgName), 0});
+    Args.push_back(TArg{name.substr(0, MaxNameLength), 0});
 }
 
 TEq SurfaceEquation() {

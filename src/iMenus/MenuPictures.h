@@ -1,5 +1,6 @@
 #pragma once
 
+#include "iMenus/MenuItems.h"
 #include "surface/Canvas.h"
 #include "surface/Picture.h"
 
@@ -38,11 +39,11 @@ void drawIcon(Canvas* canvas, const std::vector<Item>& items, int32_t i, int32_t
 [[nodiscard]] bool iconContains(int32_t left, int32_t top, const Picture& icon, int32_t x,
                                 int32_t y);
 
-// The last icon of the strip that contains (x, y), or -1: every icon is tried, so where icons
+// The last icon of the strip that contains (x, y), or NoItem: every icon is tried, so where icons
 // overlap the one added last wins. Only the normal picture's area counts.
 template <class Item>
 [[nodiscard]] int32_t iconAt(const std::vector<Item>& items, int32_t x, int32_t y) {
-    int32_t hit = -1;
+    int32_t hit = NoItem;
     for (size_t i = 0; i < items.size(); ++i) {
         const MenuIcon& icon = items[i];
         if (iconContains(icon.X, icon.Y, icon.Pictures[0], x, y))

@@ -43,17 +43,17 @@ void TSideMenu::DrawCaption(int32_t i) {
 }
 
 void TSideMenu::SetHovered(int32_t i) {
-    if (Hovered != -1)
+    if (Hovered != NoItem)
         EraseCaption(Hovered);
     Hovered = i;
-    if (i != -1)
+    if (i != NoItem)
         DrawCaption(i);
 }
 
 void TSideMenu::SetSelected(int32_t i) {
-    if (i == -1)
+    if (i == NoItem)
         return;
-    if (Selected != -1)
+    if (Selected != NoItem)
         DrawItem(Selected, 0);
     Selected = i;
     DrawItem(i, 1);

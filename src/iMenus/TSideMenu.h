@@ -15,7 +15,7 @@ struct TSideMenuItem : MenuIcon {
 
 // The left icon strip: items with a normal and a selected picture, one drawn selected, and the
 // caption of the hovered item written beside its icon. It only draws and hit-tests; what a click
-// means is the window's business. Hovered and Selected start at 0, not -1.
+// means is the window's business. Hovered and Selected start at 0, not NoItem.
 class TSideMenu {
 public:
     std::vector<TSideMenuItem> Items;
@@ -38,8 +38,8 @@ public:
     void EraseCaption(int32_t i);
     void DrawCaption(int32_t i);
     void SetHovered(int32_t i);
-    // -1 is ignored: the selection can be moved but never cleared.
+    // NoItem is ignored: the selection can be moved but never cleared.
     void SetSelected(int32_t i);
-    // The last item whose icon contains the point, or -1. The caption area is not part of it.
+    // The last item whose icon contains the point, or NoItem. The caption area is not part of it.
     [[nodiscard]] int32_t ItemAt(int32_t x, int32_t y) const;
 };

@@ -14,10 +14,10 @@ void TViewsMenu::DrawItem(int32_t i, int32_t state) {
 }
 
 void TViewsMenu::SetSelected(int32_t i) {
-    if (Selected != -1)
+    if (Selected != NoItem)
         DrawItem(Selected, 0);
     Selected = i;
-    if (i != -1)
+    if (i != NoItem)
         DrawItem(i, 1);
 }
 

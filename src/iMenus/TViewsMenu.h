@@ -12,7 +12,7 @@
 struct TViewsMenuItem : MenuIcon {};
 
 // The right icon strip of preset views. Unlike the side menu it has no captions, and selecting
-// -1 leaves every icon in its normal picture.
+// NoItem leaves every icon in its normal picture.
 class TViewsMenu {
 public:
     std::vector<TViewsMenuItem> Items;

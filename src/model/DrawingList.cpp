@@ -13,7 +13,7 @@ constexpr int MaxRank = 250;
 constexpr size_t MaxEntries =
     2 * MaxGridDensity * MaxGridDensity + 2 * 3 * static_cast<size_t>(MaxBaseSize);
 
-void append(SceneState& s, uint8_t kind, int32_t i, int32_t j, Extended depth) {
+void append(SceneState& s, OrdKind kind, int32_t i, int32_t j, Extended depth) {
     TOrdPoint entry;
     entry.Kind = kind;
     entry.I = i;
@@ -24,7 +24,7 @@ void append(SceneState& s, uint8_t kind, int32_t i, int32_t j, Extended depth) {
 }
 
 // Cells of grid 0 whose four corners are all in range, keyed by the mean depth of the corners.
-void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], uint8_t kind) {
+void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], OrdKind kind) {
     const int32_t n = s.Options.rr.GrdDns;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
@@ -40,7 +40,7 @@ void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], ui
     }
 }
 
-void appendAxis(SceneState& s, const TScreenPoint (&ticks)[10][3], uint8_t kind) {
+void appendAxis(SceneState& s, const TScreenPoint (&ticks)[10][3], OrdKind kind) {
     for (int32_t k = 1; k <= s.Options.rr.BaseSize; ++k)
         for (int32_t a = 0; a < 3; ++a)
             append(s, kind, k, a, ticks[k][a].Depth);
@@ -76,13 +76,13 @@ void BuildOrdPoints(SceneState& s) {
     s.OrdPoints.clear();
     s.OrdLast = -1;
 
-    appendCells(s, s.Points[0], okSurface);
+    appendCells(s, s.Points[0], OrdKind::okSurface);
     if (s.Options.rr.ShwDefSet)
-        appendCells(s, s.DefSetPoints[0], okDefSet);
+        appendCells(s, s.DefSetPoints[0], OrdKind::okDefSet);
     if (!s.Options.BasAllVis && s.Options.rr.BaseSize > 0) {
-        appendAxis(s, s.AxisTicks, okCenterAxis);
+        appendAxis(s, s.AxisTicks, OrdKind::okCenterAxis);
         if (!VecEqual(s.Center, ZeroVector))
-            appendAxis(s, s.OriginTicks, okOriginAxis);
+            appendAxis(s, s.OriginTicks, OrdKind::okOriginAxis);
     }
 
     if (s.OrdLast <= 0)

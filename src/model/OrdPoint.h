@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-enum OrdKind : uint8_t { okCenterAxis = 0, okDefSet = 1, okSurface = 2, okOriginAxis = 3 };
+// What an entry of the drawing list stands for; a byte, like the rank.
+enum class OrdKind : uint8_t { okCenterAxis = 0, okDefSet = 1, okSurface = 2, okOriginAxis = 3 };
 
 // One entry of the render-mode drawing list: a cell of the surface or of the definition set, or
 // a segment of an axis. Rank (0..250, the quantised depth) is the only sort key.
 struct TOrdPoint {
-    uint8_t Kind = okSurface;
+    OrdKind Kind = OrdKind::okSurface;
     int32_t I = 0;
     int32_t J = 0;
     Extended Depth = 0;

@@ -122,16 +122,8 @@ void projectGrid(SceneState& s, int g) {
 
 } // namespace
 
-bool Roundable(Extended v) {
-    return roundable(v);
-}
-
 bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, Extended z) {
     return Projector(s).point(P, x, y, z);
-}
-
-bool ProjectSample(const SceneState& s, const TSample& sample, TProjPoint& Q) {
-    return Projector(s).sample(sample, Q);
 }
 
 void ProjectAxes(SceneState& s) {

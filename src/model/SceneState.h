@@ -84,8 +84,9 @@ struct SceneState {
 
     // Display options, as the Visuals page's Update applied them (the progress box at once).
     DisplayOptions Options;
-    // Base size of the current drawing mode; recomputed by the base and origin painters and by
-    // the graph's mouse handlers.
+    // The base size the handles were last placed with: set to that of the current drawing mode
+    // by PlaceBaseHandles before a paint that draws the axis cross on top, and by the graph's
+    // mouse handlers. The painters read the drawing mode's own size and leave this alone.
     int32_t BaseSize = 0;
 
     // Definition set and view.

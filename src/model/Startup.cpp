@@ -41,8 +41,7 @@ void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixe
     PutStartDefinitionSet(s);
     UpdateScale(s);
     s.ViewParts = AllViewParts;
-    // Scale mode is the item shown selected although the drawing is that of Render mode.
-    s.SideMenu.Selected = ItemIndex(SideItem::Scale);
+    s.SideMenu.Selected = ItemIndex(StartSideItem);
     s.ViewsMenu.Selected = ItemIndex(StartView);
     createEquation(s);
     SampleGrids(s);

@@ -10,6 +10,10 @@ inline constexpr char StartEquationText[] = "";
 // The view the window opens with: the one from the front.
 inline constexpr PresetView StartView = PresetView::XZ;
 
+// The item of the left strip shown selected when the window opens, although the drawing is that
+// of render mode.
+inline constexpr SideItem StartSideItem = SideItem::Scale;
+
 // The definition set the window opens with: (0, 0, 0) +- (1, 1, 1), also as the radius to restore.
 // Leaves the scale to the caller.
 void PutStartDefinitionSet(SceneState& s);

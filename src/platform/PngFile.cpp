@@ -1,14 +1,13 @@
 #include "platform/PngFile.h"
 
 #include "platform/HugePages.h"
+#include "surface/PngFraming.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <libdeflate.h>
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -16,8 +15,6 @@ namespace {
 constexpr int CompressionLevel = 2;
 constexpr uint8_t FilterNone = 0;
 constexpr size_t BytesPerPixel = 3;
-// Chunk lengths are below 2^31; the compressed rows of a very large picture take several.
-constexpr size_t LongestChunk = size_t(1) << 30;
 
 struct FreeCompressor {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
@@ -70,31 +67,6 @@ Bytes compressed(const Bytes& raw) {
     return out;
 }
 
-void putBigEndian(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(char(uint8_t(value >> shift)));
-}
-
-// A chunk: length, type and data, and the CRC of type and data.
-void putChunk(std::string& out, const char (&type)[5], const uint8_t* data, size_t size) {
-    putBigEndian(out, uint32_t(size));
-    const size_t start = out.size();
-    out.append(type, 4);
-    if (size > 0)
-        out.append(reinterpret_cast<const char*>(data), size);
-    putBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
-}
-
-std::vector<uint8_t> header(const QImage& image) {
-    constexpr uint8_t BitDepth = 8, ColorTypeRgb = 2, Deflate = 0, Adaptive = 0, NotInterlaced = 0;
-    std::string size;
-    putBigEndian(size, uint32_t(image.width()));
-    putBigEndian(size, uint32_t(image.height()));
-    std::vector<uint8_t> ihdr(size.begin(), size.end());
-    ihdr.insert(ihdr.end(), {BitDepth, ColorTypeRgb, Deflate, Adaptive, NotInterlaced});
-    return ihdr;
-}
-
 } // namespace
 
 std::string encodePngFile(const QImage& image) {
@@ -106,12 +78,7 @@ std::string encodePngFile(const QImage& image) {
     const Bytes pixels = compressed(rawRows(rgb));
     if (pixels.size == 0)
         return {};
-    std::string file = "\x89PNG\r\n\x1a\n";
-    const std::vector<uint8_t> ihdr = header(rgb);
-    putChunk(file, "IHDR", ihdr.data(), ihdr.size());
-    for (size_t done = 0; done < pixels.size; done += LongestChunk)
-        putChunk(file, "IDAT", pixels.data.get() + done,
-                 std::min(LongestChunk, pixels.size - done));
-    putChunk(file, "IEND", nullptr, 0);
-    return file;
+    // libdeflate's CRC works through a large picture's rows far faster than a byte at a time.
+    return FramePng(uint32_t(rgb.width()), uint32_t(rgb.height()), pixels.data.get(), pixels.size,
+                    libdeflate_crc32);
 }

@@ -11,8 +11,6 @@
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -148,8 +146,6 @@ std::optional<RasterTarget> QtCanvas::pixelTarget() {
     t.Stride = image_.bytesPerLine() / 4;
     t.Width = image_.width();
     t.Height = image_.height();
-    t.FirstRow = 0;
-    t.EndRow = image_.height();
     return t;
 }
 
@@ -162,53 +158,20 @@ void QtCanvas::hold(const CanvasPoint* points, uint8_t count) {
     held_.push_back(shape);
 }
 
-void QtCanvas::paintHeld(const RasterTarget& rows) const {
+void QtCanvas::paintHeld(const RasterTarget& target) const {
     for (const HeldShape& shape : held_) {
-        int32_t top = shape.Points[0].Y;
-        int32_t bottom = top;
-        for (uint8_t k = 1; k < shape.Count; ++k) {
-            top = std::min(top, shape.Points[k].Y);
-            bottom = std::max(bottom, shape.Points[k].Y);
-        }
-        // A pen pixel can fall a row beyond a corner.
-        if (bottom + 1 < rows.FirstRow || top - 1 >= rows.EndRow)
-            continue;
         if (shape.Count == 4)
-            PolygonPixels(rows, shape.Points, 4, shape.Pen, shape.Brush);
+            PolygonPixels(target, shape.Points, 4, shape.Pen, shape.Brush);
         else
-            LinePixels(rows, shape.Points[0], shape.Points[1], shape.Pen);
+            LinePixels(target, shape.Points[0], shape.Points[1], shape.Pen);
     }
 }
 
 void QtCanvas::Flush() {
     if (held_.empty())
         return;
-    const auto target = pixelTarget();
-    if (!target) {
-        held_.clear();
-        return;
-    }
-    // Threads only pay when there is much to paint; below that one band does it all.
-    constexpr size_t ManyShapes = 256;
-    const int32_t height = target->Height;
-    const int32_t bands = held_.size() >= ManyShapes && height >= 2 * bands_ ? bands_ : 1;
-    std::vector<RasterTarget> rows(size_t(bands), *target);
-    for (int32_t b = 0; b < bands; ++b) {
-        rows[size_t(b)].FirstRow = int32_t(int64_t(height) * b / bands);
-        rows[size_t(b)].EndRow = int32_t(int64_t(height) * (b + 1) / bands);
-    }
-    std::vector<std::thread> helpers;
-    for (int32_t b = 1; b < bands; ++b) {
-        try {
-            helpers.emplace_back([this, band = rows[size_t(b)]] { paintHeld(band); });
-        } catch (const std::system_error&) {
-            // No thread to be had: this band is painted here, after the first.
-            rows[0].EndRow = rows[size_t(b)].EndRow;
-        }
-    }
-    paintHeld(rows[0]);
-    for (std::thread& helper : helpers)
-        helper.join();
+    if (const auto target = pixelTarget())
+        paintHeld(*target);
     held_.clear();
 }
 

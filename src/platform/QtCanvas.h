@@ -26,7 +26,9 @@ class QPainter;
 // Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
 // the pixels, exactly as QPainter would draw them; everything else goes through QPainter. Those
 // shapes are held back and painted together, when another kind of operation comes, or Flush(),
-// Image() or Resize(); on request in horizontal bands on threads joined before Flush() returns.
+// Image() or Resize(). They are painted on the calling thread: on a loaded two-core machine a
+// second thread painting half the rows did not shorten a frame, since the join waits for a
+// thread that the other processes keep from running.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -59,12 +61,6 @@ public:
     void DrawBitmap(int32_t x, int32_t y, const Picture& picture) override;
     void Flush() override;
 
-    // How many horizontal bands a run of held-back shapes is painted in, each on a thread of its
-    // own (1, the default: all on the calling thread). The picture is the same either way.
-    // Measured on a loaded two-core machine, a second band did not shorten a frame: the join
-    // waits for a thread that the other processes keep from running.
-    void SetBands(int32_t bands) { bands_ = bands < 1 ? 1 : bands; }
-
 protected:
     void DrawLine(CanvasPoint from, CanvasPoint to) override;
 
@@ -74,7 +70,7 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
-    // The image's pixels for RasterRules, all rows, with the painter open.
+    // The image's pixels for RasterRules, with the painter open.
     std::optional<RasterTarget> pixelTarget();
     // A shape for RasterRules, held back until Flush() or any operation that RasterRules does
     // not draw: a polygon of four corners, or a line (two).
@@ -85,8 +81,8 @@ private:
         uint32_t Brush = 0;
     };
     void hold(const CanvasPoint* points, uint8_t count);
-    // Paints the held shapes into the rows of the target.
-    void paintHeld(const RasterTarget& rows) const;
+    // Paints the held shapes into the target.
+    void paintHeld(const RasterTarget& target) const;
     // The font's measure, with the font made first when this is the first text.
     const QtTextMetrics& metrics();
 
@@ -107,5 +103,4 @@ private:
     // Kept from one polygon to the next, so that a cell costs no allocation.
     QPolygon polygon_;
     std::vector<HeldShape> held_;
-    int32_t bands_ = 1;
 };

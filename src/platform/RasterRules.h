@@ -13,10 +13,7 @@
 //
 // Only shapes whose every corner lies on the image (0 <= x < width, 0 <= y < height) are
 // drawn here: then the library clips nothing, and nothing is cut. A caller asks
-// DrawsExactly() first and leaves any other shape to QPainter.
-//
-// Rows outside [FirstRow, EndRow) are left alone, so that horizontal bands of one image can
-// be painted apart, each band its own target, and come out as one painter would paint them.
+// PolygonDrawnExactly() or LineDrawnExactly() first and leaves any other shape to QPainter.
 
 struct RasterTarget {
     // The pixel at (x, y) is Bits[y * Stride + x], in image coordinates.
@@ -24,15 +21,13 @@ struct RasterTarget {
     std::ptrdiff_t Stride = 0;
     int32_t Width = 0;
     int32_t Height = 0;
-    int32_t FirstRow = 0;
-    int32_t EndRow = 0;
 };
 
 // Whether PolygonPixels draws this polygon as QPainter::drawPolygon would: four corners on
 // the image, no corner repeated by the next, not an axis-aligned rectangle (the library has a
 // path of its own for that one).
-[[nodiscard]] bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count,
-                                       int32_t width, int32_t height);
+[[nodiscard]] bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
+                                       int32_t height);
 // Whether LinePixels draws this line as QPainter::drawLine would: both ends on the image.
 [[nodiscard]] bool LineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width,
                                     int32_t height);

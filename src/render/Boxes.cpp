@@ -10,7 +10,8 @@
 
 namespace {
 
-// Two fifths of pi, written out as the box formula has always used it.
+// Two fifths of pi as the box formula is defined: this 17-digit decimal, not pi in extended
+// precision, whose last bits differ.
 constexpr Extended TwoFifthsPi = 1.2566370614359172L;
 
 constexpr BoxCorner ScalingBoxLoops[6][5] = {

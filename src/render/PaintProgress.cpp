@@ -18,13 +18,6 @@ void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t 
         progress(position);
 }
 
-std::optional<int32_t> ProgressPosition(int32_t k, int32_t last) {
-    const int32_t position = barPosition(k, last);
-    if (position % 10 != 0)
-        return std::nullopt;
-    return position;
-}
-
 // The bar's position never falls as k falls, so the first entry at or past a tenth is the
 // largest k whose position reaches it, found by halving; it is a step when it lands on the tenth.
 std::vector<ProgressStepAt> ProgressSteps(int32_t last) {

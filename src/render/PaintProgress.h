@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 // Receives the positions (0..100) of the progress bar while render mode paints. An empty
@@ -14,11 +13,8 @@ using PaintProgress = std::function<void(int32_t position)>;
 // Moves the bar to position when the progress display is switched on.
 void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t position);
 
-// The bar position for list entry k of a list whose last index is last (> 0), when it is a
-// multiple of 10; nothing otherwise. Entries are painted from last down to 0, so the bar rises.
-[[nodiscard]] std::optional<int32_t> ProgressPosition(int32_t k, int32_t last);
-
-// Where the bar moves while a list whose last index is last (> 0) is painted: for each tenth
+// Where the bar moves while a list whose last index is last (> 0) is painted, from entry last down
+// to 0, the bar at 100 - 100*k/last for entry k, rounded with halves to even: for each tenth
 // that an entry's position equals, the first entry in painting order (k falling) that has it,
 // in that order. On a long list many entries in a row round to one tenth, and the bar needs to
 // hear of it once. At most 11 steps, found without working out every entry's position.

@@ -77,7 +77,7 @@ void paintCell(const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
     const CellLook& look = cells.Look(e.I, e.J);
     if (!look.Shown)
         return;
-    if (e.Kind == okDefSet) {
+    if (e.Kind == OrdKind::okDefSet) {
         canvas.SetPenColor(paintcolors::DefSetLine);
         canvas.SetBrushColor(paintcolors::DefSetFill);
         canvas.Polygon(cells.Corners(corners, true, e.I, e.J));
@@ -92,16 +92,16 @@ void paintCell(const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
 void paintEntry(const SceneState& s, const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
                 std::vector<CanvasPoint>& corners) {
     switch (e.Kind) {
-    case okCenterAxis:
+    case OrdKind::okCenterAxis:
         canvas.SetPenColor(paintcolors::Axis[e.J]);
         paintAxisSegment(canvas, s.AxisTicks, e);
         break;
-    case okOriginAxis:
+    case OrdKind::okOriginAxis:
         canvas.SetPenColor(paintcolors::OriginAxis);
         paintAxisSegment(canvas, s.OriginTicks, e);
         break;
-    case okDefSet:
-    case okSurface:
+    case OrdKind::okDefSet:
+    case OrdKind::okSurface:
         paintCell(cells, canvas, e, corners);
         break;
     }

@@ -37,7 +37,6 @@ public:
     int32_t PenWidth() const { return penWidth_; }
     Rgb BrushColor() const { return brush_; }
     Rgb FontColor() const { return font_; }
-    CanvasPoint PenPos() const { return pos_; }
 
     void MoveTo(int32_t x, int32_t y) { pos_ = {x, y}; }
     // Draws with the pen from the current position to (x, y), which becomes the current position.

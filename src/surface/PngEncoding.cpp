@@ -1,5 +1,7 @@
 #include "surface/PngEncoding.h"
 
+#include "surface/PngFraming.h"
+
 #include <algorithm>
 #include <array>
 
@@ -21,10 +23,11 @@ const std::array<uint32_t, 256>& crcTable() {
     return table;
 }
 
-uint32_t crc32(const uint8_t* data, size_t size) {
-    uint32_t c = 0xFFFFFFFFu;
+uint32_t crc32(uint32_t crc, const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    uint32_t c = crc ^ 0xFFFFFFFFu;
     for (size_t i = 0; i < size; ++i)
-        c = crcTable()[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+        c = crcTable()[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -41,14 +44,6 @@ uint32_t adler32(const Bytes& data) {
 void putBigEndian(Bytes& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(uint8_t(value >> shift));
-}
-
-void putChunk(Bytes& out, const char type[4], const Bytes& data) {
-    putBigEndian(out, uint32_t(data.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    putBigEndian(out, crc32(out.data() + start, out.size() - start));
 }
 
 // The scanlines of the image: each row a filter byte (0, none) and then R, G, B per pixel.
@@ -88,16 +83,10 @@ Bytes storedZlib(const Bytes& raw) {
 std::vector<uint8_t> encodePng(const Picture& picture) {
     if (picture.Width <= 0 || picture.Height <= 0)
         return {};
-    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    putBigEndian(header, uint32_t(picture.Width));
-    putBigEndian(header, uint32_t(picture.Height));
-    // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
-    header.insert(header.end(), {8, 2, 0, 0, 0});
-    putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", storedZlib(scanlines(picture)));
-    putChunk(out, "IEND", {});
-    return out;
+    const Bytes zlib = storedZlib(scanlines(picture));
+    const std::string file = FramePng(uint32_t(picture.Width), uint32_t(picture.Height),
+                                      zlib.data(), zlib.size(), crc32);
+    return Bytes(file.begin(), file.end());
 }
 
 std::string encodeBase64(const std::vector<uint8_t>& bytes) {

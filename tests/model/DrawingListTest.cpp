@@ -34,7 +34,7 @@ void setWholeGrid(TProjPoint (&grid)[GridSize][GridSize], int n, bool inRange) {
             grid[i][j].InRange = inRange;
 }
 
-int countKind(const SceneState& s, uint8_t kind) {
+int countKind(const SceneState& s, OrdKind kind) {
     int count = 0;
     for (const TOrdPoint& e : s.OrdPoints)
         count += e.Kind == kind;
@@ -71,10 +71,10 @@ TEST(BuildOrdPoints, CountsEntriesOfEachKind) {
         s->Options.rr.BaseSize = 5;
         s->Center = r.center;
         BuildOrdPoints(*s);
-        EXPECT_EQ(countKind(*s, okSurface), r.surface) << r.name;
-        EXPECT_EQ(countKind(*s, okDefSet), r.defSet) << r.name;
-        EXPECT_EQ(countKind(*s, okCenterAxis), r.centerAxis) << r.name;
-        EXPECT_EQ(countKind(*s, okOriginAxis), r.originAxis) << r.name;
+        EXPECT_EQ(countKind(*s, OrdKind::okSurface), r.surface) << r.name;
+        EXPECT_EQ(countKind(*s, OrdKind::okDefSet), r.defSet) << r.name;
+        EXPECT_EQ(countKind(*s, OrdKind::okCenterAxis), r.centerAxis) << r.name;
+        EXPECT_EQ(countKind(*s, OrdKind::okOriginAxis), r.originAxis) << r.name;
         const int total = r.surface + r.defSet + r.centerAxis + r.originAxis;
         EXPECT_EQ((s->OrdLast + 1), total) << r.name;
         EXPECT_EQ(s->OrdLast, total - 1) << r.name;
@@ -114,7 +114,7 @@ TEST(BuildOrdPoints, OneEntryIsKeptAsAppended) {
     BuildOrdPoints(*s);
     ASSERT_EQ(s->OrdLast, 0);
     EXPECT_EQ((s->OrdLast + 1), 1);
-    EXPECT_EQ(s->OrdPoints[0].Kind, okDefSet);
+    EXPECT_EQ(s->OrdPoints[0].Kind, OrdKind::okDefSet);
     EXPECT_EQ(s->OrdPoints[0].I, 3);
     EXPECT_EQ(s->OrdPoints[0].J, 6);
     EXPECT_EQ(s->OrdPoints[0].Depth, 42);
@@ -135,11 +135,11 @@ TEST(BuildOrdPoints, KeysCellsByTheMeanCornerDepthAndAxesByTheirFarTick) {
     ASSERT_EQ((s->OrdLast + 1), 4);
     bool sawCell = false, sawYAxis = false;
     for (const TOrdPoint& e : s->OrdPoints) {
-        if (e.Kind == okSurface) {
+        if (e.Kind == OrdKind::okSurface) {
             EXPECT_EQ(e.Depth, 4);
             sawCell = true;
         }
-        if (e.Kind == okCenterAxis && e.J == 1) {
+        if (e.Kind == OrdKind::okCenterAxis && e.J == 1) {
             EXPECT_EQ(e.I, 1);
             EXPECT_EQ(e.Depth, -6);
             sawYAxis = true;
@@ -227,7 +227,7 @@ TEST(SortOrdPoints, SortsOnlyTheGivenRangeAndMovesWholeEntries) {
     const uint8_t ranks[] = {9, 5, 1, 3, 0};
     for (int k = 0; k < 5; ++k) {
         TOrdPoint e;
-        e.Kind = static_cast<uint8_t>(k % 4);
+        e.Kind = static_cast<OrdKind>(k % 4);
         e.I = k;
         e.J = 10 * k;
         e.Depth = ranks[k] + 0.5L;
@@ -240,7 +240,7 @@ TEST(SortOrdPoints, SortsOnlyTheGivenRangeAndMovesWholeEntries) {
         const TOrdPoint& e = list[k];
         EXPECT_EQ(e.I, expectedI[k]) << "position " << k;
         EXPECT_EQ(e.J, 10 * e.I) << "position " << k;
-        EXPECT_EQ(e.Kind, e.I % 4) << "position " << k;
+        EXPECT_EQ(static_cast<int>(e.Kind), e.I % 4) << "position " << k;
         EXPECT_EQ(e.Depth, e.Rank + 0.5L) << "position " << k;
     }
 }

@@ -94,14 +94,27 @@ TEST(ProjectPoint, UsesIntegerHalvesOfAnOddImage) {
     EXPECT_EQ(p.Y, 148);
 }
 
-TEST(Roundable, BoundsAreStrict) {
-    EXPECT_TRUE(Roundable(0));
-    EXPECT_TRUE(Roundable(std::nextafter(4e18L, 0.0L)));
-    EXPECT_TRUE(Roundable(std::nextafter(-4e18L, 0.0L)));
-    EXPECT_FALSE(Roundable(4e18L));
-    EXPECT_FALSE(Roundable(-4e18L));
-    EXPECT_FALSE(Roundable(std::numeric_limits<Extended>::quiet_NaN()));
-    EXPECT_FALSE(Roundable(std::numeric_limits<Extended>::infinity()));
+// A coordinate is rounded to whole pixels only strictly within +-4e18 (so never NaN).
+TEST(ProjectPoint, RoundsOnlyWithinStrictBounds) {
+    const struct {
+        const char* name;
+        Extended x;
+        bool projected;
+    } rows[] = {
+        {"zero", 0, true},
+        {"just below the upper bound", std::nextafter(4e18L, 0.0L), true},
+        {"just above the lower bound", std::nextafter(-4e18L, 0.0L), true},
+        {"upper bound", 4e18L, false},
+        {"lower bound", -4e18L, false},
+        {"NaN", std::numeric_limits<Extended>::quiet_NaN(), false},
+        {"infinity", std::numeric_limits<Extended>::infinity(), false},
+    };
+    auto s = makeScene(false);
+    s->Scale = Vector(1, 1, 1);
+    for (const auto& r : rows) {
+        TScreenPoint p;
+        EXPECT_EQ(ProjectPoint(*s, p, r.x, 0, 0), r.projected) << r.name;
+    }
 }
 
 TEST(ProjectPoint, CoordinatesBeyondRoundingAreNotProjected) {
@@ -169,7 +182,8 @@ TEST(ProjectPoint, FollowsTheViewMatrix) {
     }
 }
 
-TEST(ProjectSample, InRangeNeedsADefinedValueWithinTheZRange) {
+// A grid point is in range when its sample has a value within the z range of the definition set.
+TEST(ProjectAll, InRangeNeedsADefinedValueWithinTheZRange) {
     struct Row {
         const char* name;
         bool defined;
@@ -188,20 +202,22 @@ TEST(ProjectSample, InRangeNeedsADefinedValueWithinTheZRange) {
     s->Center = Vector(0, 0, 5);
     s->Radius = Vector(1, 1, 1);
     for (const Row& r : rows) {
-        TProjPoint q;
-        TSample sample{r.defined, Vector(0, 0, r.z)};
-        EXPECT_TRUE(ProjectSample(*s, sample, q)) << r.name;
+        s->Samples[RenderGrid][0][0] = TSample{r.defined, Vector(0, 0, r.z)};
+        s->Points[RenderGrid][0][0].S = untouchedPoint();
+        ProjectAll(*s);
+        const TProjPoint& q = s->Points[RenderGrid][0][0];
+        EXPECT_FALSE(samePoint(q.S, untouchedPoint())) << r.name;
         EXPECT_EQ(q.InRange, r.inRange) << r.name;
     }
 }
 
-TEST(ProjectSample, SetsInRangeAlsoWhenTheProjectionFails) {
+TEST(ProjectAll, SetsInRangeAlsoWhenTheProjectionFails) {
     auto s = makeScene(true);
-    TProjPoint q;
-    q.S = untouchedPoint();
     // 4 units towards the viewer is 400 pixels, beyond the eye at 312.4.
-    const TSample sample{true, Vector(0, -4, 0)};
-    EXPECT_FALSE(ProjectSample(*s, sample, q));
+    s->Samples[RenderGrid][0][0] = TSample{true, Vector(0, -4, 0)};
+    s->Points[RenderGrid][0][0].S = untouchedPoint();
+    ProjectAll(*s);
+    const TProjPoint& q = s->Points[RenderGrid][0][0];
     EXPECT_TRUE(q.InRange);
     EXPECT_TRUE(samePoint(q.S, untouchedPoint()));
 }

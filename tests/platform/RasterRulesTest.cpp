@@ -27,14 +27,12 @@ protected:
     QImage ours{W, H, QImage::Format_RGB32};
     std::mt19937 random{12345};
 
-    RasterTarget target(int firstRow = 0, int endRow = H) {
+    RasterTarget target() {
         RasterTarget t;
         t.Bits = reinterpret_cast<uint32_t*>(ours.bits());
         t.Stride = ours.bytesPerLine() / 4;
         t.Width = W;
         t.Height = H;
-        t.FirstRow = firstRow;
-        t.EndRow = endRow;
         return t;
     }
     void clear() {
@@ -120,34 +118,6 @@ TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
         LinePixels(target(), a, b, Pen);
         ASSERT_TRUE(library == ours) << k << ": " << text({a, b}) << firstDifference(library, ours);
     }
-}
-
-// Bands painted apart make up the picture of the whole image.
-TEST_F(RasterRulesTest, BandsPaintedApartGiveTheWholePicture) {
-    const int cut = 17;
-    clear();
-    QImage whole = ours;
-    random.seed(7);
-    for (int k = 0; k < 2000; ++k) {
-        const std::vector<CanvasPoint> quad = randomQuad(k);
-        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
-            continue;
-        PolygonPixels(target(0, cut), quad.data(), quad.size(), Pen + k, Brush - k);
-        PolygonPixels(target(cut, H), quad.data(), quad.size(), Pen + k, Brush - k);
-        LinePixels(target(0, cut), quad[0], quad[2], Pen - k);
-        LinePixels(target(cut, H), quad[0], quad[2], Pen - k);
-    }
-    QImage banded = ours;
-    ours = whole;
-    random.seed(7);
-    for (int k = 0; k < 2000; ++k) {
-        const std::vector<CanvasPoint> quad = randomQuad(k);
-        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
-            continue;
-        PolygonPixels(target(), quad.data(), quad.size(), Pen + k, Brush - k);
-        LinePixels(target(), quad[0], quad[2], Pen - k);
-    }
-    EXPECT_TRUE(banded == ours) << firstDifference(banded, ours);
 }
 
 TEST_F(RasterRulesTest, ShapesOffTheImageOrRectanglesAreLeftToTheLibrary) {

@@ -4,6 +4,7 @@
 #include "render/GraphPaint.h"
 #include "render/PaintProgress.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -154,31 +155,14 @@ TEST(RenderStage, PaintsAxisSegmentsOfTheList) {
     }
 }
 
-struct PositionCase {
-    const char* name;
-    int32_t k;
-    int32_t last;
-    std::optional<int32_t> position;
-};
-
-class BarPosition : public testing::TestWithParam<PositionCase> {};
-
-TEST_P(BarPosition, RoundsHalvesToEven) {
-    const PositionCase& c = GetParam();
-    EXPECT_EQ(ProgressPosition(c.k, c.last), c.position);
+// Where the bar stands for list entry k of a list whose last index is last, when that is a tenth:
+// the share of the list not yet painted, rounded with halves to even, worked out for every entry.
+std::optional<int32_t> tenthAt(int32_t k, int32_t last) {
+    const int32_t position = int32_t(100 - std::nearbyint(Extended(int64_t(k) * 100) / last));
+    if (position % 10 != 0)
+        return std::nullopt;
+    return position;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    RenderStage, BarPosition,
-    testing::Values(PositionCase{"FirstPainted", 100, 100, 0},
-                    PositionCase{"LastPainted", 0, 100, 100},
-                    PositionCase{"BetweenTens", 95, 100, std::nullopt},
-                    PositionCase{"HalfDownToTen", 21, 200, 90},         // 10.5 -> 10
-                    PositionCase{"HalfDownToNinety", 181, 200, 10},     // 90.5 -> 90
-                    PositionCase{"HalfDownToZero", 1, 200, 100},        // 0.5 -> 0
-                    PositionCase{"HalfUpToTen", 19, 200, 90},           // 9.5 -> 10
-                    PositionCase{"HalfUpToOdd", 3, 200, std::nullopt}), // 1.5 -> 2
-    [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
 
 // The steps of one paint against every entry's position worked out in painting order: each
 // tenth once, on the first entry that reaches it, however many entries follow it there.
@@ -202,7 +186,7 @@ TEST(ProgressSteps, EachTenthOnceOnTheFirstEntryThere) {
         std::vector<int32_t> firstAt;
         std::vector<int32_t> reached;
         for (int32_t k = r.last; k >= 0; --k) {
-            const auto position = ProgressPosition(k, r.last);
+            const auto position = tenthAt(k, r.last);
             if (position && (reached.empty() || reached.back() != *position)) {
                 firstAt.push_back(k);
                 reached.push_back(*position);
@@ -219,6 +203,15 @@ TEST(ProgressSteps, EachTenthOnceOnTheFirstEntryThere) {
         EXPECT_EQ(stepPositions, r.positions) << r.name;
         EXPECT_EQ(stepK, firstAt) << r.name;
     }
+}
+
+// With two entries per percent, the first entry at each tenth is the one half a percent short of
+// it: 10.5 % rounds to 10 %, not 11 %.
+TEST(ProgressSteps, HalvesRoundToEven) {
+    std::vector<int32_t> stepK;
+    for (const ProgressStepAt& s : ProgressSteps(200))
+        stepK.push_back(s.K);
+    EXPECT_EQ(stepK, (std::vector<int32_t>{200, 181, 161, 141, 121, 101, 81, 61, 41, 21, 1}));
 }
 
 } // namespace

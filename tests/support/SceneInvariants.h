@@ -27,14 +27,14 @@ inline std::string BrokenSceneInvariant(const SceneState& s) {
                std::to_string(s.OrdPoints.size()) + " entries";
     for (int32_t k = 0; k <= s.OrdLast; ++k) {
         const TOrdPoint& e = s.OrdPoints[static_cast<size_t>(k)];
-        const bool cell = e.Kind == okSurface || e.Kind == okDefSet;
+        const bool cell = e.Kind == OrdKind::okSurface || e.Kind == OrdKind::okDefSet;
         const bool inBounds = cell
                                   ? e.I >= 0 && e.J >= 0 && e.I + 1 < GridSize && e.J + 1 < GridSize
                                   : e.I >= 1 && e.I <= MaxBaseSize && e.J >= 0 && e.J < 3;
-        if (!inBounds || e.Kind > okOriginAxis || e.Rank > 250)
-            return "drawing-list entry " + std::to_string(k) + " (kind " + std::to_string(e.Kind) +
-                   ", " + std::to_string(e.I) + ", " + std::to_string(e.J) + ", rank " +
-                   std::to_string(e.Rank) + ") out of bounds";
+        if (!inBounds || e.Kind > OrdKind::okOriginAxis || e.Rank > 250)
+            return "drawing-list entry " + std::to_string(k) + " (kind " +
+                   std::to_string(static_cast<int>(e.Kind)) + ", " + std::to_string(e.I) + ", " +
+                   std::to_string(e.J) + ", rank " + std::to_string(e.Rank) + ") out of bounds";
     }
     return {};
 }

@@ -1,0 +1,68 @@
+#include "cli/SceneCommand.h"
+
+#include "cli/CliArgs.h"
+#include "model/EquationEntry.h"
+#include "model/Startup.h"
+
+#include <ostream>
+
+namespace {
+
+const OwnOption* findOwn(const std::vector<OwnOption>& own, const std::string& arg) {
+    for (const OwnOption& option : own)
+        if (arg == option.name)
+            return &option;
+    return nullptr;
+}
+
+// TEXT and the command's own options from the arguments that are not scene options; returns
+// what is wrong, empty when all is good.
+std::string readRest(const std::vector<std::string>& rest, const std::vector<OwnOption>& own,
+                     std::optional<std::string>& text) {
+    for (size_t k = 0; k < rest.size(); ++k) {
+        const std::string& arg = rest[k];
+        if (const OwnOption* option = findOwn(own, arg)) {
+            if (k + 1 == rest.size())
+                return option->missingValue;
+            *option->value = rest[++k];
+        } else if (arg.rfind("--", 0) == 0) {
+            return "unknown option '" + arg + "'";
+        } else if (text) {
+            return "unexpected argument '" + arg + "'";
+        } else {
+            text = arg;
+        }
+    }
+    return text ? std::string() : "expected the equation TEXT";
+}
+
+} // namespace
+
+std::optional<SceneRequest> ReadSceneRequest(const std::string& command,
+                                             const std::vector<std::string>& args,
+                                             const std::vector<OwnOption>& own, std::ostream& err) {
+    const SceneOptionsParse parsed = ParseSceneOptions(args);
+    if (!parsed.error.empty()) {
+        err << parsed.error << "\n";
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (const std::string error = readRest(parsed.rest, own, text); !error.empty()) {
+        UsageError(err, command, error);
+        return std::nullopt;
+    }
+    return SceneRequest{parsed.options, *text};
+}
+
+std::unique_ptr<SceneState> DrawRequestedScene(const std::string& command,
+                                               const SceneRequest& request, CliIo io) {
+    auto scene = std::make_unique<SceneState>();
+    StartUp(*scene);
+    ApplySceneOptions(*scene, request.options);
+    const std::string typed = ReadTextArg(request.text, io.in);
+    if (!DrawEquation(*scene, typed)) {
+        ReportRefusal(io.err, command, scene->Eq, typed);
+        return nullptr;
+    }
+    return scene;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// A command-line argument in quotes for a message of orvex or orvex-cli, cut short when it is
+// long ("'1111...'") so that a huge equation does not flood the terminal.
+[[nodiscard]] std::string QuoteArg(const std::string& arg);
