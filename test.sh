@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 build=${ORVEX_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 cmake --build "$build" -j"$(nproc)"
+./scripts/check-includes.sh
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$(mktemp -d)

@@ -1,9 +1,10 @@
 # orvex_layer(<target> <folder> [dependencies...])
-# One library per layer folder, made of every .cpp in it. The include root is src/, so code
-# names its headers by layer ("model/SceneState.h"). A folder without sources yet becomes an
+# One library per layer folder, made of every .cpp in it and in its subfolders, which hold the
+# layer's internals. The include root is src/, so code names its headers by layer
+# ("model/SceneState.h", "expr/compiled/RowPlan.h"). A folder without sources yet becomes an
 # interface library, so the layers above it can already use its headers.
 function(orvex_layer target folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -5,11 +5,11 @@
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Random.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,9 +89,7 @@ void compareThroughTheObject(TEq& eq, const std::string& typed) {
 // literal names now stand for the other's numbers, or for nothing. Its compiled form must follow
 // the table as the interpreter reads it.
 void compareAfterAnotherText(TEq& eq, const std::string& typed) {
-    TEq other;
-    other.AddArg("x");
-    other.AddArg("y");
+    TEq other = SurfaceEquation();
     other.SetText("1.5*x+2.5e-3");
     compareThroughTheObject(eq, typed);
 }
@@ -100,9 +98,7 @@ void compareAfterAnotherText(TEq& eq, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     // Builds the name table's literals from the text, as the program's SetText does.
     eq.SetText(typed);
     compareOnText(typed, typed);

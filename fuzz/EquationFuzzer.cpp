@@ -38,9 +38,7 @@ void requireCodesAfterEvaluate(const TEq& eq, Extended value, const std::string&
 // An object whose last evaluation met a division by zero, as the program's object is after a
 // readout where 1/x has no value.
 TEq objectWithWarning() {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText("1/x");
     eq.SetArg(0, 0);
     eq.Evaluate();

@@ -2,18 +2,20 @@
 // text, run along a row, must give at every point the interpreter's value and code, and draw the
 // random numbers it draws (a text with one "#" at most: with more, the row form draws step by
 // step, and the equation object evaluates such texts point by point). The equation object's
-// EvaluateRow and EvaluateGrid, the grid shared out over threads, must leave every value, flag,
-// argument and the name table as SetArg and Evaluate at each point in turn leave them.
+// EvaluateGrid, one row at a time and over a grid shared out over threads, must leave every
+// value, flag, argument and the name table as SetArg and Evaluate at each point in turn leave
+// them.
 
 #include "FuzzSupport.h"
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Random.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
+#include "support/EvaluateRow.h"
 
 #include <chrono>
 #include <cstddef>
@@ -134,12 +136,11 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
     TEq rows = start;
     points.clear();
     SeedRandomValue(11);
-    std::vector<EvaluatedPoint> row;
     for (Extended x : xs) {
-        rows.EvaluateRow(x, ys, row);
+        const std::vector<EvaluatedPoint> row = EvaluateRow(rows, x, ys);
         points.insert(points.end(), row.begin(), row.end());
     }
-    requireSame(want, afterOf(points, rows), "EvaluateRow differs from Evaluate", typed);
+    requireSame(want, afterOf(points, rows), "a grid of one row differs from Evaluate", typed);
 
     TEq grid = start;
     points.clear();
@@ -155,18 +156,14 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     // Builds the name table's literals from the text, as the program's SetText does.
     eq.SetText(typed);
     compareOnText(typed, typed);
     compareOnText(eq.Text, typed);
     compareThroughTheObject(eq, typed);
     // Another object's text renames the literals: the first text may now fail part way.
-    TEq other;
-    other.AddArg("x");
-    other.AddArg("y");
+    TEq other = SurfaceEquation();
     other.SetText("1.5*x+2.5e-3");
     compareThroughTheObject(eq, typed);
     return 0;

@@ -34,7 +34,7 @@ for harness in "${harnesses[@]}"; do
     # One worker: the machine's cores are shared. A single input that runs for 10 seconds is a
     # hang. Inputs grow up to 16 KiB; longer texts are in the hostile-input tests.
     if "$build/$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -max_len=16384 -dict=fuzz/equation.dict -print_final_stats=1 \
+        -max_len=16384 -dict="$build/equation.dict" -print_final_stats=1 \
         -artifact_prefix="$build/findings/$harness-" \
         "$work" fuzz/seeds >"$log" 2>&1; then
         echo "fuzz: $harness ran $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs"

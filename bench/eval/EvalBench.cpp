@@ -25,9 +25,7 @@ Extended compiled(TEq& eq) {
 }
 
 void BM_Evaluate(benchmark::State& state, const EvalCase& c) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(c.text);
     MuParserPeer peer(c.muParserText);
     const std::vector<GridPoint> points = GridPointsInOrder();

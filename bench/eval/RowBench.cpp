@@ -1,5 +1,5 @@
-// Row evaluation, TEq::EvaluateRow, as the sampling of a grid uses it: each row of the same
-// 100 x 100 grid is computed step by step along its 100 points, on one thread. Beside it, in the
+// Row evaluation, TEq::EvaluateGrid on one thread, as the sampling of a grid uses it: each row of
+// the same 100 x 100 grid is computed step by step along its 100 points. Beside it, in the
 // same iteration: the text interpreter, the per-point compiled form, and muParser one point at a
 // time and in its own bulk mode, which also evaluates a whole array of points per call. Every
 // figure is CPU time per point of this thread.
@@ -26,13 +26,14 @@ bool muParserOnOneThread() {
     return threads != nullptr && std::strcmp(threads, "1") == 0;
 }
 
-double rowSweepSeconds(TEq& eq, const std::vector<Extended>& axis,
-                       std::vector<EvaluatedPoint>& out) {
+double rowSweepSeconds(TEq& eq, const std::vector<Extended>& axis) {
     const double start = CpuSeconds();
-    for (Extended x : axis) {
-        eq.EvaluateRow(x, axis, out);
-        benchmark::DoNotOptimize(out.data());
-    }
+    eq.EvaluateGrid(
+        axis, axis,
+        [](std::size_t, const std::vector<EvaluatedPoint>& row) {
+            benchmark::DoNotOptimize(row.data());
+        },
+        GridSharing{});
     return CpuSeconds() - start;
 }
 
@@ -80,9 +81,7 @@ Extended compiled(TEq& eq) {
 }
 
 void BM_EvaluateRows(benchmark::State& state, const EvalCase& c) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(c.text);
     MuParserPeer peer(c.muParserText);
     MuParserBulk bulk(c.muParserText);
@@ -93,7 +92,6 @@ void BM_EvaluateRows(benchmark::State& state, const EvalCase& c) {
     }
     const std::vector<GridPoint> points = GridPointsInOrder();
     const std::vector<Extended> axis = GridAxis();
-    std::vector<EvaluatedPoint> out;
 
     double text = 0;
     double perPoint = 0;
@@ -103,7 +101,7 @@ void BM_EvaluateRows(benchmark::State& state, const EvalCase& c) {
     for (auto _ : state) {
         text += SweepSeconds(eq, points, Interpret);
         perPoint += SweepSeconds(eq, points, compiled);
-        rows += rowSweepSeconds(eq, axis, out);
+        rows += rowSweepSeconds(eq, axis);
         muParser += peer.SweepSeconds(points);
         if (withBulk)
             muParserBulk += bulk.SweepSeconds();

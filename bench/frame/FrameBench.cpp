@@ -84,7 +84,7 @@ void BM_RenderFrame(benchmark::State& state) {
 // display, the positions handed to a bar that costs nothing to show.
 void BM_RenderFrameProgress(benchmark::State& state) {
     auto s = makeScene(ItemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
-    s->ShwPrg = state.range(1) != 0;
+    s->Options.ShwPrg = state.range(1) != 0;
     QtCanvas canvas(Width, Height);
     int64_t positions = 0;
     const PaintProgress count = [&positions](int32_t) { ++positions; };

@@ -4,8 +4,9 @@
 // as the window runs (1), and on with every tenth shown however short the paint (2), so the cost
 // of the progress bar is the difference to the first. The bar's repaints are counted per frame.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
 
@@ -55,9 +56,9 @@ std::unique_ptr<TForm1> makeWindow(int density, bool progress) {
     auto form = std::make_unique<TForm1>();
     form->show();
     QApplication::processEvents();
-    form->merrGrdDns->setText(QString::number(density));
-    form->bVisualsUpdate->click();
-    form->cbShwPrg->setChecked(progress);
+    form->tsVisuals->merrGrdDns->setText(QString::number(density));
+    form->tsVisuals->bVisualsUpdate->click();
+    form->tsVisuals->cbShwPrg->setChecked(progress);
     form->eEq->setText(QString::fromLatin1(Equation));
     form->bDraw->click();
     TurnViewTo(form->Scene(), 30, 30);
@@ -73,7 +74,7 @@ void BM_WindowRotationFrame(benchmark::State& state) {
     if (state.range(1) == 2)
         form->ProgressStepTime = std::chrono::milliseconds(0);
     SceneState& s = form->Scene();
-    if (s.Options.rr.GrdDns != density || s.ShwPrg != progress) {
+    if (s.Options.rr.GrdDns != density || s.Options.ShwPrg != progress) {
         state.SkipWithError("the Visuals page did not take the settings");
         return;
     }

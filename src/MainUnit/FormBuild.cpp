@@ -2,8 +2,8 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/Startup.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainUnit/AccelLabel.h"
+#include "MainUnit/widgets/AccelLabel.h"
 
 #include <QFont>
 #include <QLabel>

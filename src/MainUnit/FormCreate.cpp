@@ -1,8 +1,8 @@
 // Start-up of the window and the rule that lays it out at every size.
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"

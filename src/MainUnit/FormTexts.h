@@ -20,8 +20,6 @@ inline constexpr const char* SavePicture = "Save picture...";
 inline constexpr const char* CopyPicture = "Copy picture";
 inline constexpr const char* ResetView = "Reset view";
 inline constexpr const char* SavePictureTitle = "Save picture";
-inline constexpr const char* PngFilter = "PNG picture (*.png)";
-inline constexpr const char* SvgFilter = "SVG picture (*.svg)";
 // %1 the file, %2 why it could not be written.
 inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";
 inline constexpr const char* NoPictureOnAbout =

@@ -3,8 +3,8 @@
 
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/GraphInput.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainUnit/WheelNotches.h"
+#include "MainUnit/widgets/WheelNotches.h"
 
 #include <QObject>
 #include <QPoint>

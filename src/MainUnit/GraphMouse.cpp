@@ -4,14 +4,14 @@
 #include "model/GraphMouse.h"
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -49,10 +49,10 @@ void TForm1::ShowMouseEffects(const MouseEffects& effects) {
         iViewsMenu->update();
     if (effects.CenterMovedIn) {
         const PresetView view = *effects.CenterMovedIn;
-        ShowCenter(view != PresetView::YZ, view != PresetView::XZ, view != PresetView::XY);
+        tsViews->ShowCenter(view != PresetView::YZ, view != PresetView::XZ, view != PresetView::XY);
     }
     if (effects.RadiusChanged)
-        ShowRadius();
+        tsViews->ShowRadius();
     if (effects.CenterMovedIn || effects.RadiusChanged)
         ShowValueNote();
 }
@@ -67,23 +67,4 @@ void TForm1::ShowReadout(const Readout& r) {
     SetCaption(laZ, r.ZUndefined ? QString::fromLatin1(texts::UndefinedZ)
                     : r.Z        ? text("z: ", *r.Z)
                                  : QString::fromLatin1(texts::NoReadoutZ));
-}
-
-void TForm1::ShowCenter(bool x, bool y, bool z) {
-    const SceneState& s = Scene();
-    const char sep = DecimalSeparator();
-    if (x)
-        eCntX->setText(QString::fromStdString(FormatValue(s.Center.x, sep)));
-    if (y)
-        eCntY->setText(QString::fromStdString(FormatValue(s.Center.y, sep)));
-    if (z)
-        eCntZ->setText(QString::fromStdString(FormatValue(s.Center.z, sep)));
-}
-
-void TForm1::ShowRadius() {
-    const SceneState& s = Scene();
-    const char sep = DecimalSeparator();
-    eRadX->setText(QString::fromStdString(FormatValue(s.Radius.x, sep)));
-    eRadY->setText(QString::fromStdString(FormatValue(s.Radius.y, sep)));
-    eRadZ->setText(QString::fromStdString(FormatValue(s.Radius.z, sep)));
 }

@@ -2,14 +2,12 @@
 // bring back the start-up view, the wheel scales. Each hands over to the scene's command and
 // shows what changed; the next tick paints.
 
-#include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/Gestures.h"
 #include "model/SceneState.h"
 #include "model/ViewCommands.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -33,7 +31,7 @@ std::optional<ViewStep> stepOf(int key) {
 void TForm1::iGraphMouseWheel(int notches) {
     if (!ScaleByWheel(Scene(), notches))
         return;
-    ShowRadius();
+    tsViews->ShowRadius();
     ShowValueNote();
 }
 
@@ -51,10 +49,7 @@ void TForm1::iGraphKeyDown(int key) {
 void TForm1::aResetViewExecute() {
     ResetView(Scene());
     iViewsMenu->update();
-    ShowCenter(true, true, true);
-    ShowRadius();
+    tsViews->ShowInForce();
     ShowValueNote();
-    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
-    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
-    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+    ClearReadouts();
 }

@@ -2,8 +2,9 @@
 // first, a default button that Enter presses while a field of its group has the focus, and the
 // refresh of the options area when the focus comes into it.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/pages/VisualsPage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,15 +51,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The accelerators of "&Gridlines density:" and "&Base size:" on the Visuals page; they always
-// lead to the render group's fields. The key goes on to the focused control as well.
+// The accelerators of the Visuals page's labels, while the page is shown. The key goes on to the
+// focused control as well.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!modifiers.testFlag(Qt::AltModifier) || pcOptions->currentWidget() != tsVisuals)
-        return;
-    if (key == Qt::Key_G)
-        merrGrdDns->setFocus(Qt::ShortcutFocusReason);
-    else if (key == Qt::Key_B)
-        merrBaseSize->setFocus(Qt::ShortcutFocusReason);
+    if (modifiers.testFlag(Qt::AltModifier) && pcOptions->currentWidget() == tsVisuals)
+        tsVisuals->TakeLabelAccelerator(key);
 }
 
 void TForm1::SetDefaultButton(QPushButton* button) {
@@ -79,13 +76,15 @@ QPushButton* TForm1::DefaultButtonFor(const QWidget* field) const {
         return nullptr;
     if (field == eEq)
         return bDraw;
-    for (const QWidget* edit : {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ})
-        if (field == edit)
-            return bViewsUpdate;
-    for (const QWidget* edit : {merrBaseSize, mewfBaseSize, merrGrdDns, mewfGrdDns})
-        if (field == edit)
-            return bVisualsUpdate;
-    return nullptr;
+    if (QPushButton* button = tsViews->DefaultButtonFor(field))
+        return button;
+    return tsVisuals->DefaultButtonFor(field);
+}
+
+// The fields of both option pages show what is in force; typing not yet applied is dropped.
+void TForm1::pcOptionsEnter() {
+    tsVisuals->ShowFieldsInForce();
+    tsViews->ShowInForce();
 }
 
 // Leaving a field ends its default button, entering one starts it; in between, the options

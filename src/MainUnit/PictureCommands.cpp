@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStringList>
 
 // The graph is brought up to date first, so that the file holds the picture on the screen.
 void TForm1::aSavePictureExecute() {
@@ -54,22 +55,31 @@ QString TForm1::SuggestedPicturePath() const {
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString stem = QString::fromStdString(PictureFileStem(eEq->text().toStdString()));
-    return QDir(folder).filePath(stem + QStringLiteral(".png"));
+    const std::string_view extension = PictureFormats.front().extension;
+    return QDir(folder).filePath(stem + QLatin1Char('.') +
+                                 QString::fromLatin1(extension.data(), int(extension.size())));
 }
 
 QString TForm1::AskPicturePath(const QString& suggested) {
-    const QString png = QString::fromLatin1(texts::PngFilter);
-    const QString svg = QString::fromLatin1(texts::SvgFilter);
     QFileDialog dialog(this, QString::fromLatin1(texts::SavePictureTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg});
+    QStringList filters;
+    for (const PictureFormat& f : PictureFormats)
+        filters << QString::fromStdString(PictureFilter(f));
+    dialog.setNameFilters(filters);
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
     // A name typed without an extension takes the one of the type chosen.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
+    const auto suffixOf = [](const PictureFormat& f) {
+        return QString::fromLatin1(f.extension.data(), int(f.extension.size()));
+    };
+    dialog.setDefaultSuffix(suffixOf(PictureFormats.front()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, filters, suffixOf](const QString& filter) {
+                const qsizetype k = filters.indexOf(filter);
+                if (k >= 0)
+                    dialog.setDefaultSuffix(suffixOf(PictureFormats[size_t(k)]));
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

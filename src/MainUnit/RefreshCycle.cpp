@@ -1,9 +1,10 @@
 // The 10 ms refresh cycle and the equation entry row.
 
+#include "MainUnit/DecimalSeparator.h"
 #include "MainUnit/FaultMark.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 
 void TForm1::Timer1Timer() {
@@ -42,8 +42,7 @@ void TForm1::ShowProgress(int position) {
 }
 
 char TForm1::DecimalSeparator() const {
-    const QString point = locale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+    return DecimalSeparatorOf(*this);
 }
 
 // Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are
@@ -55,6 +54,10 @@ void TForm1::ClearStaleReadouts() {
         laY->text() == QLatin1String(texts::NoReadoutY) &&
         laZ->text() == QLatin1String(texts::NoReadoutZ))
         return;
+    ClearReadouts();
+}
+
+void TForm1::ClearReadouts() {
     SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
     SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
     SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));

@@ -3,8 +3,8 @@
 // size. The graph's size in image pixels comes from the scene's resize, the fonts and icons
 // from the platform layer, each for that ratio.
 
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
 #include "platform/CanvasFont.h"

@@ -18,8 +18,6 @@ public:
 
     explicit SessionKeeper(QString path);
 
-    [[nodiscard]] const QString& Path() const { return path_; }
-
     // The session as it stands; a session unlike the one noticed last starts the delay anew.
     void Notice(const RememberedSession& now);
     // Writes a change still waiting for its delay, at once.

@@ -1,15 +1,15 @@
 // The session kept between runs: what the window hands to the settings file, and how it takes a
 // remembered session back at start-up.
 
-#include "MainUnit/ImageView.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/RememberedSession.h"
 #include "model/SessionSettings.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -84,34 +84,16 @@ QString TForm1::RestoreSession(const QString& path) {
 
 // The controls show what the scene took, as if the user had typed it and pressed Update and Draw.
 void TForm1::ShowRestored(const RememberedSession& remembered, bool drawn) {
-    ShowVisualsInForce();
+    // The Visuals page shows the options in force, or its next Update would take back what was
+    // restored; the number fields of both pages as the options area shows them on entry.
+    tsVisuals->ShowBoxesInForce();
+    pcOptionsEnter();
     iViewsMenu->update();
     eEq->setText(QString::fromStdString(remembered.Equation));
     if (drawn)
         ShowDrawn(remembered.Equation);
     if (remembered.Window)
         PlaceWindow(*remembered.Window);
-}
-
-// The check boxes of the Visuals page are the options that its Update applies: they must show
-// the options in force, or the next Update would take back what was restored.
-void TForm1::ShowVisualsInForce() {
-    const SceneState& s = Scene();
-    const struct {
-        QCheckBox* box;
-        bool checked;
-    } boxes[] = {
-        {cbrrColDifVal, s.Options.rr.ColDifVal}, {cbrrShwPosVal, s.Options.rr.ShwPosVal},
-        {cbrrShwNegVal, s.Options.rr.ShwNegVal}, {cbrrShwDefSet, s.Options.rr.ShwDefSet},
-        {cbBasAllVis, s.Options.BasAllVis},      {cbShwPrg, s.ShwPrg},
-        {cbwfColDifVal, s.Options.wf.ColDifVal}, {cbwfShwPosVal, s.Options.wf.ShwPosVal},
-        {cbwfShwNegVal, s.Options.wf.ShwNegVal}, {cbwfShwDefSet, s.Options.wf.ShwDefSet},
-        {cbwfShwRngBox, s.Options.wfShwRngBox},
-    };
-    for (const auto& b : boxes)
-        b.box->setChecked(b.checked);
-    // The number fields of both pages, as the options area shows them when it gets the focus.
-    pcOptionsEnter();
 }
 
 // A place no screen shows any more (a monitor unplugged) keeps only its size; the window then

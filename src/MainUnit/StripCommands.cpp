@@ -2,9 +2,9 @@
 // one applies a preset view.
 
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
-#include "MainUnit/StripToolTips.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/StripToolTips.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
@@ -12,7 +12,6 @@
 #include "surface/PixelRatio.h"
 #include "surface/Rgb.h"
 
-#include <QLabel>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -38,11 +37,8 @@ void TForm1::iViewsMenuMouseDown(int x, int y) {
     const int32_t item = s.ViewsMenu.ItemAt(x, y);
     ChoosePresetView(s, item);
     iViewsMenu->update();
-    if (item == NoItem)
-        return;
-    SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
-    SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
-    SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+    if (item != NoItem)
+        ClearReadouts();
 }
 
 void TForm1::iViewsMenuMouseMove(int x, int y) {

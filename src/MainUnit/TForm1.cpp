@@ -4,23 +4,23 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
-#include "MainUnit/ImageView.h"
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/SessionKeeper.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/pages/EquationPage.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtPictureSource.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -65,18 +65,22 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     // A field that loses the focus as the window goes must not reach for the scene.
-    for (MaskEdit* field : DigitFields())
-        disconnect(field, nullptr, this, nullptr);
+    for (MaskEdit* field : tsVisuals->DigitFields())
+        disconnect(field, nullptr, tsVisuals, nullptr);
+}
+
+void TForm1::BuildOptions() {
+    pcOptions = placed(new QTabWidget(this), 0, 370, 700, 160);
+    tsEq = new EquationPage(Scene(), pcOptions);
+    tsVisuals = new VisualsPage(Scene(), pcOptions);
+    tsViews = new ViewsPage(Scene(), pcOptions);
+    pcOptions->setCurrentIndex(0);
 }
 
 void TForm1::BuildTabOrder() {
-    const QList<QWidget*> chain = {
-        eEq,           bDraw,         pcOptions,      bIntegrate,    rbRender,     rbWireframe,
-        cbrrColDifVal, cbrrShwPosVal, cbrrShwNegVal,  cbrrShwDefSet, cbrrSmthBnds, merrBaseSize,
-        sbrrBaseSize,  merrGrdDns,    sbrrGrdDns,     cbShwPrg,      cbBasAllVis,  cbwfColDifVal,
-        cbwfShwPosVal, cbwfShwNegVal, cbwfShwDefSet,  cbwfShwRngBox, mewfBaseSize, sbwfBaseSize,
-        mewfGrdDns,    sbwfGrdDns,    bVisualsUpdate, eCntX,         eCntY,        eCntZ,
-        eRadX,         eRadY,         eRadZ,          eDefSetEq,     bViewsUpdate};
+    // The entry row, the page tabs, then each page's controls in the order of the pages.
+    const QList<QWidget*> chain = QList<QWidget*>{eEq, bDraw, pcOptions} + tsEq->TabChain() +
+                                  tsVisuals->TabChain() + tsViews->TabChain();
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // The panels and the progress bar follow in the order, but none of them takes the focus.
@@ -108,9 +112,8 @@ void TForm1::ConnectHandlers() {
             });
     connect(iViewsMenu, &ImageView::mouseMove, this,
             [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
-    connect(bIntegrate, &QPushButton::clicked, this, &TForm1::bIntegrateClick);
-    ConnectVisualsHandlers();
-    ConnectViewsHandlers();
+    connect(tsVisuals, &VisualsPage::applied, this, &TForm1::ShowValueNote);
+    connect(tsViews, &ViewsPage::applied, this, &TForm1::ShowValueNote);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
     // Key preview: every key pressed in the window passes FormKeyDown first.
     qApp->installEventFilter(this);

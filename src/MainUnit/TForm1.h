@@ -4,26 +4,22 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 class ImageView;
-class MaskEdit;
-class SpinButton;
+class EquationPage;
+class VisualsPage;
+class ViewsPage;
 class QAction;
-class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 struct SceneState;
@@ -36,9 +32,11 @@ class SessionKeeper;
 struct RememberedSession;
 struct WindowPlacement;
 
-// The program's one window. Its controls are public, as on a form designer's form: the handlers
-// and the tests reach them by name. The handlers turn events into calls on the scene state and
-// its flags; the 10 ms timer does all repainting of the graph.
+// The program's one window: the graph between its two icon strips, the status and equation rows,
+// and the options area, whose pages are widgets of their own that own their controls and
+// handlers. Its controls are public, as on a form designer's form: the handlers and the tests
+// reach them by name. The handlers turn events into calls on the scene state and its flags; the
+// 10 ms timer does all repainting of the graph.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -68,72 +66,9 @@ public:
 
     // Options area.
     QTabWidget* pcOptions = nullptr;
-    QWidget* tsEq = nullptr;
-    QWidget* tsVisuals = nullptr;
-    QWidget* tsViews = nullptr;
-
-    // Equation page.
-    QLabel* laSupOp = nullptr;
-    QPlainTextEdit* mSupOp = nullptr;
-    QLabel* laSupCon = nullptr;
-    QPlainTextEdit* mSupCon = nullptr;
-    QLabel* laSupFun = nullptr;
-    QPlainTextEdit* mSupFun = nullptr;
-    QLabel* laTime1 = nullptr;
-    QLabel* laTime2 = nullptr;
-    QLabel* laResult = nullptr;
-    QPushButton* bIntegrate = nullptr;
-
-    // Visuals page.
-    QRadioButton* rbRender = nullptr;
-    QRadioButton* rbWireframe = nullptr;
-    QGroupBox* gbRender = nullptr;
-    QGroupBox* gbWireframe = nullptr;
-    QPushButton* bVisualsUpdate = nullptr;
-    QCheckBox* cbrrColDifVal = nullptr;
-    QCheckBox* cbrrShwPosVal = nullptr;
-    QCheckBox* cbrrShwNegVal = nullptr;
-    QCheckBox* cbrrShwDefSet = nullptr;
-    QCheckBox* cbrrSmthBnds = nullptr;
-    QCheckBox* cbBasAllVis = nullptr;
-    QCheckBox* cbShwPrg = nullptr;
-    QLabel* larrBaseSize = nullptr;
-    MaskEdit* merrBaseSize = nullptr;
-    SpinButton* sbrrBaseSize = nullptr;
-    QLabel* laGridDens1 = nullptr;
-    MaskEdit* merrGrdDns = nullptr;
-    SpinButton* sbrrGrdDns = nullptr;
-    QCheckBox* cbwfColDifVal = nullptr;
-    QCheckBox* cbwfShwPosVal = nullptr;
-    QCheckBox* cbwfShwNegVal = nullptr;
-    QCheckBox* cbwfShwDefSet = nullptr;
-    QCheckBox* cbwfShwRngBox = nullptr;
-    QLabel* lawfBaseSize = nullptr;
-    MaskEdit* mewfBaseSize = nullptr;
-    SpinButton* sbwfBaseSize = nullptr;
-    QLabel* laGridDens2 = nullptr;
-    MaskEdit* mewfGrdDns = nullptr;
-    SpinButton* sbwfGrdDns = nullptr;
-
-    // Views page.
-    QGroupBox* gbDefSet = nullptr;
-    QLabel* laCenter = nullptr;
-    QLabel* Label01 = nullptr;
-    QLabel* Label02 = nullptr;
-    QLabel* Label03 = nullptr;
-    QLineEdit* eCntX = nullptr;
-    QLineEdit* eCntY = nullptr;
-    QLineEdit* eCntZ = nullptr;
-    QLabel* laRadius = nullptr;
-    QLabel* Label04 = nullptr;
-    QLabel* Label05 = nullptr;
-    QLabel* Label06 = nullptr;
-    QLineEdit* eRadX = nullptr;
-    QLineEdit* eRadY = nullptr;
-    QLineEdit* eRadZ = nullptr;
-    QLabel* laDefSetEq = nullptr;
-    QLineEdit* eDefSetEq = nullptr;
-    QPushButton* bViewsUpdate = nullptr;
+    EquationPage* tsEq = nullptr;
+    VisualsPage* tsVisuals = nullptr;
+    ViewsPage* tsViews = nullptr;
 
     QTimer* Timer1 = nullptr;
 
@@ -175,15 +110,8 @@ private:
     void BuildDrawingPanel();
     void BuildEntryRows();
     void BuildOptions();
-    void BuildEquationPage();
-    void BuildVisualsPage();
-    void BuildRenderGroup();
-    void BuildWireframeGroup();
-    void BuildViewsPage();
     void BuildTabOrder();
     void ConnectHandlers();
-    void ConnectVisualsHandlers();
-    void ConnectViewsHandlers();
 
     void FormCreate();
     // The screen's density: the canvases of the graph and the strips at its pixel ratio, and
@@ -200,6 +128,8 @@ private:
     void RefreshGraph();
     char DecimalSeparator() const;
     void ClearStaleReadouts();
+    // The status row's readouts show that nothing was read.
+    void ClearReadouts();
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
@@ -212,7 +142,6 @@ private:
     void NoticeSession();
     QString RestoreSession(const QString& path);
     void ShowRestored(const RememberedSession& remembered, bool drawn);
-    void ShowVisualsInForce();
     void PlaceWindow(const WindowPlacement& place);
 
     // Mouse on the graph.
@@ -241,22 +170,8 @@ private:
     void iViewsMenuMouseMove(int x, int y);
     void DrawAboutPage();
 
-    // Visuals page.
-    void KeepOneOfPair(QCheckBox* clicked, QCheckBox* other);
-    void cbShwPrgClick();
-    void rbRenderClick();
-    void rbWireframeClick();
-    void MoveAccelerators(bool toRender);
-    std::array<MaskEdit*, 4> DigitFields() const;
-    int AppliedValue(const MaskEdit* field);
-    void EndDigitEdit(MaskEdit* field);
-    void StepField(MaskEdit* field, int step, int low, int high);
-    void bVisualsUpdateClick();
-
-    // Views page.
+    // The options area got the focus.
     void pcOptionsEnter();
-    void bViewsUpdateClick();
-    void bIntegrateClick();
 
     // Default button: the one that Enter presses while a field of its group has the focus.
     void SetDefaultButton(QPushButton* button);
@@ -264,8 +179,6 @@ private:
     QPushButton* DefaultButtonFor(const QWidget* field) const;
     void FocusChanged(QWidget* old, QWidget* now);
 
-    void ShowCenter(bool x, bool y, bool z);
-    void ShowRadius();
     void SetCaption(QLabel* label, const QString& text);
     void ShowProgress(int position);
 

@@ -1,6 +1,14 @@
 #pragma once
 
-#include "expr/Extended.h"
+#include <limits>
+
+// The 80-bit extended type, a 64-bit significand with rounding to nearest: long double on x86-64,
+// the same type as the engine's Extended. Named here so that Vecs stands on the standard library
+// alone; where both headers meet, the compiler holds the two names to the one type.
+using Extended = long double;
+
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "ORVEX needs long double to be the 80-bit extended type (64-bit significand)");
 
 // A point or direction of the model: x, y, z in extended precision.
 struct TVector {

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/Usage.h"
+#include "picture/PictureType.h"
 
 #include <ostream>
 
@@ -10,7 +11,8 @@ const std::vector<Command>& AllCommands() {
         {"eval", RunEval, "eval TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", RunFormat, "format V [--separator C]"},
         {"integrate", RunIntegrate, "integrate TEXT [scene options]"},
-        {"render", RunRender, "render TEXT -o FILE.png|FILE.svg [scene options]"},
+        {"render", RunRender,
+         "render TEXT -o " + JoinPictureExtensions("FILE.", "|", "|") + " [scene options]"},
     };
     return commands;
 }

@@ -18,7 +18,7 @@ using CommandFn = int (*)(const std::vector<std::string>& args, CliIo io);
 struct Command {
     const char* name;
     CommandFn run;
-    const char* usage;
+    std::string usage;
 };
 
 int RunPrepare(const std::vector<std::string>& args, CliIo io);

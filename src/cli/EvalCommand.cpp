@@ -20,9 +20,7 @@ int RunEval(const std::vector<std::string>& args, CliIo io) {
         values.push_back(*value);
     }
 
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     const std::string typed = ReadTextArg(args[0], io.in);
     eq.SetText(typed);
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {

@@ -11,9 +11,7 @@ int RunPrepare(const std::vector<std::string>& args, CliIo io) {
     if (args.size() > 1)
         return UsageError(io.err, "prepare", "unexpected argument " + QuoteArg(args[1]));
 
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     const std::string typed = ReadTextArg(args[0], io.in);
     eq.SetText(typed);
     io.out << "code=" << eq.ErrCode << "\ntext=" << eq.Text << "\n";

@@ -26,12 +26,13 @@ namespace {
 // What is wrong with -o FILE, empty when all is good.
 std::string checkOutput(const std::optional<std::string>& output, const SceneOptions& o) {
     if (!output)
-        return "expected -o FILE.png or -o FILE.svg";
+        return "expected " + JoinPictureExtensions("-o FILE.", ", ", " or ");
     const std::optional<PictureType> type = PictureTypeOf(*output);
     if (!type)
-        return "unknown picture type '" + *output + "': expected FILE.png or FILE.svg";
-    if (*type == PictureType::Png && o.width && (*o.width == 0 || *o.height == 0))
-        return "a PNG picture needs a --size of at least 1x1";
+        return "unknown picture type '" + *output + "': expected " +
+               JoinPictureExtensions("FILE.", ", ", " or ");
+    if (FormatOf(*type).needsPixels && o.width && (*o.width == 0 || *o.height == 0))
+        return "a " + std::string(FormatOf(*type).name) + " picture needs a --size of at least 1x1";
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "model/DecimalText.h"
+#include "model/DisplayOptionTable.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-std::string badValue(const std::string& option, const std::string& value, const char* expected) {
+std::string badValue(const std::string& option, const std::string& value,
+                     const std::string& expected) {
     return "orvex-cli: bad value '" + value + "' for " + option + ": expected " + expected;
 }
 
@@ -119,11 +121,16 @@ ValueReader readAngle(std::optional<int32_t> SceneOptions::*angle) {
     };
 }
 
-ValueReader readWhole(std::optional<int32_t> SceneOptions::*field, int32_t min, int32_t max,
-                      const char* expected) {
-    return [=](const std::string& option, const std::string& value, SceneOptions& o) {
-        o.*field = parseWhole(value, min, max);
-        return o.*field ? std::string() : badValue(option, value, expected);
+// A number of the Visuals page, within the bounds of its option.
+ValueReader readDisplayNumber(const NumberBounds& bounds) {
+    return [bounds](const std::string& option, const std::string& value, SceneOptions& o) {
+        const std::optional<int32_t> number = parseWhole(value, bounds.Low, bounds.High);
+        if (!number)
+            return badValue(option, value,
+                            "a whole number from " + std::to_string(bounds.Low) + " to " +
+                                std::to_string(bounds.High));
+        o.display[option] = *number;
+        return std::string();
     };
 }
 
@@ -135,8 +142,8 @@ ValueReader readTriple(std::optional<TVector> SceneOptions::*field, bool allowZe
     };
 }
 
-const std::map<std::string, ValueReader>& valueOptions() {
-    static const std::map<std::string, ValueReader> options = {
+std::map<std::string, ValueReader> makeValueOptions() {
+    std::map<std::string, ValueReader> options = {
         {"--size", readSize},
         {"--scale", readScale},
         {"--mode", readMode},
@@ -146,24 +153,41 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--center", readTriple(&SceneOptions::center, true, "three numbers X,Y,Z")},
         {"--radius",
          readTriple(&SceneOptions::radius, false, "three numbers X,Y,Z, none of them 0")},
-        {"--density", readWhole(&SceneOptions::density, MinGridDensity, MaxGridDensity,
-                                "a whole number from 10 to 99")},
-        {"--base-size",
-         readWhole(&SceneOptions::baseSize, 0, MaxBaseSize, "a whole number from 0 to 9")},
     };
+    for (const DisplayFlag& flag : DisplayFlags()) {
+        const DisplayOption& row = *OptionsOfFlag(flag.Name).front();
+        if (row.Kind == OptionKind::Number)
+            options[flag.Name] = readDisplayNumber(row.Bounds);
+    }
     return options;
 }
 
-const std::map<std::string, bool SceneOptions::*>& flagOptions() {
-    static const std::map<std::string, bool SceneOptions::*> flags = {
-        {"--color-sign", &SceneOptions::colorSign},
-        {"--hide-positive", &SceneOptions::hidePositive},
-        {"--hide-negative", &SceneOptions::hideNegative},
-        {"--hide-defset", &SceneOptions::hideDefSet},
-        {"--no-range-box", &SceneOptions::noRangeBox},
-        {"--axes-in-list", &SceneOptions::axesInList},
-    };
-    return flags;
+const std::map<std::string, ValueReader>& valueOptions() {
+    static const std::map<std::string, ValueReader> options = makeValueOptions();
+    return options;
+}
+
+// The flag of a box of the Visuals page, or null.
+const DisplayFlag* switchFlag(const std::string& arg) {
+    for (const DisplayFlag& flag : DisplayFlags())
+        if (flag.Name == arg && OptionsOfFlag(flag.Name).front()->Kind == OptionKind::Box)
+            return &flag;
+    return nullptr;
+}
+
+bool turnsOff(const SceneOptions& o, const DisplayOption& row) {
+    const auto given = o.display.find(row.Flag);
+    return given != o.display.end() && given->second == 0;
+}
+
+// Two flags that would turn off both boxes of a pair, which the page never allows.
+std::string bothOfAPair(const SceneOptions& o) {
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        const DisplayOption* partner = PartnerOf(row);
+        if (partner && partner > &row && turnsOff(o, row) && turnsOff(o, *partner))
+            return "orvex-cli: " + row.Flag + " and " + partner->Flag + " cannot be given together";
+    }
+    return {};
 }
 
 // Combinations the window cannot reach.
@@ -178,9 +202,7 @@ std::string conflicts(const SceneOptions& o) {
     }
     if (o.view && (o.tilt || o.turn))
         return "orvex-cli: --view cannot be combined with --tilt or --turn";
-    if (o.hidePositive && o.hideNegative)
-        return "orvex-cli: --hide-positive and --hide-negative cannot be given together";
-    return {};
+    return bothOfAPair(o);
 }
 
 } // namespace
@@ -196,8 +218,8 @@ SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args) {
     SceneOptionsParse result;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
-        if (const auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
-            result.options.*(flag->second) = true;
+        if (const DisplayFlag* flag = switchFlag(arg)) {
+            result.options.display[arg] = flag->SetsOn ? 1 : 0;
             continue;
         }
         const auto option = valueOptions().find(arg);
@@ -221,17 +243,10 @@ namespace {
 
 // The Visuals page as the window shows it, with the options given set in the group of the mode
 // that will be drawn.
-DisplayOptions visualsPage(const SceneState& s, const SceneOptions& o, bool wireframe) {
+DisplayOptions visualsPage(const SceneState& s, const SceneOptions& o, DrawingMode drawn) {
     DisplayOptions page = s.Options;
-    ModeOptions& mode = wireframe ? page.wf : page.rr;
-    mode.ColDifVal = mode.ColDifVal || o.colorSign;
-    mode.ShwPosVal = mode.ShwPosVal && !o.hidePositive;
-    mode.ShwNegVal = mode.ShwNegVal && !o.hideNegative;
-    mode.ShwDefSet = mode.ShwDefSet && !o.hideDefSet;
-    mode.BaseSize = o.baseSize.value_or(mode.BaseSize);
-    mode.GrdDns = o.density.value_or(mode.GrdDns);
-    page.wfShwRngBox = page.wfShwRngBox && !o.noRangeBox;
-    page.BasAllVis = page.BasAllVis && !o.axesInList;
+    for (const auto& [flag, value] : o.display)
+        OptionOfFlag(flag, drawn).Set(page, value);
     return page;
 }
 
@@ -259,11 +274,13 @@ void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
 } // namespace
 
 void ApplySceneOptions(SceneState& s, const SceneOptions& options) {
-    const bool wireframe = options.mode && *options.mode != SideItem::Render;
+    const DrawingMode drawn = options.mode && *options.mode != SideItem::Render
+                                  ? DrawingMode::Wireframe
+                                  : DrawingMode::Render;
     if (options.width || options.scale)
         ResizeGraph(s, options.width.value_or(DefaultGraphWidth),
                     options.height.value_or(DefaultGraphHeight), options.scale.value_or(1));
-    ApplyVisuals(s, visualsPage(s, options, wireframe));
+    ApplyVisuals(s, visualsPage(s, options, drawn));
     applyView(s, options);
     applyDefinitionSet(s, options);
     if (options.mode)

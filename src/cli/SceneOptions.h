@@ -5,6 +5,7 @@
 #include "model/SceneState.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,14 +28,9 @@ struct SceneOptions {
     std::optional<PresetView> view;        // --view: xy, yz or xz
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
     std::optional<TVector> center, radius; // --center, --radius X,Y,Z
-    std::optional<int32_t> density;        // --density, grid of the drawn mode
-    std::optional<int32_t> baseSize;       // --base-size, of the drawn mode
-    bool colorSign = false;                // --color-sign
-    bool hidePositive = false;             // --hide-positive
-    bool hideNegative = false;             // --hide-negative
-    bool hideDefSet = false;               // --hide-defset
-    bool noRangeBox = false;               // --no-range-box
-    bool axesInList = false;               // --axes-in-list
+    // The display options' flags given (DisplayFlags), each with the value it gives its option:
+    // the number after it, or 1 or 0 for a switch.
+    std::map<std::string, int32_t> display;
 };
 
 struct SceneOptionsParse {

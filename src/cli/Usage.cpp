@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
+#include "model/DisplayOptionTable.h"
 #include "model/FormatValue.h"
 #include "model/Startup.h"
 
@@ -29,15 +30,30 @@ std::string perMode(const std::string& render, const std::string& wireframe) {
     return render + " in render drawing, " + wireframe + " in wireframe";
 }
 
-std::string shown(bool isShown) {
-    return isShown ? "shown" : "hidden";
+// The value of a display option as the usage names it.
+std::string valueText(const DisplayFlag& flag, const DisplayOption& row, const SceneState& s) {
+    const int32_t value = row.Get(s.Options);
+    if (row.Kind == OptionKind::Number)
+        return std::to_string(value);
+    return value ? flag.On : flag.Off;
+}
+
+// A number's bounds and every default of the options that the flag sets, render first.
+std::pair<std::string, std::string> displayFlagRow(const DisplayFlag& flag, const SceneState& s) {
+    const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag.Name);
+    const DisplayOption& first = *rows.front();
+    std::string text = flag.Help;
+    if (first.Kind == OptionKind::Number)
+        text +=
+            ", " + std::to_string(first.Bounds.Low) + " to " + std::to_string(first.Bounds.High);
+    text +=
+        " (default " + perMode(valueText(flag, first, s), valueText(flag, *rows.back(), s)) + ")";
+    return {first.Kind == OptionKind::Number ? flag.Name + " N" : flag.Name, text};
 }
 
 std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneState& s) {
-    const ModeOptions& rr = s.Options.rr;
-    const ModeOptions& wf = s.Options.wf;
     const std::string side = std::to_string(MaxImageSide);
-    return {
+    std::vector<std::pair<std::string, std::string>> rows = {
         {"--size WxH", "graph image, sides 0 to " + side + " (default " +
                            std::to_string(s.GraphWidth) + "x" + std::to_string(s.GraphHeight) +
                            ")"},
@@ -55,27 +71,10 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--center X,Y,Z", "center of the definition set (default " + triple(s.Center) + ")"},
         {"--radius X,Y,Z",
          "radius of the definition set, no 0 (default " + triple(s.RestRadius) + ")"},
-        {"--density N", "grid of the drawn mode, " + std::to_string(MinGridDensity) + " to " +
-                            std::to_string(MaxGridDensity) + " (default " +
-                            perMode(std::to_string(rr.GrdDns), std::to_string(wf.GrdDns)) + ")"},
-        {"--base-size N",
-         "base size of the drawn mode, 0 to " + std::to_string(MaxBaseSize) + " (default " +
-             perMode(std::to_string(rr.BaseSize), std::to_string(wf.BaseSize)) + ")"},
-        {"--color-sign", "colour by the sign of z (default " +
-                             perMode(rr.ColDifVal ? "on" : "off", wf.ColDifVal ? "on" : "off") +
-                             ")"},
-        {"--hide-positive",
-         "hide where z > 0 (default " + perMode(shown(rr.ShwPosVal), shown(wf.ShwPosVal)) + ")"},
-        {"--hide-negative",
-         "hide where z < 0 (default " + perMode(shown(rr.ShwNegVal), shown(wf.ShwNegVal)) + ")"},
-        {"--hide-defset", "hide the definition set (default " +
-                              perMode(shown(rr.ShwDefSet), shown(wf.ShwDefSet)) + ")"},
-        {"--no-range-box",
-         "hide the wireframe's range box (default " + shown(s.Options.wfShwRngBox) + ")"},
-        {"--axes-in-list", "axes sorted among the cells, not on top (default " +
-                               std::string(s.Options.BasAllVis ? "on top" : "among the cells") +
-                               ")"},
     };
+    for (const DisplayFlag& flag : DisplayFlags())
+        rows.push_back(displayFlagRow(flag, s));
+    return rows;
 }
 
 void printCommands(std::ostream& out) {

@@ -1,6 +1,7 @@
 #include "expr/Evaluate.h"
 
 #include "expr/FaultWatch.h"
+#include "expr/Functions.h"
 #include "expr/InterpreterReading.h"
 #include "expr/NameTables.h"
 #include "expr/NumberText.h"

@@ -1,21 +1,39 @@
 #include "expr/Normalize.h"
 
+#include "expr/Functions.h"
 #include "expr/NameTables.h"
 #include "expr/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
-// A name that contains another comes first, so "asinh" is upper case before "sin" could match
-// inside it.
-constexpr std::array<std::string_view, 24> functionNames = {
-    "abs",   "inv",  "sqrt", "sqr", "exp",   "ln",   "pwr",  "log", "asinh", "asin", "sinh", "sin",
-    "acosh", "acos", "cosh", "cos", "atanh", "atan", "tanh", "tan", "acoth", "acot", "coth", "cot"};
+// Upper-cased too, though no function bears it, so that a text using it is refused as a call of
+// an unknown function.
+constexpr std::string_view notAFunction = "inv";
+
+// Puts a name in the list before the first name it contains, else at the end.
+void placeBeforeWhatItContains(std::vector<std::string>& names, std::string name) {
+    const auto inside = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
+        return name.find(n) != std::string::npos;
+    });
+    names.insert(inside, std::move(name));
+}
+
+std::vector<std::string> namesToUpperCase() {
+    std::vector<std::string> names{std::string(notAFunction)};
+    for (const FunctionEntry& f : Functions()) {
+        std::string name(f.name);
+        for (char& c : name)
+            c = static_cast<char>(c - 'A' + 'a');
+        placeBeforeWhatItContains(names, std::move(name));
+    }
+    return names;
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -39,7 +57,7 @@ void lowerLetters(std::string& text) {
 }
 
 void upperFunctionNames(std::string& text) {
-    for (std::string_view name : functionNames) {
+    for (std::string_view name : UpperCasedNames()) {
         for (std::size_t at = text.find(name); at != std::string::npos;
              at = text.find(name, at + name.size()))
             for (std::size_t i = at; i < at + name.size(); ++i)
@@ -52,6 +70,11 @@ bool isDecimalLiteral(std::string_view literal) {
 }
 
 } // namespace
+
+const std::vector<std::string>& UpperCasedNames() {
+    static const std::vector<std::string> names = namesToUpperCase();
+    return names;
+}
 
 std::string_view ScanLiteral(std::string_view& text) {
     // valid[k] tells whether the prefix of length k is a number; once the syntax is exhausted no

@@ -17,6 +17,13 @@ void TEq::AddArg(const std::string& name) {
     Args.push_back(TArg{name.substr(0, MaxNameLength), 0});
 }
 
+TEq SurfaceEquation() {
+    TEq eq;
+    eq.AddArg("x");
+    eq.AddArg("y");
+    return eq;
+}
+
 void TEq::SetText(const std::string& text) {
     Text = text;
     Reason.clear();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "expr/CodedValue.h"
-#include "expr/Compiled.h"
 #include "expr/Extended.h"
 #include "expr/GridSharing.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TArg.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,16 +62,14 @@ public:
     // SetText of another object has rebuilt the name table since.
     Extended Evaluate();
 
-    // For an object with the variables x and y: the points (x, ys[j]) in turn, as SetArg(0, x),
-    // SetArg(1, ys[j]) and Evaluate would do them, with the same results and the same fields,
-    // Args and name table left behind. out[j] is what Evaluate returned at point j and the
-    // Warning it left. The row is computed step by step along all its points at once.
-    void EvaluateRow(Extended x, const std::vector<Extended>& ys, std::vector<EvaluatedPoint>& out);
-    // Receives the points of one row of a grid: the row's index and what EvaluateRow would give.
+    // Receives the points of one row of a grid: the row's index, and for each point j of the row
+    // what Evaluate returned there and the Warning it left.
     using RowSink = std::function<void(std::size_t, const std::vector<EvaluatedPoint>&)>;
     // For an object with the variables x and y: the points (xs[i], ys[j]), i outer and j inner,
-    // as EvaluateRow row after row would do them; each row goes to the sink in turn, which must
-    // not use this object. The rows of a text
+    // as SetArg(0, xs[i]), SetArg(1, ys[j]) and Evaluate would do them in turn, with the same
+    // results and the same fields, Args and name table left behind. Each row is computed step by
+    // step along all its points at once and goes to the sink in turn, which must not use this
+    // object. The rows of a text
     // without "#" are shared out over threads as `sharing` allows; a text with "#" takes its
     // random numbers point after point, on this thread alone.
     void EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
@@ -103,3 +101,7 @@ private:
     std::vector<CodedValue> outcomes_;
     std::vector<EvaluatedPoint> rowOut_;
 };
+
+// An equation object for a surface z = f(x, y): the variables x (index 0) and y (index 1), no
+// text yet.
+[[nodiscard]] TEq SurfaceEquation();

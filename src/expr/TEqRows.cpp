@@ -3,8 +3,8 @@
 // and the fields are those of evaluating the points one after the other.
 
 #include "expr/NameTables.h"
-#include "expr/RowsInParallel.h"
 #include "expr/TEq.h"
+#include "expr/compiled/RowsInParallel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,12 +14,6 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 } // namespace
-
-void TEq::EvaluateRow(Extended x, const std::vector<Extended>& ys,
-                      std::vector<EvaluatedPoint>& out) {
-    out.resize(ys.size());
-    evaluateRow(x, ys, out.data());
-}
 
 void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extended>& ys,
                        const RowSink& sink, GridSharing sharing) {

@@ -2,25 +2,26 @@
 
 #include <cstdint>
 
-// What the Visuals page sets for one drawing mode. The design values of the page's controls are
-// the defaults below, and nothing else states them.
+// What the Visuals page sets for one drawing mode. Start-up values, bounds, settings keys, flags
+// and controls of every member are rows of the option table (DisplayOptionTable.h).
 struct ModeOptions {
-    bool ColDifVal = false; // colour cells and lines by the sign of z
-    bool ShwNegVal = true;
-    bool ShwPosVal = true;
-    bool ShwDefSet = true;
-    int32_t BaseSize = 5;
-    int32_t GrdDns = 30; // intervals per axis of the mode's grid
+    bool ColDifVal{}; // colour cells and lines by the sign of z
+    bool ShwNegVal{};
+    bool ShwPosVal{};
+    bool ShwDefSet{};
+    int32_t BaseSize{};
+    int32_t GrdDns{}; // intervals per axis of the mode's grid
 };
 
-// The whole Visuals page as Update applies it: one set of options per drawing mode, and the two
-// boxes that belong to one mode only.
+// The whole Visuals page: one set of options per drawing mode, the two boxes that belong to one
+// mode only, and the progress box, which applies at once rather than through Update.
 struct DisplayOptions {
-    ModeOptions rr;
-    ModeOptions wf{false, true, true, true, 5, 20};
-    bool wfShwRngBox = true;
-    bool BasAllVis = true; // render mode: the crosses on top instead of sorted into the list
-};
+    // Every option at its start-up value, as the option table gives it.
+    DisplayOptions();
 
-// The progress bar while render mode paints; its box applies at once, not through Update.
-inline constexpr bool ShwPrgAtStart = false;
+    ModeOptions rr;
+    ModeOptions wf;
+    bool wfShwRngBox{};
+    bool BasAllVis{}; // render mode: the crosses on top instead of sorted into the list
+    bool ShwPrg{};    // the progress bar while render mode paints
+};

@@ -1,53 +1,49 @@
 #include "model/PageCommands.h"
 
+#include "model/DisplayOptionTable.h"
 #include "model/ImagePixels.h"
 #include "model/Sampling.h"
 
 namespace {
-
-// Stores value into member; a change sets the mark of the member's drawing mode.
-template <class T> void take(T& member, T value, bool& mark) {
-    if (member != value) {
-        member = value;
-        mark = true;
-    }
-}
-
-// Every option but the density, whose change has more to do.
-void takeModeOptions(ModeOptions& in, const ModeOptions& typed, bool& mark) {
-    take(in.ColDifVal, typed.ColDifVal, mark);
-    take(in.ShwNegVal, typed.ShwNegVal, mark);
-    take(in.ShwPosVal, typed.ShwPosVal, mark);
-    take(in.ShwDefSet, typed.ShwDefSet, mark);
-    take(in.BaseSize, typed.BaseSize, mark);
-}
 
 void takeComponent(Extended& value, const std::optional<Extended>& typed, bool refuseZero) {
     if (typed && !(refuseZero && *typed == 0))
         value = *typed;
 }
 
+// Stores the page's value of the row; returns whether it changed.
+bool take(const DisplayOption& row, DisplayOptions& in, const DisplayOptions& page) {
+    const int32_t value = row.Get(page);
+    if (row.Get(in) == value)
+        return false;
+    row.Set(in, value);
+    return true;
+}
+
+void resample(SceneState& s, DrawingMode mode) {
+    if (mode == DrawingMode::Render)
+        SampleRenderGrid(s);
+    else
+        SampleWireGrid(s);
+}
+
 } // namespace
 
 void ApplyVisuals(SceneState& s, const DisplayOptions& page) {
-    DisplayOptions& in = s.Options;
     bool render = false;
     bool wire = false;
-    take(in.BasAllVis, page.BasAllVis, render);
-    take(in.wfShwRngBox, page.wfShwRngBox, wire);
-    takeModeOptions(in.rr, page.rr, render);
-    takeModeOptions(in.wf, page.wf, wire);
-    // The render grid first: with "#" the order of the draws is part of the picture.
-    if (in.rr.GrdDns != page.rr.GrdDns) {
-        in.rr.GrdDns = page.rr.GrdDns;
-        SampleRenderGrid(s);
-        render = true;
-    }
-    if (in.wf.GrdDns != page.wf.GrdDns) {
-        in.wf.GrdDns = page.wf.GrdDns;
-        SampleWireGrid(s);
-        wire = true;
-    }
+    auto markOf = [&](const DisplayOption& row) -> bool& {
+        return row.Mode == DrawingMode::Render ? render : wire;
+    };
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Effect != OptionEffect::Resample && take(row, s.Options, page))
+            markOf(row) = markOf(row) || row.Effect == OptionEffect::Repaint;
+    // The grids last, render first: with "#" the order of the draws is part of the picture.
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Effect == OptionEffect::Resample && take(row, s.Options, page)) {
+            resample(s, row.Mode);
+            markOf(row) = true;
+        }
     if ((render && s.DrawMode == DrawingMode::Render) ||
         (wire && s.DrawMode == DrawingMode::Wireframe))
         s.NeedRedraw = true;

@@ -7,8 +7,8 @@
 
 // What the Update buttons of the two option pages do to the scene.
 
-// The Visuals page: takes every option of both modes. A changed density resamples its grid at
-// once; only a change in the mode being drawn asks for a repaint.
+// The Visuals page: takes every option of the page. A changed density resamples its grid at
+// once; only a change that shows in the mode being drawn asks for a repaint.
 void ApplyVisuals(SceneState& s, const DisplayOptions& page);
 
 // The Views page as read from its fields: an empty component is a field that held no readable

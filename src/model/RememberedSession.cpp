@@ -1,5 +1,6 @@
 #include "model/RememberedSession.h"
 
+#include "model/DisplayOptionTable.h"
 #include "model/EquationEntry.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
@@ -18,14 +19,13 @@ bool same(const TVector& a, const TVector& b) {
     return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
 }
 
-bool same(const ModeOptions& a, const ModeOptions& b) {
-    return a.ColDifVal == b.ColDifVal && a.ShwNegVal == b.ShwNegVal && a.ShwPosVal == b.ShwPosVal &&
-           a.ShwDefSet == b.ShwDefSet && a.BaseSize == b.BaseSize && a.GrdDns == b.GrdDns;
-}
-
+// Compared option by option as the table lists them, so that an option is compared as soon as it
+// has its row.
 bool same(const DisplayOptions& a, const DisplayOptions& b) {
-    return same(a.rr, b.rr) && same(a.wf, b.wf) && a.wfShwRngBox == b.wfShwRngBox &&
-           a.BasAllVis == b.BasAllVis;
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Get(a) != row.Get(b))
+            return false;
+    return true;
 }
 
 bool same(const std::optional<WindowPlacement>& a, const std::optional<WindowPlacement>& b) {
@@ -40,7 +40,7 @@ bool same(const std::optional<WindowPlacement>& a, const std::optional<WindowPla
 bool operator==(const RememberedSession& a, const RememberedSession& b) {
     return a.Equation == b.Equation && a.History == b.History && a.Tilt == b.Tilt &&
            a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
-           same(a.Options, b.Options) && a.ShwPrg == b.ShwPrg && same(a.Window, b.Window);
+           same(a.Options, b.Options) && same(a.Window, b.Window);
 }
 
 RememberedSession CaptureScene(const SceneState& s) {
@@ -50,13 +50,11 @@ RememberedSession CaptureScene(const SceneState& s) {
     r.Center = s.Center;
     r.Radius = s.Radius;
     r.Options = s.Options;
-    r.ShwPrg = s.ShwPrg;
     return r;
 }
 
 bool RestoreScene(SceneState& s, const RememberedSession& remembered) {
     ApplyVisuals(s, remembered.Options);
-    s.ShwPrg = remembered.ShwPrg;
     DefinitionSetEntry views;
     for (int axis = 0; axis < 3; ++axis) {
         views.Center[axis] = Component(remembered.Center, axis);

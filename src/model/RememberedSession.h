@@ -30,7 +30,6 @@ struct RememberedSession {
     TVector Center{0, 0, 0};
     TVector Radius{1, 1, 1};
     DisplayOptions Options;
-    bool ShwPrg = ShwPrgAtStart;
     std::optional<WindowPlacement> Window; // none: the window opens where it opens at first
 };
 
@@ -44,8 +43,8 @@ struct RememberedSession {
 [[nodiscard]] RememberedSession CaptureScene(const SceneState& s);
 
 // Brings a scene fresh from start-up to the remembered state through the commands the user's
-// actions run: the Visuals page's Update (and the progress box), the Views page's Update, a turn
-// of the view to the angles, and last Draw, so that the grids are sampled from the equation in
+// actions run: the Visuals page's Update (the progress box with it), the Views page's Update, a
+// turn of the view to the angles, and last Draw, so that the grids are sampled from the equation in
 // the remembered definition set. Returns whether the equation was drawn; an empty or refused
 // one is not, and leaves the equation object holding its refusal.
 bool RestoreScene(SceneState& s, const RememberedSession& remembered);

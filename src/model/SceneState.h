@@ -82,9 +82,8 @@ struct SceneState {
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};
 
-    // Display options, as the Visuals page's Update applied them.
+    // Display options, as the Visuals page's Update applied them (the progress box at once).
     DisplayOptions Options;
-    bool ShwPrg = ShwPrgAtStart;
     // The base size the handles were last placed with: set to that of the current drawing mode
     // by PlaceBaseHandles before a paint that draws the axis cross on top, and by the graph's
     // mouse handlers. The painters read the drawing mode's own size and leave this alone.

@@ -2,6 +2,7 @@
 
 #include "expr/TEq.h"
 #include "model/DecimalText.h"
+#include "model/DisplayOptionTable.h"
 #include "model/EquationHistory.h"
 
 #include <charconv>
@@ -62,9 +63,7 @@ std::optional<Extended> readRadius(const std::string& t) {
 bool acceptedEquation(const std::string& t) {
     if (t.size() > MaxRememberedEquationLength)
         return false;
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(t);
     return !eq.Error;
 }
@@ -85,44 +84,51 @@ std::string historyKey(std::size_t index) {
     return key("History", std::to_string(index + 1));
 }
 
-// Reads the values one by one into a session of start-up defaults, noting each that is unusable.
+// Reads the values one by one into a session of start-up defaults, noting each that is unusable
+// and counting what was restored.
 class Reader {
 public:
     explicit Reader(const SettingsMap& settings) : settings_(settings) {}
 
     // A value missing from the file keeps its default without a word (a file of an earlier
-    // version lacks what came later), unless `missingIsDamage`.
+    // version lacks what came later), unless `missingIsDamage`. Returns whether the value was
+    // taken.
     template <class T, class Parse>
-    void take(const std::string& name, T& into, Parse parse, bool missingIsDamage = false) {
+    bool take(const std::string& name, T& into, Parse parse, bool missingIsDamage = false) {
         const auto found = settings_.find(name);
         if (found == settings_.end()) {
             if (missingIsDamage)
                 reading.Reset.push_back(name);
-            return;
+            return false;
         }
-        if (const auto value = parse(found->second)) {
-            into = *value;
-            ++taken_;
-        } else {
+        const auto value = parse(found->second);
+        if (!value) {
             reading.Reset.push_back(name);
+            return false;
         }
+        into = *value;
+        return true;
     }
 
-    void takeMode(const std::string& group, ModeOptions& into) {
-        take(key(group, "ColorBySign"), into.ColDifVal, readBool);
-        take(key(group, "ShowPositive"), into.ShwPosVal, readBool);
-        take(key(group, "ShowNegative"), into.ShwNegVal, readBool);
-        // A mode that shows neither sign would show nothing; the page never leaves both off.
-        if (!into.ShwPosVal && !into.ShwNegVal) {
-            into.ShwPosVal = into.ShwNegVal = true;
-            reading.Reset.push_back(key(group, "ShowPositive"));
-            reading.Reset.push_back(key(group, "ShowNegative"));
+    template <class T, class Parse> void restore(const std::string& name, T& into, Parse parse) {
+        if (take(name, into, parse))
+            ++restored_;
+    }
+
+    // Every option of the table, each within the bounds that its control keeps.
+    void takeOptions() {
+        DisplayOptions& options = reading.Session.Options;
+        for (const DisplayOption& row : DisplayOptionTable()) {
+            int32_t value = row.Get(options);
+            if (row.Kind == OptionKind::Box)
+                restore(row.Key, value, readBool);
+            else
+                restore(row.Key, value, [&row](const std::string& t) {
+                    return readWhole(t, row.Bounds.Low, row.Bounds.High);
+                });
+            row.Set(options, value);
+            keepOneOfPair(row);
         }
-        take(key(group, "ShowDefinitionSet"), into.ShwDefSet, readBool);
-        take(key(group, "BaseSize"), into.BaseSize,
-             [](const std::string& t) { return readWhole(t, 0, MaxBaseSize); });
-        take(key(group, "Density"), into.GrdDns,
-             [](const std::string& t) { return readWhole(t, MinGridDensity, MaxGridDensity); });
     }
 
     void takeHistory() {
@@ -130,10 +136,12 @@ public:
             const auto found = settings_.find(historyKey(i));
             if (found == settings_.end())
                 return;
-            if (!found->second.empty() && acceptedEquation(found->second))
+            if (!found->second.empty() && acceptedEquation(found->second)) {
                 reading.Session.History.push_back(found->second);
-            else
+                ++restored_;
+            } else {
                 reading.Reset.push_back(found->first);
+            }
         }
     }
 
@@ -146,27 +154,44 @@ public:
         if (!any)
             return;
         WindowPlacement place;
-        const std::size_t before = reading.Reset.size();
         auto coordinate = [](const std::string& t) {
             return readWhole(t, -MaxCoordinate, MaxCoordinate);
         };
         auto side = [](const std::string& t) { return readWhole(t, 1, MaxCoordinate); };
-        take(key("Window", "X"), place.X, coordinate, true);
-        take(key("Window", "Y"), place.Y, coordinate, true);
-        take(key("Window", "Width"), place.Width, side, true);
-        take(key("Window", "Height"), place.Height, side, true);
-        take(key("Window", "Maximized"), place.Maximized, readBool, true);
-        if (reading.Reset.size() == before)
+        // Every key is read, so that each damaged one is named.
+        bool whole = take(key("Window", "X"), place.X, coordinate, true);
+        whole = take(key("Window", "Y"), place.Y, coordinate, true) && whole;
+        whole = take(key("Window", "Width"), place.Width, side, true) && whole;
+        whole = take(key("Window", "Height"), place.Height, side, true) && whole;
+        whole = take(key("Window", "Maximized"), place.Maximized, readBool, true) && whole;
+        if (whole) {
             reading.Session.Window = place;
+            ++restored_;
+        }
     }
 
-    [[nodiscard]] bool nothingTaken() const { return taken_ == 0; }
+    [[nodiscard]] bool nothingRestored() const { return restored_ == 0; }
 
     SessionReading reading;
 
 private:
+    // A mode that shows neither sign would show nothing; the page never leaves both boxes of a
+    // pair off. Checked once the second box of the pair is read.
+    void keepOneOfPair(const DisplayOption& row) {
+        const DisplayOption* partner = PartnerOf(row);
+        if (!partner || partner > &row)
+            return;
+        DisplayOptions& options = reading.Session.Options;
+        if (row.Get(options) || partner->Get(options))
+            return;
+        row.Set(options, true);
+        partner->Set(options, true);
+        reading.Reset.push_back(partner->Key);
+        reading.Reset.push_back(row.Key);
+    }
+
     const SettingsMap& settings_;
-    std::size_t taken_ = 0;
+    std::size_t restored_ = 0;
 };
 
 } // namespace
@@ -180,21 +205,10 @@ SettingsMap WriteSession(const RememberedSession& r) {
         m[key("View", std::string("Center") + axisNames[axis])] = text(Component(r.Center, axis));
         m[key("View", std::string("Radius") + axisNames[axis])] = text(Component(r.Radius, axis));
     }
-    const struct {
-        const char* group;
-        const ModeOptions& options;
-    } modes[] = {{"Render", r.Options.rr}, {"Wireframe", r.Options.wf}};
-    for (const auto& mode : modes) {
-        m[key(mode.group, "ColorBySign")] = text(mode.options.ColDifVal);
-        m[key(mode.group, "ShowPositive")] = text(mode.options.ShwPosVal);
-        m[key(mode.group, "ShowNegative")] = text(mode.options.ShwNegVal);
-        m[key(mode.group, "ShowDefinitionSet")] = text(mode.options.ShwDefSet);
-        m[key(mode.group, "BaseSize")] = text(mode.options.BaseSize);
-        m[key(mode.group, "Density")] = text(mode.options.GrdDns);
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        const int32_t value = row.Get(r.Options);
+        m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
     }
-    m["Render/BasesAlwaysVisible"] = text(r.Options.BasAllVis);
-    m["Render/ShowProgress"] = text(r.ShwPrg);
-    m["Wireframe/ShowRangeBox"] = text(r.Options.wfShwRngBox);
     for (std::size_t i = 0; i < r.History.size(); ++i)
         m[historyKey(i)] = r.History[i];
     if (r.Window) {
@@ -210,24 +224,20 @@ SettingsMap WriteSession(const RememberedSession& r) {
 SessionReading ReadSession(const SettingsMap& settings) {
     Reader in(settings);
     RememberedSession& s = in.reading.Session;
-    in.take("Equation/Text", s.Equation, readEquation);
+    in.restore("Equation/Text", s.Equation, readEquation);
     auto angle = [](const std::string& t) { return readWhole(t, -MaxAngle, MaxAngle); };
-    in.take("View/Tilt", s.Tilt, angle);
-    in.take("View/Turn", s.Turn, angle);
+    in.restore("View/Tilt", s.Tilt, angle);
+    in.restore("View/Turn", s.Turn, angle);
     for (int axis = 0; axis < 3; ++axis)
-        in.take(key("View", std::string("Center") + axisNames[axis]), Component(s.Center, axis),
-                readFinite);
+        in.restore(key("View", std::string("Center") + axisNames[axis]), Component(s.Center, axis),
+                   readFinite);
     for (int axis = 0; axis < 3; ++axis)
-        in.take(key("View", std::string("Radius") + axisNames[axis]), Component(s.Radius, axis),
-                readRadius);
-    in.takeMode("Render", s.Options.rr);
-    in.take("Render/BasesAlwaysVisible", s.Options.BasAllVis, readBool);
-    in.take("Render/ShowProgress", s.ShwPrg, readBool);
-    in.takeMode("Wireframe", s.Options.wf);
-    in.take("Wireframe/ShowRangeBox", s.Options.wfShwRngBox, readBool);
-    in.reading.NothingUsable = in.nothingTaken();
+        in.restore(key("View", std::string("Radius") + axisNames[axis]), Component(s.Radius, axis),
+                   readRadius);
+    in.takeOptions();
     in.takeHistory();
     in.takeWindow();
+    in.reading.NothingUsable = in.nothingRestored();
     return in.reading;
 }
 

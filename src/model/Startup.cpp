@@ -8,9 +8,7 @@
 namespace {
 
 void createEquation(SceneState& s) {
-    s.Eq = TEq();
-    s.Eq.AddArg("x");
-    s.Eq.AddArg("y");
+    s.Eq = SurfaceEquation();
     s.Eq.SetText(StartEquationText);
 }
 
@@ -33,7 +31,6 @@ void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixe
     s.NeedRedraw = true;
     s.Perspective = true;
     s.NeedRotate = false;
-    s.ShwPrg = ShwPrgAtStart;
     s.OverHandle = false;
     SetAxisSel(s, false, false, false);
     s.Turn = AnglesOf(StartView).Turn;

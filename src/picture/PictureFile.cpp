@@ -42,20 +42,32 @@ std::string svgPicture(SceneState& s, char separator) {
     return canvas.Document();
 }
 
+// The painter of each kind of picture file; a new kind adds its row here and in PictureFormats.
+using PictureMaker = std::string (*)(SceneState&, char separator);
+
+PictureMaker makerOf(PictureType type) {
+    switch (type) {
+    case PictureType::Png:
+        return pngPicture;
+    case PictureType::Svg:
+        return svgPicture;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<std::string> WritePictureFile(SceneState& s, const std::string& path,
                                             char separator) {
     const std::optional<PictureType> type = PictureTypeOf(path);
     if (!type)
-        return "unknown picture type: the name must end in .png or .svg";
-    if (*type == PictureType::Svg)
-        return WriteWholeFile(path, svgPicture(s, separator));
-    // A PNG file cannot hold an image without pixels, which an SVG document can.
-    if (s.GraphWidth <= 0 || s.GraphHeight <= 0)
-        return "the graph has no pixels to write as PNG";
-    const std::string png = pngPicture(s, separator);
-    if (png.empty())
-        return "the picture could not be encoded as PNG";
-    return WriteWholeFile(path, png);
+        return "unknown picture type: the name must end in " +
+               JoinPictureExtensions(".", ", ", " or ");
+    const PictureFormat& format = FormatOf(*type);
+    if (format.needsPixels && (s.GraphWidth <= 0 || s.GraphHeight <= 0))
+        return "the graph has no pixels to write as " + std::string(format.name);
+    const std::string picture = makerOf(*type)(s, separator);
+    if (picture.empty())
+        return "the picture could not be encoded as " + std::string(format.name);
+    return WriteWholeFile(path, picture);
 }

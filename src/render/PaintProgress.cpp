@@ -14,7 +14,7 @@ int32_t barPosition(int32_t k, int32_t last) {
 } // namespace
 
 void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t position) {
-    if (s.ShwPrg && progress)
+    if (s.Options.ShwPrg && progress)
         progress(position);
 }
 

@@ -113,7 +113,7 @@ void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progr
     ReportProgress(s, progress, 0);
     // Counted over every entry, drawn or not; a single entry has no fraction to show, and without
     // a bar to move the steps need not be worked out at all.
-    const bool reporting = s.ShwPrg && progress && s.OrdLast > 0;
+    const bool reporting = s.Options.ShwPrg && progress && s.OrdLast > 0;
     const std::vector<ProgressStepAt> steps =
         reporting ? ProgressSteps(s.OrdLast) : std::vector<ProgressStepAt>();
     auto step = steps.begin();

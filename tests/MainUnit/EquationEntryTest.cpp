@@ -13,9 +13,7 @@ namespace {
 
 // The equation engine's own verdict on a text, to compare the window's display with.
 TEq judged(const QString& text) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(text.toStdString());
     return eq;
 }
@@ -188,9 +186,9 @@ private slots:
         Window w;
         typeEquation(w, "1");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        w->bIntegrate->click();
+        w->tsEq->bIntegrate->click();
         const QString sep = w->locale().decimalPoint();
-        QCOMPARE(w->laResult->text(), "4" + sep + "271");
+        QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
     }
 };
 

@@ -47,9 +47,7 @@ private slots:
         QCOMPARE(w->laBeta->text(), QString("0"));
         // A recalled entry is drawn with Draw, like a typed one.
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        TEq expected;
-        expected.AddArg("x");
-        expected.AddArg("y");
+        TEq expected = SurfaceEquation();
         expected.SetText("x*y");
         QCOMPARE(w->windowTitle(), "ORVEX v0.77b, z=" + QString::fromStdString(expected.Text));
     }

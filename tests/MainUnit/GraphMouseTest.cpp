@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(double(s.Radius.x), double(1 / 1.1L));
         QCOMPARE(double(s.Radius.z), double(1 / 1.1L));
         QCOMPARE(double(s.Scale.x), double(s.HalfSize.x / (s.Radius.x * 2)));
-        QCOMPARE(w->eRadX->text(), formatted(w, 1 / 1.1L));
+        QCOMPARE(w->tsViews->eRadX->text(), formatted(w, 1 / 1.1L));
         QVERIFY(s.NeedRedraw && s.RenderGridStale);
         move(w->iGraph, Start + QPoint(0, -40), both);
         move(w->iGraph, Start + QPoint(0, -80), both);
@@ -269,9 +269,7 @@ private slots:
         QCOMPARE(w->laX->text(), "x: " + formatted(w, x));
         QCOMPARE(w->laY->text(), "y: " + formatted(w, y));
         if (defined) {
-            TEq eq;
-            eq.AddArg("x");
-            eq.AddArg("y");
+            TEq eq = SurfaceEquation();
             eq.SetText(equation.toStdString());
             eq.SetArg(0, x);
             eq.SetArg(1, y);
@@ -287,9 +285,9 @@ private slots:
         QCOMPARE(double(s.Center.x), double(x));
         QCOMPARE(double(s.Center.y), double(y));
         QCOMPARE(double(s.Center.z), 0.0);
-        QCOMPARE(w->eCntX->text(), formatted(w, x));
-        QCOMPARE(w->eCntY->text(), formatted(w, y));
-        QCOMPARE(w->eCntZ->text(), QString("-"));
+        QCOMPARE(w->tsViews->eCntX->text(), formatted(w, x));
+        QCOMPARE(w->tsViews->eCntY->text(), formatted(w, y));
+        QCOMPARE(w->tsViews->eCntZ->text(), QString("-"));
         QVERIFY(s.NeedRedraw && s.RenderGridStale);
         release(w->iGraph, middle + QPoint(dx, dy));
 
@@ -315,8 +313,8 @@ private slots:
         QCOMPARE(w->laZ->text(), "z: " + formatted(w, Extended(-20) / s.Scale.z));
         press(w->iGraph, middle + QPoint(-14, 20));
         QCOMPARE(double(s.Center.x), 0.0);
-        QCOMPARE(w->eCntX->text(), QString("-"));
-        QCOMPARE(w->eCntZ->text(), formatted(w, Extended(-20) / s.Scale.z));
+        QCOMPARE(w->tsViews->eCntX->text(), QString("-"));
+        QCOMPARE(w->tsViews->eCntZ->text(), formatted(w, Extended(-20) / s.Scale.z));
     }
 
     void aDoubleClickLeavesScaleModeOrAbout() {

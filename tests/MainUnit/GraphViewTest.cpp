@@ -82,7 +82,7 @@ private slots:
             SetAxisSel(s, false, true, false);
         }
         w.tick();
-        const QString fieldBefore = w->eRadX->text();
+        const QString fieldBefore = w->tsViews->eRadX->text();
         for (const int delta : deltas)
             turnWheel(w->iGraph, delta);
         const Extended scaled = radiusAfter(notches);
@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(s.Radius.y, scaled);
         QCOMPARE(s.Radius.z, onlyY ? 1 : scaled);
         // The Views page shows a new radius; without a whole notch it is left as it was.
-        QCOMPARE(w->eRadX->text(), notches != 0 ? shown(s.Radius.x) : fieldBefore);
-        QCOMPARE(w->eRadY->text(), notches != 0 ? shown(s.Radius.y) : fieldBefore);
+        QCOMPARE(w->tsViews->eRadX->text(), notches != 0 ? shown(s.Radius.x) : fieldBefore);
+        QCOMPARE(w->tsViews->eRadY->text(), notches != 0 ? shown(s.Radius.y) : fieldBefore);
         // The picture follows at the next tick.
         QCOMPARE(s.NeedRedraw, notches != 0);
     }
@@ -99,10 +99,10 @@ private slots:
     void wheelDoesNothingOnTheAboutPage() {
         Window w;
         chooseSideItem(w, int(ItemIndex(SideItem::About)));
-        const QString fieldBefore = w->eRadX->text();
+        const QString fieldBefore = w->tsViews->eRadX->text();
         turnWheel(w->iGraph, 360);
         QCOMPARE(w.scene().Radius.x, Extended(1));
-        QCOMPARE(w->eRadX->text(), fieldBefore);
+        QCOMPARE(w->tsViews->eRadX->text(), fieldBefore);
     }
 
     // Home on the graph and the menu's "Reset view" both undo a turn, a center and a radius.
@@ -121,8 +121,8 @@ private slots:
         focusGraph(w);
         QTest::keyClick(w->iGraph, Qt::Key_Left);
         turnWheel(w->iGraph, 240);
-        w->eCntX->setText("3");
-        w->bViewsUpdate->click();
+        w->tsViews->eCntX->setText("3");
+        w->tsViews->bViewsUpdate->click();
         QCOMPARE(s.Turn, 5);
         QCOMPARE(s.Center.x, Extended(3));
         QCOMPARE(s.ViewsMenu.Selected, -1);
@@ -141,8 +141,8 @@ private slots:
         QCOMPARE(s.Radius.x, Extended(1));
         QCOMPARE(s.Radius.z, Extended(1));
         QCOMPARE(s.ViewsMenu.Selected, int(ItemIndex(PresetView::XZ)));
-        QCOMPARE(w->eCntX->text(), QString("0"));
-        QCOMPARE(w->eRadY->text(), QString("1"));
+        QCOMPARE(w->tsViews->eCntX->text(), QString("0"));
+        QCOMPARE(w->tsViews->eRadY->text(), QString("1"));
         QVERIFY(s.NeedRotate);
     }
 

@@ -100,7 +100,7 @@ private slots:
         sendAt(w->iGraph, QEvent::MouseButtonPress, logical(x, y), Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(double(s.Center.x), double(cx));
         QCOMPARE(double(s.Center.y), double(cy));
-        QCOMPARE(w->eCntX->text(), formatted(w, cx));
+        QCOMPARE(w->tsViews->eCntX->text(), formatted(w, cx));
     }
 
     // A drag over 20 logical pixels turns the view by 10 degrees, as on an ordinary screen.

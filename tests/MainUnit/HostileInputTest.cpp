@@ -3,7 +3,7 @@
 // definition set, long scaling drags and rotation by large steps. Each case says what the user
 // gets; none may crash, and the scene keeps its invariants throughout.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/FormatValue.h"
@@ -24,7 +24,8 @@ namespace {
 enum FieldIndex { CntX, CntY, CntZ, RadX, RadY, RadZ };
 
 QLineEdit* viewsField(const Window& w, int index) {
-    QLineEdit* fields[] = {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ};
+    QLineEdit* fields[] = {w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ,
+                           w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ};
     return fields[index];
 }
 
@@ -46,7 +47,7 @@ void applyViews(const Window& w, const QStringList& texts) {
     w->pcOptions->setCurrentWidget(w->tsViews);
     for (int k = 0; k < 6; ++k)
         typeInto(viewsField(w, k), texts[k]);
-    w->bViewsUpdate->click();
+    w->tsViews->bViewsUpdate->click();
 }
 
 QString shown(Extended v) {
@@ -134,9 +135,7 @@ private slots:
         const QString held = w->eEq->text();
         QVERIFY(!held.isEmpty());
         QVERIFY(paste.startsWith(held));
-        TEq eq;
-        eq.AddArg("x");
-        eq.AddArg("y");
+        TEq eq = SurfaceEquation();
         eq.SetText(held.toStdString());
         QCOMPARE(w->laBeta->text(), QString::number(eq.ErrCode));
         if (held.size() < paste.size())
@@ -215,7 +214,7 @@ private slots:
         SceneState& s = w.scene();
         const Extended before = viewsValue(s, field);
         typeInto(viewsField(w, field), typed);
-        w->bViewsUpdate->click();
+        w->tsViews->bViewsUpdate->click();
         const bool ordinaryCenter = field <= CntZ && typed == "0";
         const Extended expected = ordinaryCenter ? 0 : before;
         QCOMPARE(double(viewsValue(s, field)), double(expected));
@@ -241,17 +240,17 @@ private slots:
         drawEquation(w, "sin(3*x)*cos(2*y)");
         w->pcOptions->setCurrentWidget(w->tsVisuals);
         // The masks overwrite digit by digit from the start, so the field is never incomplete.
-        const std::pair<MaskEdit*, QString> typed[] = {{w->merrGrdDns, density},
-                                                       {w->mewfGrdDns, density},
-                                                       {w->merrBaseSize, baseSize},
-                                                       {w->mewfBaseSize, baseSize}};
+        const std::pair<MaskEdit*, QString> typed[] = {{w->tsVisuals->merrGrdDns, density},
+                                                       {w->tsVisuals->mewfGrdDns, density},
+                                                       {w->tsVisuals->merrBaseSize, baseSize},
+                                                       {w->tsVisuals->mewfBaseSize, baseSize}};
         for (const auto& [field, digits] : typed) {
             field->setFocus();
             field->setCursorPosition(0);
             QTest::keyClicks(field, digits);
         }
-        w->cbBasAllVis->setChecked(false);
-        w->bVisualsUpdate->click();
+        w->tsVisuals->cbBasAllVis->setChecked(false);
+        w->tsVisuals->bVisualsUpdate->click();
         const SceneState& s = w.scene();
         QCOMPARE(s.Options.rr.GrdDns, density.toInt());
         QCOMPARE(s.Options.wf.GrdDns, density.toInt());
@@ -304,7 +303,7 @@ private slots:
         applyViews(w, views);
         for (int k = 0; k < 6; ++k)
             QCOMPARE(viewsField(w, k)->text(), shown(viewsValue(w.scene(), k)));
-        QCOMPARE(w->eRadX->text(), views[3] == "1" ? QString("1") : QString("1E-300"));
+        QCOMPARE(w->tsViews->eRadX->text(), views[3] == "1" ? QString("1") : QString("1E-300"));
         paintBothModes(w);
         chooseSideItem(w, ItemIndex(SideItem::Render));
         w.tick();
@@ -322,12 +321,12 @@ private slots:
         scaleDrag(w, 1000, 2);
         const Extended shrunk = std::pow(1.1L, -1000);
         QVERIFY(std::fabs(double(s.Radius.x / shrunk) - 1) < 1e-12);
-        QCOMPARE(w->eRadZ->text(), shown(s.Radius.z));
+        QCOMPARE(w->tsViews->eRadZ->text(), shown(s.Radius.z));
         w.tick();
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(s)), QString());
         scaleDrag(w, 1000, -2);
         QVERIFY(std::fabs(double(s.Radius.y) - 1) < 1e-12);
-        QCOMPARE(w->eRadY->text(), QString("1"));
+        QCOMPARE(w->tsViews->eRadY->text(), QString("1"));
         QCOMPARE(double(s.RestRadius.y), double(s.Radius.y));
         w.tick();
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(s)), QString());
@@ -352,7 +351,7 @@ private slots:
         chooseSideItem(w, ItemIndex(SideItem::Scale));
         scaleDrag(w, 40, dy);
         QVERIFY(s.Radius.x != 0 && std::isfinite(s.Radius.x));
-        QCOMPARE(w->eRadX->text(), shown(s.Radius.x));
+        QCOMPARE(w->tsViews->eRadX->text(), shown(s.Radius.x));
         paintBothModes(w);
     }
 
@@ -377,7 +376,7 @@ private slots:
             QCOMPARE(double(s.Center.x), 0.5);
             QCOMPARE(double(s.Center.y), 0.0);
             QCOMPARE(double(s.Center.z), 0.0);
-            QCOMPARE(w->eCntX->text(), QString("0.5"));
+            QCOMPARE(w->tsViews->eCntX->text(), QString("0.5"));
             QVERIFY(!w->laX->text().contains("NAN") && !w->laX->text().contains("INF"));
         }
         paintBothModes(w);

@@ -6,9 +6,9 @@
 // leave the gap in the frame where it sits. Labels without text show nothing and take no mouse,
 // so they may lie anywhere.
 
-#include "MainUnit/ImageView.h"
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/FormatValue.h"
@@ -133,15 +133,22 @@ bool deliberateOverlap(const Window& w, const QWidget* a, const QWidget* b) {
     const auto pair = [&](const QWidget* x, const QWidget* y) {
         return (a == x && b == y) || (a == y && b == x);
     };
-    return pair(w->rbRender, w->gbRender) || pair(w->rbWireframe, w->gbWireframe);
+    return pair(w->tsVisuals->rbRender, w->tsVisuals->gbRender) ||
+           pair(w->tsVisuals->rbWireframe, w->tsVisuals->gbWireframe);
 }
 
 // The controls of the form, not the inner parts of Qt's composite widgets.
 bool isFormControl(const Window& w, const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
-    const QWidget* containers[] = {w.form.get(), w->pMain,       w->pStatus,
-                                   w->tsEq,      w->tsVisuals,   w->tsViews,
-                                   w->gbRender,  w->gbWireframe, w->gbDefSet};
+    const QWidget* containers[] = {w.form.get(),
+                                   w->pMain,
+                                   w->pStatus,
+                                   w->tsEq,
+                                   w->tsVisuals,
+                                   w->tsViews,
+                                   w->tsVisuals->gbRender,
+                                   w->tsVisuals->gbWireframe,
+                                   w->tsViews->gbDefSet};
     return std::find(std::begin(containers), std::end(containers), parent) != std::end(containers);
 }
 
@@ -186,7 +193,7 @@ private:
     // The equation field scrolls long texts by design, and the disabled one shows nothing; both
     // must still be tall enough for a line.
     QString widestTextOf(const QLineEdit* edit) const {
-        if (edit == w_->eEq || edit == w_->eDefSetEq)
+        if (edit == w_->eEq || edit == w_->tsViews->eDefSetEq)
             return QStringLiteral("x");
         if (edit->maxLength() <= 2)
             return QString(edit->maxLength(), QLatin1Char('0'));
@@ -224,25 +231,72 @@ private:
 // The names the failure messages use.
 void nameControls(const Window& w) {
     const TForm1& f = *w.form;
-#define NAMED(control) std::pair<QWidget*, const char*>(f.control, #control)
-    const std::pair<QWidget*, const char*> names[] = {
-        NAMED(laBeta),        NAMED(laX),           NAMED(laY),           NAMED(laZ),
-        NAMED(laZIsEqual),    NAMED(eEq),           NAMED(bDraw),         NAMED(laSupOp),
-        NAMED(mSupOp),        NAMED(laSupCon),      NAMED(mSupCon),       NAMED(laSupFun),
-        NAMED(mSupFun),       NAMED(laResult),      NAMED(bIntegrate),    NAMED(rbRender),
-        NAMED(rbWireframe),   NAMED(gbRender),      NAMED(gbWireframe),   NAMED(bVisualsUpdate),
-        NAMED(cbrrColDifVal), NAMED(cbrrShwPosVal), NAMED(cbrrShwNegVal), NAMED(cbrrShwDefSet),
-        NAMED(cbrrSmthBnds),  NAMED(cbBasAllVis),   NAMED(cbShwPrg),      NAMED(larrBaseSize),
-        NAMED(merrBaseSize),  NAMED(sbrrBaseSize),  NAMED(laGridDens1),   NAMED(merrGrdDns),
-        NAMED(sbrrGrdDns),    NAMED(cbwfColDifVal), NAMED(cbwfShwPosVal), NAMED(cbwfShwNegVal),
-        NAMED(cbwfShwDefSet), NAMED(cbwfShwRngBox), NAMED(lawfBaseSize),  NAMED(mewfBaseSize),
-        NAMED(sbwfBaseSize),  NAMED(laGridDens2),   NAMED(mewfGrdDns),    NAMED(sbwfGrdDns),
-        NAMED(gbDefSet),      NAMED(laCenter),      NAMED(Label01),       NAMED(Label02),
-        NAMED(Label03),       NAMED(eCntX),         NAMED(eCntY),         NAMED(eCntZ),
-        NAMED(laRadius),      NAMED(Label04),       NAMED(Label05),       NAMED(Label06),
-        NAMED(eRadX),         NAMED(eRadY),         NAMED(eRadZ),         NAMED(laDefSetEq),
-        NAMED(eDefSetEq),     NAMED(bViewsUpdate),
-    };
+    const EquationPage& equation = *f.tsEq;
+    const VisualsPage& visuals = *f.tsVisuals;
+    const ViewsPage& views = *f.tsViews;
+#define NAMED(owner, control) std::pair<QWidget*, const char*>(owner.control, #control)
+    const std::pair<QWidget*, const char*> names[] = {NAMED(f, laBeta),
+                                                      NAMED(f, laX),
+                                                      NAMED(f, laY),
+                                                      NAMED(f, laZ),
+                                                      NAMED(f, laZIsEqual),
+                                                      NAMED(f, eEq),
+                                                      NAMED(f, bDraw),
+                                                      NAMED(equation, laSupOp),
+                                                      NAMED(equation, mSupOp),
+                                                      NAMED(equation, laSupCon),
+                                                      NAMED(equation, mSupCon),
+                                                      NAMED(equation, laSupFun),
+                                                      NAMED(equation, mSupFun),
+                                                      NAMED(equation, laResult),
+                                                      NAMED(equation, bIntegrate),
+                                                      NAMED(visuals, rbRender),
+                                                      NAMED(visuals, rbWireframe),
+                                                      NAMED(visuals, gbRender),
+                                                      NAMED(visuals, gbWireframe),
+                                                      NAMED(visuals, bVisualsUpdate),
+                                                      NAMED(visuals, cbrrColDifVal),
+                                                      NAMED(visuals, cbrrShwPosVal),
+                                                      NAMED(visuals, cbrrShwNegVal),
+                                                      NAMED(visuals, cbrrShwDefSet),
+                                                      NAMED(visuals, cbrrSmthBnds),
+                                                      NAMED(visuals, cbBasAllVis),
+                                                      NAMED(visuals, cbShwPrg),
+                                                      NAMED(visuals, larrBaseSize),
+                                                      NAMED(visuals, merrBaseSize),
+                                                      NAMED(visuals, sbrrBaseSize),
+                                                      NAMED(visuals, laGridDens1),
+                                                      NAMED(visuals, merrGrdDns),
+                                                      NAMED(visuals, sbrrGrdDns),
+                                                      NAMED(visuals, cbwfColDifVal),
+                                                      NAMED(visuals, cbwfShwPosVal),
+                                                      NAMED(visuals, cbwfShwNegVal),
+                                                      NAMED(visuals, cbwfShwDefSet),
+                                                      NAMED(visuals, cbwfShwRngBox),
+                                                      NAMED(visuals, lawfBaseSize),
+                                                      NAMED(visuals, mewfBaseSize),
+                                                      NAMED(visuals, sbwfBaseSize),
+                                                      NAMED(visuals, laGridDens2),
+                                                      NAMED(visuals, mewfGrdDns),
+                                                      NAMED(visuals, sbwfGrdDns),
+                                                      NAMED(views, gbDefSet),
+                                                      NAMED(views, laCenter),
+                                                      NAMED(views, Label01),
+                                                      NAMED(views, Label02),
+                                                      NAMED(views, Label03),
+                                                      NAMED(views, eCntX),
+                                                      NAMED(views, eCntY),
+                                                      NAMED(views, eCntZ),
+                                                      NAMED(views, laRadius),
+                                                      NAMED(views, Label04),
+                                                      NAMED(views, Label05),
+                                                      NAMED(views, Label06),
+                                                      NAMED(views, eRadX),
+                                                      NAMED(views, eRadY),
+                                                      NAMED(views, eRadZ),
+                                                      NAMED(views, laDefSetEq),
+                                                      NAMED(views, eDefSetEq),
+                                                      NAMED(views, bViewsUpdate)};
 #undef NAMED
     for (const auto& [widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));

@@ -2,8 +2,8 @@
 // and drags with random buttons and Shift on the graph and the strips, button clicks, page
 // switches, resizes and timer ticks. After every event the scene must keep its invariants.
 
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "support/SceneInvariants.h"
@@ -53,10 +53,19 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     QString typeKey() {
-        const std::vector<QWidget*> fields = {
-            w_->eEq,        w_->eEq,          w_->eEq,         w_->eCntX, w_->eCntY,
-            w_->eCntZ,      w_->eRadX,        w_->eRadY,       w_->eRadZ, w_->merrGrdDns,
-            w_->mewfGrdDns, w_->merrBaseSize, w_->mewfBaseSize};
+        const std::vector<QWidget*> fields = {w_->eEq,
+                                              w_->eEq,
+                                              w_->eEq,
+                                              w_->tsViews->eCntX,
+                                              w_->tsViews->eCntY,
+                                              w_->tsViews->eCntZ,
+                                              w_->tsViews->eRadX,
+                                              w_->tsViews->eRadY,
+                                              w_->tsViews->eRadZ,
+                                              w_->tsVisuals->merrGrdDns,
+                                              w_->tsVisuals->mewfGrdDns,
+                                              w_->tsVisuals->merrBaseSize,
+                                              w_->tsVisuals->mewfBaseSize};
         static const QString characters = QStringLiteral("0123456789.,+-*/^()xye#sinlogpwr ");
         static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                        Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,
@@ -117,16 +126,27 @@ private:
     }
 
     QString clickControl() {
-        const std::vector<QAbstractButton*> controls = {
-            w_->bDraw,         w_->bViewsUpdate,  w_->bVisualsUpdate, w_->bIntegrate,
-            w_->cbrrColDifVal, w_->cbrrShwPosVal, w_->cbrrShwNegVal,  w_->cbrrShwDefSet,
-            w_->cbBasAllVis,   w_->cbShwPrg,      w_->cbwfColDifVal,  w_->cbwfShwPosVal,
-            w_->cbwfShwNegVal, w_->cbwfShwDefSet, w_->cbwfShwRngBox,  w_->rbRender,
-            w_->rbWireframe};
+        const std::vector<QAbstractButton*> controls = {w_->bDraw,
+                                                        w_->tsViews->bViewsUpdate,
+                                                        w_->tsVisuals->bVisualsUpdate,
+                                                        w_->tsEq->bIntegrate,
+                                                        w_->tsVisuals->cbrrColDifVal,
+                                                        w_->tsVisuals->cbrrShwPosVal,
+                                                        w_->tsVisuals->cbrrShwNegVal,
+                                                        w_->tsVisuals->cbrrShwDefSet,
+                                                        w_->tsVisuals->cbBasAllVis,
+                                                        w_->tsVisuals->cbShwPrg,
+                                                        w_->tsVisuals->cbwfColDifVal,
+                                                        w_->tsVisuals->cbwfShwPosVal,
+                                                        w_->tsVisuals->cbwfShwNegVal,
+                                                        w_->tsVisuals->cbwfShwDefSet,
+                                                        w_->tsVisuals->cbwfShwRngBox,
+                                                        w_->tsVisuals->rbRender,
+                                                        w_->tsVisuals->rbWireframe};
         const int k = pick(int(controls.size()) + 4);
         if (k >= int(controls.size())) {
-            SpinButton* spins[] = {w_->sbrrBaseSize, w_->sbrrGrdDns, w_->sbwfBaseSize,
-                                   w_->sbwfGrdDns};
+            SpinButton* spins[] = {w_->tsVisuals->sbrrBaseSize, w_->tsVisuals->sbrrGrdDns,
+                                   w_->tsVisuals->sbwfBaseSize, w_->tsVisuals->sbwfGrdDns};
             SpinButton* spin = spins[k - int(controls.size())];
             const bool up = pick(2) == 0;
             (up ? spin->upButton() : spin->downButton())->click();
@@ -169,10 +189,10 @@ QString brokenFieldState(const Window& w) {
         MaskEdit* field;
         int low;
         int high;
-    } fields[] = {{w->merrGrdDns, MinGridDensity, MaxGridDensity},
-                  {w->mewfGrdDns, MinGridDensity, MaxGridDensity},
-                  {w->merrBaseSize, 0, MaxBaseSize},
-                  {w->mewfBaseSize, 0, MaxBaseSize}};
+    } fields[] = {{w->tsVisuals->merrGrdDns, MinGridDensity, MaxGridDensity},
+                  {w->tsVisuals->mewfGrdDns, MinGridDensity, MaxGridDensity},
+                  {w->tsVisuals->merrBaseSize, 0, MaxBaseSize},
+                  {w->tsVisuals->mewfBaseSize, 0, MaxBaseSize}};
     for (const auto& f : fields) {
         const QString text = f.field->maskedText();
         const bool applicable = !text.contains(QLatin1Char(' ')) && f.field->value() >= f.low &&
@@ -187,16 +207,16 @@ QString brokenFieldState(const Window& w) {
 // Names for the failure messages, so that an event names the control it went to.
 void nameControls(const Window& w) {
     w->eEq->setObjectName("eEq");
-    w->eCntX->setObjectName("eCntX");
-    w->eCntY->setObjectName("eCntY");
-    w->eCntZ->setObjectName("eCntZ");
-    w->eRadX->setObjectName("eRadX");
-    w->eRadY->setObjectName("eRadY");
-    w->eRadZ->setObjectName("eRadZ");
-    w->merrGrdDns->setObjectName("merrGrdDns");
-    w->mewfGrdDns->setObjectName("mewfGrdDns");
-    w->merrBaseSize->setObjectName("merrBaseSize");
-    w->mewfBaseSize->setObjectName("mewfBaseSize");
+    w->tsViews->eCntX->setObjectName("eCntX");
+    w->tsViews->eCntY->setObjectName("eCntY");
+    w->tsViews->eCntZ->setObjectName("eCntZ");
+    w->tsViews->eRadX->setObjectName("eRadX");
+    w->tsViews->eRadY->setObjectName("eRadY");
+    w->tsViews->eRadZ->setObjectName("eRadZ");
+    w->tsVisuals->merrGrdDns->setObjectName("merrGrdDns");
+    w->tsVisuals->mewfGrdDns->setObjectName("mewfGrdDns");
+    w->tsVisuals->merrBaseSize->setObjectName("merrBaseSize");
+    w->tsVisuals->mewfBaseSize->setObjectName("mewfBaseSize");
 }
 
 } // namespace
@@ -222,16 +242,12 @@ private slots:
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("event %1 (%2): %3").arg(event).arg(what, broken)));
         }
-        // The window still answers: a drawn equation reaches the graph.
+        // The window still answers: Enter draws the equation, and the caption names it. The
+        // monkey types no "c", so no caption of its own can pass for this one.
         w->resize(700, 530);
-        drawEquation(w, "x*y");
-    }
-
-private:
-    static void drawEquation(const Window& w, const QString& text) {
-        typeEquation(w, text);
+        typeEquation(w, "cos(x)*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QVERIFY(w->windowTitle().startsWith("ORVEX v0.77b, z="));
+        QCOMPARE(w->windowTitle(), QStringLiteral("ORVEX v0.77b, z=+(COS(+x)*y)"));
     }
 };
 

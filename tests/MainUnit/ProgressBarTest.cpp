@@ -1,6 +1,6 @@
 // The progress bar while render mode paints: what it shows and what that costs in repaints.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "model/MenuCommands.h"
@@ -31,9 +31,9 @@ private:
 // The window set to the render density given, progress shown or not, a surface drawn and the
 // view turned away from the presets, painted once: the bar stands at 100.
 void prepare(const Window& w, int density, bool shown) {
-    w->merrGrdDns->setText(QString::number(density));
-    w->bVisualsUpdate->click();
-    w->cbShwPrg->setChecked(shown);
+    w->tsVisuals->merrGrdDns->setText(QString::number(density));
+    w->tsVisuals->bVisualsUpdate->click();
+    w->tsVisuals->cbShwPrg->setChecked(shown);
     typeEquation(w, "sin(3*x)*cos(3*y)");
     QTest::keyClick(w->eEq, Qt::Key_Return);
     QCOMPARE(w.scene().Options.rr.GrdDns, density);

@@ -2,7 +2,7 @@
 // once through the window's controls, as a user does, and once as orvex-cli's scene options, and
 // the two pictures must agree pixel for pixel.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "cli/Commands.h"
@@ -53,10 +53,11 @@ struct VisualsGroup {
 
 VisualsGroup visualsGroup(const Window& w, bool wireframe) {
     if (wireframe)
-        return {w->cbwfColDifVal, w->cbwfShwPosVal, w->cbwfShwNegVal,
-                w->cbwfShwDefSet, w->mewfBaseSize,  w->mewfGrdDns};
-    return {w->cbrrColDifVal, w->cbrrShwPosVal, w->cbrrShwNegVal,
-            w->cbrrShwDefSet, w->merrBaseSize,  w->merrGrdDns};
+        return {w->tsVisuals->cbwfColDifVal, w->tsVisuals->cbwfShwPosVal,
+                w->tsVisuals->cbwfShwNegVal, w->tsVisuals->cbwfShwDefSet,
+                w->tsVisuals->mewfBaseSize,  w->tsVisuals->mewfGrdDns};
+    return {w->tsVisuals->cbrrColDifVal, w->tsVisuals->cbrrShwPosVal, w->tsVisuals->cbrrShwNegVal,
+            w->tsVisuals->cbrrShwDefSet, w->tsVisuals->merrBaseSize,  w->tsVisuals->merrGrdDns};
 }
 
 // Sets one option of the Visuals page and presses its Update. The check after each action makes
@@ -69,9 +70,12 @@ void setVisualsOption(const Window& w, const VisualsGroup& g, const QString& opt
         QCheckBox* box;
         bool checked;
     } flags[] = {
-        {"--color-sign", g.colorSign, true},         {"--hide-positive", g.positive, false},
-        {"--hide-negative", g.negative, false},      {"--hide-defset", g.defSet, false},
-        {"--no-range-box", w->cbwfShwRngBox, false}, {"--axes-in-list", w->cbBasAllVis, false},
+        {"--color-sign", g.colorSign, true},
+        {"--hide-positive", g.positive, false},
+        {"--hide-negative", g.negative, false},
+        {"--hide-defset", g.defSet, false},
+        {"--no-range-box", w->tsVisuals->cbwfShwRngBox, false},
+        {"--axes-in-list", w->tsVisuals->cbBasAllVis, false},
     };
     bool known = false;
     for (const auto& flag : flags) {
@@ -88,7 +92,7 @@ void setVisualsOption(const Window& w, const VisualsGroup& g, const QString& opt
         QCOMPARE(field->maskedText(), value);
     }
     QVERIFY2(known, qPrintable("no control for " + option));
-    QTest::mouseClick(w->bVisualsUpdate, Qt::LeftButton);
+    QTest::mouseClick(w->tsVisuals->bVisualsUpdate, Qt::LeftButton);
 }
 
 // Types X,Y,Z into the three fields and presses the Views page's Update.
@@ -100,7 +104,7 @@ void setDefinitionSet(const Window& w, QLineEdit* x, QLineEdit* y, QLineEdit* z,
     typeInto(x, parts[0]);
     typeInto(y, parts[1]);
     typeInto(z, parts[2]);
-    QTest::mouseClick(w->bViewsUpdate, Qt::LeftButton);
+    QTest::mouseClick(w->tsViews->bViewsUpdate, Qt::LeftButton);
 }
 
 // Sets one of orvex-cli's scene options through the window's controls. The Visuals options go to
@@ -114,9 +118,9 @@ void playOption(const Window& w, const QString& option, const QString& value, bo
         QVERIFY(ViewItems.contains(value));
         chooseView(w, int(ViewItems.indexOf(value)));
     } else if (option == "--center") {
-        setDefinitionSet(w, w->eCntX, w->eCntY, w->eCntZ, value);
+        setDefinitionSet(w, w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ, value);
     } else if (option == "--radius") {
-        setDefinitionSet(w, w->eRadX, w->eRadY, w->eRadZ, value);
+        setDefinitionSet(w, w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ, value);
     } else {
         setVisualsOption(w, visualsGroup(w, wireframe), option, value);
     }

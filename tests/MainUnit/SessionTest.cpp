@@ -2,13 +2,15 @@
 // start when asked, and a damaged or unreadable settings file giving the defaults for whatever
 // is bad, with a line in the status row.
 
-#include "MainUnit/MaskEdit.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"
+#include "model/DisplayOptionTable.h"
 #include "model/SessionSettings.h"
+#include "support/OptionValues.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -53,9 +55,7 @@ void draw(QLineEdit* equationField, const QString& text) {
 }
 
 QString captionOf(const QString& equation) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     eq.SetText(equation.toStdString());
     return "ORVEX v0.77b, z=" + QString::fromStdString(eq.Text);
 }
@@ -130,15 +130,15 @@ private slots:
             draw(w->eEq, "sin(x)*y");
             draw(w->eEq, "x*y");
             w->pcOptions->setCurrentWidget(w->tsVisuals);
-            w->cbrrShwDefSet->click();
-            w->cbwfShwRngBox->click();
-            w->cbShwPrg->click();
-            typeInto(w->merrGrdDns, "45");
-            w->bVisualsUpdate->click();
+            w->tsVisuals->cbrrShwDefSet->click();
+            w->tsVisuals->cbwfShwRngBox->click();
+            w->tsVisuals->cbShwPrg->click();
+            typeInto(w->tsVisuals->merrGrdDns, "45");
+            w->tsVisuals->bVisualsUpdate->click();
             w->pcOptions->setCurrentWidget(w->tsViews);
-            typeInto(w->eCntX, "0.5");
-            typeInto(w->eRadZ, "3");
-            w->bViewsUpdate->click();
+            typeInto(w->tsViews->eCntX, "0.5");
+            typeInto(w->tsViews->eRadZ, "3");
+            w->tsViews->bViewsUpdate->click();
             click(w->iViewsMenu, viewItem(0));
             w->setGeometry(60, 50, 760, 560);
             place = w->geometry();
@@ -162,25 +162,54 @@ private slots:
         QCOMPARE(s.Options.rr.GrdDns, 45);
         QVERIFY(!s.Options.rr.ShwDefSet);
         QVERIFY(!s.Options.wfShwRngBox);
-        QVERIFY(s.ShwPrg);
+        QVERIFY(s.Options.ShwPrg);
         // The grids were sampled from the equation over the restored set: the corner of the
         // render grid is (0.5 - 1, 0 - 1), where x*y is 0.5.
         QVERIFY(s.Samples[0][0][0].Defined);
         QCOMPARE(double(s.Samples[0][0][0].P.z), 0.5);
         QCOMPARE(w->geometry(), place);
         // The pages show what is in force, so that their Update keeps it.
-        QVERIFY(!w->cbrrShwDefSet->isChecked());
-        QVERIFY(!w->cbwfShwRngBox->isChecked());
-        QVERIFY(w->cbShwPrg->isChecked());
-        QCOMPARE(w->merrGrdDns->text(), QString("45"));
-        QCOMPARE(w->eCntX->text(), QString("0.5"));
-        w->bVisualsUpdate->click();
+        QVERIFY(!w->tsVisuals->cbrrShwDefSet->isChecked());
+        QVERIFY(!w->tsVisuals->cbwfShwRngBox->isChecked());
+        QVERIFY(w->tsVisuals->cbShwPrg->isChecked());
+        QCOMPARE(w->tsVisuals->merrGrdDns->text(), QString("45"));
+        QCOMPARE(w->tsViews->eCntX->text(), QString("0.5"));
+        w->tsVisuals->bVisualsUpdate->click();
         QCOMPARE(s.Options.rr.GrdDns, 45);
         QVERIFY(!s.Options.rr.ShwDefSet);
         // The history came back too: Up goes past the equation shown to the one before.
         w->eEq->setFocus();
         QTest::keyClick(w->eEq, Qt::Key_Up);
         QCOMPARE(w->eEq->text(), QString("sin(x)*y"));
+    }
+
+    // Every option of the table comes back from the file into the scene and onto its control, so
+    // that the next Update keeps it. The boxes of a pair cannot both be off: the second of each
+    // pair changes in a file of its own.
+    void everyOptionComesBackOnItsControl() {
+        for (bool secondOfAPair : {false, true}) {
+            RememberedSession session;
+            for (const DisplayOption& row : DisplayOptionTable()) {
+                const DisplayOption* partner = PartnerOf(row);
+                if ((partner && partner < &row) == secondOfAPair)
+                    row.Set(session.Options, OtherValue(row));
+            }
+            const QString path = freshPath();
+            QCOMPARE(WriteSettingsFile(path, WriteSession(session)), QString());
+            KeptWindow w(path, true);
+            QCOMPARE(w.note, QString());
+            w->tsVisuals->bVisualsUpdate->click();
+            for (const DisplayOption& row : DisplayOptionTable()) {
+                const QString name = QString::fromStdString(row.Control);
+                const int32_t value = row.Get(session.Options);
+                QVERIFY2(row.Get(w.scene().Options) == value, qPrintable(name));
+                if (row.Kind == OptionKind::Box)
+                    QVERIFY2(w->findChild<QCheckBox*>(name)->isChecked() == (value != 0),
+                             qPrintable(name));
+                else
+                    QCOMPARE(w->findChild<MaskEdit*>(name)->text(), QString::number(value));
+            }
+        }
     }
 
     // A burst of changes is written once, after the changes stop, with the last of them.
@@ -295,8 +324,8 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w.scene().Tilt, tilt);
         QCOMPARE(w.scene().Options.rr.GrdDns, density);
-        QCOMPARE(w->merrGrdDns->text(), QString::number(density));
-        QCOMPARE(w.scene().ShwPrg, false);
+        QCOMPARE(w->tsVisuals->merrGrdDns->text(), QString::number(density));
+        QCOMPARE(w.scene().Options.ShwPrg, false);
 
         draw(w->eEq, "x+y");
         QCOMPARE(w->windowTitle(), captionOf("x+y"));
@@ -324,7 +353,7 @@ private slots:
         QCOMPARE(w->eEq->text(), QString());
         QCOMPARE(w.scene().Tilt, 0);
         QCOMPARE(w.scene().Options.rr.GrdDns, 30);
-        QVERIFY(!w->cbrrColDifVal->isChecked());
+        QVERIFY(!w->tsVisuals->cbrrColDifVal->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Tilt, 0, 5000);
     }
 

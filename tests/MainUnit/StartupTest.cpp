@@ -1,9 +1,9 @@
 // The window as it opens: texts, defaults, layout, the icon strips and the keyboard.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "expr/Operations.h"
+#include "expr/Functions.h"
 #include "platform/QtPictureSource.h"
 
 #include <QCheckBox>
@@ -54,67 +54,56 @@ private slots:
         QCOMPARE(w->pcOptions->tabText(0), QString("&Equation"));
         QCOMPARE(w->pcOptions->tabText(1), QString("&Visuals"));
         QCOMPARE(w->pcOptions->tabText(2), QString("Vie&ws"));
-        QCOMPARE(w->laResult->text(), QString("0.0"));
-        QVERIFY(w->bIntegrate->text().isEmpty());
-        QCOMPARE(w->bIntegrate->size(), QSize(5, 5));
+        QCOMPARE(w->tsEq->laResult->text(), QString("0.0"));
+        QVERIFY(w->tsEq->bIntegrate->text().isEmpty());
+        QCOMPARE(w->tsEq->bIntegrate->size(), QSize(5, 5));
     }
 
     void theEquationPageListsTheLanguage() {
         Window w;
-        QCOMPARE(w->laSupOp->text(), QString("Supported operations:"));
-        QCOMPARE(w->laSupCon->text(), QString("Supported constants:"));
-        QCOMPARE(w->laSupFun->text(), QString("Supported functions:"));
-        QCOMPARE(w->mSupOp->toPlainText(),
+        QCOMPARE(w->tsEq->laSupOp->text(), QString("Supported operations:"));
+        QCOMPARE(w->tsEq->laSupCon->text(), QString("Supported constants:"));
+        QCOMPARE(w->tsEq->laSupFun->text(), QString("Supported functions:"));
+        QCOMPARE(w->tsEq->mSupOp->toPlainText(),
                  QString("- prior.0\n+\n-\n\n- prior.1\n*\n/\n\n- prior.2\n^"));
-        QCOMPARE(w->mSupCon->toPlainText(), QString("e (Euler number)\npi (Ludolf number)\n"
-                                                    "rad [deg]\n\n- pseudo:\n# (random number)"));
-        QCOMPARE(w->mSupFun->toPlainText(),
+        QCOMPARE(w->tsEq->mSupCon->toPlainText(),
+                 QString("e (Euler number)\npi (Ludolf number)\n"
+                         "rad [deg]\n\n- pseudo:\n# (random number)"));
+        QCOMPARE(w->tsEq->mSupFun->toPlainText(),
                  QString("exp(x)\nln(x)\nsqr(x)\nsqrt(x)\nabs(x)\nsin(x)\ncos(x)\ntan(x)\ncot(x)\n"
                          "asin(x)\nacos(x)\natan(x)\nacot(x)\nsinh(x)\ncosh(x)\ntanh(x)\n"
                          "coth(x)\nasinh(x)\nacosh(x)\natanh(x)\nacoth(x)\n\n- two parameters:\n"
                          "log(a,x) = ln(x)/ln(a)\npwr(x,a) = x^a"));
-        for (QPlainTextEdit* memo : {w->mSupOp, w->mSupCon, w->mSupFun}) {
+        for (QPlainTextEdit* memo : {w->tsEq->mSupOp, w->tsEq->mSupCon, w->tsEq->mSupFun}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
         }
     }
 
-    // The help names every function the engine takes, each under the heading of its number of
-    // arguments, and nothing the engine would refuse.
+    // The help shows every function of the engine's table by the table's help line, each under
+    // the heading of its number of arguments, and nothing the engine would refuse.
     void theFunctionListIsTheEnginesTable() {
         Window w;
-        const QStringList lines = w->mSupFun->toPlainText().split('\n');
+        const QStringList lines = w->tsEq->mSupFun->toPlainText().split('\n');
         const int heading = lines.indexOf("- two parameters:");
         QVERIFY(heading > 0);
         QCOMPARE(lines.at(heading - 1), QString());
         QStringList listed;
-        for (int k = 0; k < lines.size(); ++k) {
-            if (k == heading - 1 || k == heading)
-                continue;
-            const QString& line = lines.at(k);
-            const int open = line.indexOf('(');
-            const int close = line.indexOf(')');
-            QVERIFY2(open > 0 && close > open, qPrintable(line));
-            const int arguments = line.mid(open + 1, close - open - 1).split(',').size();
-            QVERIFY2(arguments == (k < heading ? 1 : 2), qPrintable(line));
-            listed << line.left(open).toUpper() + '/' + QString::number(arguments);
+        for (int k = 0; k < lines.size(); ++k)
+            if (k != heading - 1 && k != heading)
+                listed << lines.at(k);
+        QStringList table;
+        for (const FunctionEntry& f : Functions()) {
+            const QString help = QString::fromLatin1(f.help.data(), int(f.help.size()));
+            table << help;
+            const int at = lines.indexOf(help);
+            QVERIFY2(at >= 0, qPrintable("not listed: " + help));
+            QVERIFY2((at < heading) == (f.Arity() == 1),
+                     qPrintable("under the wrong heading: " + help));
         }
-        QStringList engine;
-        for (const FunctionEntry& f : Functions())
-            engine << QString::fromLatin1(f.name.data(), int(f.name.size())) + '/' +
-                          (f.one != nullptr ? '1' : '2');
-        QStringList missing;
-        for (const QString& f : engine)
-            if (!listed.contains(f))
-                missing << f;
-        QStringList unknown;
-        for (const QString& f : listed)
-            if (!engine.contains(f))
-                unknown << f;
-        QVERIFY2(missing.isEmpty() && unknown.isEmpty(),
-                 qPrintable("not listed: " + missing.join(' ') +
-                            "; listed but not taken: " + unknown.join(' ')));
-        QCOMPARE(listed.size(), engine.size());
+        listed.sort();
+        table.sort();
+        QCOMPARE(listed, table);
     }
 
     void theVisualsPageStartsAtItsDesignValues() {
@@ -126,74 +115,75 @@ private slots:
             bool checked;
         };
         const Row rows[] = {
-            {"rbRender", w->rbRender, "&Render mode", true},
-            {"rbWireframe", w->rbWireframe, "Wire&frame mode", false},
-            {"cbrrColDifVal", w->cbrrColDifVal, "&Color differented values", false},
-            {"cbrrShwPosVal", w->cbrrShwPosVal, "Show &positive values", true},
-            {"cbrrShwNegVal", w->cbrrShwNegVal, "Show &negative values", true},
-            {"cbrrShwDefSet", w->cbrrShwDefSet, "Show &definition set", true},
-            {"cbrrSmthBnds", w->cbrrSmthBnds, "Smooth bounds", false},
-            {"cbBasAllVis", w->cbBasAllVis, "Bases &allways visible", true},
-            {"cbShwPrg", w->cbShwPrg, "Show progres&s", false},
-            {"cbwfColDifVal", w->cbwfColDifVal, "Color differented values", false},
-            {"cbwfShwPosVal", w->cbwfShwPosVal, "Show positive values", true},
-            {"cbwfShwNegVal", w->cbwfShwNegVal, "Show negative values", true},
-            {"cbwfShwDefSet", w->cbwfShwDefSet, "Show definition set", true},
-            {"cbwfShwRngBox", w->cbwfShwRngBox, "Show range bo&x", true},
-            {"bVisualsUpdate", w->bVisualsUpdate, "&Update", false},
+            {"rbRender", w->tsVisuals->rbRender, "&Render mode", true},
+            {"rbWireframe", w->tsVisuals->rbWireframe, "Wire&frame mode", false},
+            {"cbrrColDifVal", w->tsVisuals->cbrrColDifVal, "&Color differented values", false},
+            {"cbrrShwPosVal", w->tsVisuals->cbrrShwPosVal, "Show &positive values", true},
+            {"cbrrShwNegVal", w->tsVisuals->cbrrShwNegVal, "Show &negative values", true},
+            {"cbrrShwDefSet", w->tsVisuals->cbrrShwDefSet, "Show &definition set", true},
+            {"cbrrSmthBnds", w->tsVisuals->cbrrSmthBnds, "Smooth bounds", false},
+            {"cbBasAllVis", w->tsVisuals->cbBasAllVis, "Bases &allways visible", true},
+            {"cbShwPrg", w->tsVisuals->cbShwPrg, "Show progres&s", false},
+            {"cbwfColDifVal", w->tsVisuals->cbwfColDifVal, "Color differented values", false},
+            {"cbwfShwPosVal", w->tsVisuals->cbwfShwPosVal, "Show positive values", true},
+            {"cbwfShwNegVal", w->tsVisuals->cbwfShwNegVal, "Show negative values", true},
+            {"cbwfShwDefSet", w->tsVisuals->cbwfShwDefSet, "Show definition set", true},
+            {"cbwfShwRngBox", w->tsVisuals->cbwfShwRngBox, "Show range bo&x", true},
+            {"bVisualsUpdate", w->tsVisuals->bVisualsUpdate, "&Update", false},
         };
         for (const Row& row : rows) {
             QVERIFY2(row.box->text() == row.caption, row.name);
             QVERIFY2(row.box->isChecked() == row.checked, row.name);
         }
-        QVERIFY(!w->cbrrSmthBnds->isEnabled());
-        QCOMPARE(w->gbRender->title(), QString("     "));
-        QCOMPARE(w->larrBaseSize->text(), QString("&Base size:"));
-        QCOMPARE(w->laGridDens1->text(), QString("&Gridlines density:"));
-        QCOMPARE(w->lawfBaseSize->text(), QString("Base size:"));
-        QCOMPARE(w->laGridDens2->text(), QString("Gridlines density:"));
-        QCOMPARE(w->merrBaseSize->maskedText(), QString("5"));
-        QCOMPARE(w->mewfBaseSize->maskedText(), QString("5"));
-        QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
-        QCOMPARE(w->mewfGrdDns->maskedText(), QString("20"));
+        QVERIFY(!w->tsVisuals->cbrrSmthBnds->isEnabled());
+        QCOMPARE(w->tsVisuals->gbRender->title(), QString("     "));
+        QCOMPARE(w->tsVisuals->larrBaseSize->text(), QString("&Base size:"));
+        QCOMPARE(w->tsVisuals->laGridDens1->text(), QString("&Gridlines density:"));
+        QCOMPARE(w->tsVisuals->lawfBaseSize->text(), QString("Base size:"));
+        QCOMPARE(w->tsVisuals->laGridDens2->text(), QString("Gridlines density:"));
+        QCOMPARE(w->tsVisuals->merrBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->tsVisuals->mewfBaseSize->maskedText(), QString("5"));
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), QString("30"));
+        QCOMPARE(w->tsVisuals->mewfGrdDns->maskedText(), QString("20"));
     }
 
     void theViewsPageStartsEmpty() {
         Window w;
-        const QString title = w->gbDefSet->title();
+        const QString title = w->tsViews->gbDefSet->title();
         QCOMPARE(title.size(), 81);
         QCOMPARE(title.trimmed(), QString("Definition set"));
         QVERIFY(title.startsWith(" Definition set "));
-        for (QLineEdit* field : {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ})
+        for (QLineEdit* field : {w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ,
+                                 w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ})
             QCOMPARE(field->text(), QString("-"));
-        QCOMPARE(w->laCenter->text(), QString("Center"));
-        QCOMPARE(w->laRadius->text(), QString("Radius"));
-        QCOMPARE(w->Label01->text(), QString("- x:"));
-        QCOMPARE(w->Label06->text(), QString("- z:"));
-        QCOMPARE(w->laDefSetEq->text(), QString("Equation:"));
-        QVERIFY(!w->eDefSetEq->isEnabled());
-        QCOMPARE(w->bViewsUpdate->text(), QString("&Update"));
+        QCOMPARE(w->tsViews->laCenter->text(), QString("Center"));
+        QCOMPARE(w->tsViews->laRadius->text(), QString("Radius"));
+        QCOMPARE(w->tsViews->Label01->text(), QString("- x:"));
+        QCOMPARE(w->tsViews->Label06->text(), QString("- z:"));
+        QCOMPARE(w->tsViews->laDefSetEq->text(), QString("Equation:"));
+        QVERIFY(!w->tsViews->eDefSetEq->isEnabled());
+        QCOMPARE(w->tsViews->bViewsUpdate->text(), QString("&Update"));
     }
 
     // Start-up copies the option controls into the scene, so the two must agree.
     void theSceneStartsFromTheControls() {
         Window w;
         const SceneState& s = w.scene();
-        QCOMPARE(s.Options.BasAllVis, w->cbBasAllVis->isChecked());
-        QCOMPARE(s.Options.rr.ColDifVal, w->cbrrColDifVal->isChecked());
-        QCOMPARE(s.Options.wf.ColDifVal, w->cbwfColDifVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwNegVal, w->cbrrShwNegVal->isChecked());
-        QCOMPARE(s.Options.wf.ShwNegVal, w->cbwfShwNegVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwPosVal, w->cbrrShwPosVal->isChecked());
-        QCOMPARE(s.Options.wf.ShwPosVal, w->cbwfShwPosVal->isChecked());
-        QCOMPARE(s.Options.rr.ShwDefSet, w->cbrrShwDefSet->isChecked());
-        QCOMPARE(s.Options.wf.ShwDefSet, w->cbwfShwDefSet->isChecked());
-        QCOMPARE(s.Options.wfShwRngBox, w->cbwfShwRngBox->isChecked());
-        QCOMPARE(s.ShwPrg, w->cbShwPrg->isChecked());
-        QCOMPARE(s.Options.rr.BaseSize, w->merrBaseSize->value());
-        QCOMPARE(s.Options.wf.BaseSize, w->mewfBaseSize->value());
-        QCOMPARE(s.Options.rr.GrdDns, w->merrGrdDns->value());
-        QCOMPARE(s.Options.wf.GrdDns, w->mewfGrdDns->value());
+        QCOMPARE(s.Options.BasAllVis, w->tsVisuals->cbBasAllVis->isChecked());
+        QCOMPARE(s.Options.rr.ColDifVal, w->tsVisuals->cbrrColDifVal->isChecked());
+        QCOMPARE(s.Options.wf.ColDifVal, w->tsVisuals->cbwfColDifVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwNegVal, w->tsVisuals->cbrrShwNegVal->isChecked());
+        QCOMPARE(s.Options.wf.ShwNegVal, w->tsVisuals->cbwfShwNegVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwPosVal, w->tsVisuals->cbrrShwPosVal->isChecked());
+        QCOMPARE(s.Options.wf.ShwPosVal, w->tsVisuals->cbwfShwPosVal->isChecked());
+        QCOMPARE(s.Options.rr.ShwDefSet, w->tsVisuals->cbrrShwDefSet->isChecked());
+        QCOMPARE(s.Options.wf.ShwDefSet, w->tsVisuals->cbwfShwDefSet->isChecked());
+        QCOMPARE(s.Options.wfShwRngBox, w->tsVisuals->cbwfShwRngBox->isChecked());
+        QCOMPARE(s.Options.ShwPrg, w->tsVisuals->cbShwPrg->isChecked());
+        QCOMPARE(s.Options.rr.BaseSize, w->tsVisuals->merrBaseSize->value());
+        QCOMPARE(s.Options.wf.BaseSize, w->tsVisuals->mewfBaseSize->value());
+        QCOMPARE(s.Options.rr.GrdDns, w->tsVisuals->merrGrdDns->value());
+        QCOMPARE(s.Options.wf.GrdDns, w->tsVisuals->mewfGrdDns->value());
         // Scale mode is selected while the drawing is Render mode's.
         QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
         QCOMPARE(s.ViewsMenu.Selected, int32_t(ItemIndex(PresetView::XZ)));

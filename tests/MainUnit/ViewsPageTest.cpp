@@ -1,7 +1,7 @@
 // The Views page: reading the definition set with either decimal mark, refusing what is not a
 // number and a zero radius, Enter in its fields, and the refresh when the options get focus.
 
-#include "MainUnit/MaskEdit.h"
+#include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 
@@ -26,7 +26,8 @@ void typeInto(QLineEdit* field, const QString& text) {
 enum FieldIndex { CntX, CntY, CntZ, RadX, RadY, RadZ };
 
 QLineEdit* fieldOf(const Window& w, int index) {
-    QLineEdit* fields[] = {w->eCntX, w->eCntY, w->eCntZ, w->eRadX, w->eRadY, w->eRadZ};
+    QLineEdit* fields[] = {w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ,
+                           w->tsViews->eRadX, w->tsViews->eRadY, w->tsViews->eRadZ};
     return fields[index];
 }
 
@@ -50,11 +51,11 @@ private slots:
         QTest::keyClick(w->eEq, Qt::Key_Return);
         QCOMPARE(w->laReason->text(), QString());
         openViews(w);
-        typeInto(w->eCntX, "-5");
-        w->bViewsUpdate->click();
+        typeInto(w->tsViews->eCntX, "-5");
+        w->tsViews->bViewsUpdate->click();
         QCOMPARE(w->laReason->text(), note);
-        typeInto(w->eCntX, "5");
-        w->bViewsUpdate->click();
+        typeInto(w->tsViews->eCntX, "5");
+        w->tsViews->bViewsUpdate->click();
         QCOMPARE(w->laReason->text(), QString());
     }
 
@@ -89,7 +90,7 @@ private slots:
         Window w;
         openViews(w);
         typeInto(fieldOf(w, field), typed);
-        w->bViewsUpdate->click();
+        w->tsViews->bViewsUpdate->click();
         const SceneState& s = w.scene();
         QCOMPARE(double(valueOf(s, field)), value);
         QCOMPARE(fieldOf(w, field)->text(), shown);
@@ -102,18 +103,18 @@ private slots:
     void anUnreadableFieldDoesNotStopTheOthers() {
         Window w;
         openViews(w);
-        typeInto(w->eCntX, "0.25");
-        typeInto(w->eCntY, "zz");
-        typeInto(w->eCntZ, "-0,5");
-        typeInto(w->eRadX, "3");
-        w->bViewsUpdate->click();
+        typeInto(w->tsViews->eCntX, "0.25");
+        typeInto(w->tsViews->eCntY, "zz");
+        typeInto(w->tsViews->eCntZ, "-0,5");
+        typeInto(w->tsViews->eRadX, "3");
+        w->tsViews->bViewsUpdate->click();
         const SceneState& s = w.scene();
         QCOMPARE(double(s.Center.x), 0.25);
         QCOMPARE(double(s.Center.y), 0.0);
         QCOMPARE(double(s.Center.z), -0.5);
         QCOMPARE(double(s.Radius.x), 3.0);
-        QCOMPARE(w->eCntY->text(), QString("0"));
-        QCOMPARE(w->eCntZ->text(), QString("-0.5"));
+        QCOMPARE(w->tsViews->eCntY->text(), QString("0"));
+        QCOMPARE(w->tsViews->eCntZ->text(), QString("-0.5"));
     }
 
     // Enter presses the Update of the page whose field has the focus, and Draw in the
@@ -121,12 +122,12 @@ private slots:
     void enterPressesTheButtonOfTheFocusedField() {
         Window w;
         openViews(w);
-        typeInto(w->eRadZ, "2");
-        QCOMPARE(w->DefaultButton(), w->bViewsUpdate);
-        QTest::keyClick(w->eRadZ, Qt::Key_Return);
+        typeInto(w->tsViews->eRadZ, "2");
+        QCOMPARE(w->DefaultButton(), w->tsViews->bViewsUpdate);
+        QTest::keyClick(w->tsViews->eRadZ, Qt::Key_Return);
         QCOMPARE(double(w.scene().Radius.z), 2.0);
 
-        typeInto(w->eRadZ, "4");
+        typeInto(w->tsViews->eRadZ, "4");
         typeEquation(w, "x");
         QCOMPARE(w->DefaultButton(), w->bDraw);
         QTest::keyClick(w->eEq, Qt::Key_Return);
@@ -141,17 +142,17 @@ private slots:
     void focusIntoTheOptionsRefreshesTheFields() {
         Window w;
         openViews(w);
-        typeInto(w->eCntX, "7");
+        typeInto(w->tsViews->eCntX, "7");
         w->pcOptions->setCurrentWidget(w->tsVisuals);
-        w->merrGrdDns->setFocus();
-        w->merrGrdDns->setCursorPosition(0);
-        QTest::keyClicks(w->merrGrdDns, "4");
-        QCOMPARE(w->merrGrdDns->maskedText(), QString("40"));
+        w->tsVisuals->merrGrdDns->setFocus();
+        w->tsVisuals->merrGrdDns->setCursorPosition(0);
+        QTest::keyClicks(w->tsVisuals->merrGrdDns, "4");
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), QString("40"));
         w->eEq->setFocus();
-        w->merrGrdDns->setFocus();
-        QCOMPARE(w->merrGrdDns->maskedText(), QString("30"));
-        QCOMPARE(w->eCntX->text(), QString("0"));
-        QCOMPARE(w->eRadY->text(), QString("1"));
+        w->tsVisuals->merrGrdDns->setFocus();
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), QString("30"));
+        QCOMPARE(w->tsViews->eCntX->text(), QString("0"));
+        QCOMPARE(w->tsViews->eRadY->text(), QString("1"));
         QCOMPARE(w.scene().Options.rr.GrdDns, 30);
     }
 };

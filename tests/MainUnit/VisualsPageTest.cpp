@@ -1,10 +1,12 @@
 // The Visuals page: the check-box pairs, the digit fields and their arrows, Update and its two
 // change marks, progress, and the page's accelerators.
 
-#include "MainUnit/MaskEdit.h"
-#include "MainUnit/SpinButton.h"
+#include "MainUnit/widgets/MaskEdit.h"
+#include "MainUnit/widgets/SpinButton.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "model/DisplayOptionTable.h"
+#include "support/OptionValues.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -27,12 +29,14 @@ void clickArrow(QToolButton* arrow) {
 enum Field { RenderBase, WireBase, RenderDensity, WireDensity };
 
 MaskEdit* fieldOf(const Window& w, int field) {
-    MaskEdit* fields[] = {w->merrBaseSize, w->mewfBaseSize, w->merrGrdDns, w->mewfGrdDns};
+    MaskEdit* fields[] = {w->tsVisuals->merrBaseSize, w->tsVisuals->mewfBaseSize,
+                          w->tsVisuals->merrGrdDns, w->tsVisuals->mewfGrdDns};
     return fields[field];
 }
 
 SpinButton* arrowsOf(const Window& w, int field) {
-    SpinButton* spins[] = {w->sbrrBaseSize, w->sbwfBaseSize, w->sbrrGrdDns, w->sbwfGrdDns};
+    SpinButton* spins[] = {w->tsVisuals->sbrrBaseSize, w->tsVisuals->sbwfBaseSize,
+                           w->tsVisuals->sbrrGrdDns, w->tsVisuals->sbwfGrdDns};
     return spins[field];
 }
 
@@ -54,8 +58,8 @@ private slots:
         QFETCH(bool, positiveFirst);
         Window w;
         openVisuals(w);
-        QCheckBox* positive = wireframe ? w->cbwfShwPosVal : w->cbrrShwPosVal;
-        QCheckBox* negative = wireframe ? w->cbwfShwNegVal : w->cbrrShwNegVal;
+        QCheckBox* positive = wireframe ? w->tsVisuals->cbwfShwPosVal : w->tsVisuals->cbrrShwPosVal;
+        QCheckBox* negative = wireframe ? w->tsVisuals->cbwfShwNegVal : w->tsVisuals->cbrrShwNegVal;
         QCheckBox* first = positiveFirst ? positive : negative;
         QCheckBox* second = positiveFirst ? negative : positive;
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 8));
@@ -152,26 +156,26 @@ private slots:
         Window w;
         openVisuals(w);
         // An arrow selects the whole text, and typing replaces it.
-        clickArrow(w->sbrrGrdDns->downButton());
-        QTest::keyClicks(w->merrGrdDns, "4");
-        QCOMPARE(w->merrGrdDns->maskedText(), QString("4 "));
+        clickArrow(w->tsVisuals->sbrrGrdDns->downButton());
+        QTest::keyClicks(w->tsVisuals->merrGrdDns, "4");
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), QString("4 "));
         switch (end) {
         case 0:
-            QTest::keyClick(w->merrGrdDns, Qt::Key_Return);
+            QTest::keyClick(w->tsVisuals->merrGrdDns, Qt::Key_Return);
             break;
         case 1:
-            QTest::mouseClick(w->bVisualsUpdate, Qt::LeftButton);
+            QTest::mouseClick(w->tsVisuals->bVisualsUpdate, Qt::LeftButton);
             break;
         case 2:
-            clickArrow(w->sbrrGrdDns->upButton());
+            clickArrow(w->tsVisuals->sbrrGrdDns->upButton());
             break;
         case 3:
-            clickArrow(w->sbwfGrdDns->upButton());
+            clickArrow(w->tsVisuals->sbwfGrdDns->upButton());
             break;
         default:
-            QTest::keyClick(w->merrGrdDns, Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(w->tsVisuals->merrGrdDns, Qt::Key_B, Qt::AltModifier);
         }
-        QCOMPARE(w->merrGrdDns->maskedText(), shown);
+        QCOMPARE(w->tsVisuals->merrGrdDns->maskedText(), shown);
         QCOMPARE(w.scene().Options.rr.GrdDns, 30);
     }
 
@@ -208,7 +212,42 @@ private slots:
         clickArrow(up ? arrows->upButton() : arrows->downButton());
         QCOMPARE(edit->maskedText(), result);
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(w->DefaultButton(), w->bVisualsUpdate);
+        QCOMPARE(w->DefaultButton(), w->tsVisuals->bVisualsUpdate);
+    }
+
+    // Every option of the table has its control, found by the name its row gives, showing the
+    // start-up value. Update takes each from its control, back and forth; the progress box
+    // applies at once, and Update leaves it to the box.
+    void everyOptionHasItsControl() {
+        Window w;
+        openVisuals(w);
+        SceneState& s = w.scene();
+        for (const DisplayOption& row : DisplayOptionTable()) {
+            const QString name = QString::fromStdString(row.Control);
+            auto* box = w->findChild<QCheckBox*>(name);
+            auto* field = w->findChild<MaskEdit*>(name);
+            QVERIFY2(row.Kind == OptionKind::Box ? box != nullptr : field != nullptr,
+                     qPrintable(name));
+            auto show = [&](int32_t value) {
+                if (box)
+                    box->setChecked(value != 0);
+                else
+                    field->setText(QString::number(value));
+            };
+            QCOMPARE(box ? int32_t(box->isChecked()) : field->maskedText().toInt(), row.Default);
+            for (int32_t value : {OtherValue(row), row.Default}) {
+                show(value);
+                if (row.Effect != OptionEffect::AtOnce)
+                    w->tsVisuals->bVisualsUpdate->click();
+                QVERIFY2(row.Get(s.Options) == value, qPrintable(name));
+            }
+            if (row.Effect == OptionEffect::AtOnce) {
+                row.Set(s.Options, OtherValue(row));
+                w->tsVisuals->bVisualsUpdate->click();
+                QVERIFY2(row.Get(s.Options) == OtherValue(row), qPrintable(name));
+                row.Set(s.Options, row.Default);
+            }
+        }
     }
 
     // A new density resamples its grid at once; a repaint is asked for only when an option of
@@ -220,25 +259,25 @@ private slots:
         QTest::keyClick(w->eEq, Qt::Key_Return);
         w.tick();
         openVisuals(w);
-        clickArrow(w->sbwfGrdDns->upButton());
-        w->cbwfShwRngBox->setChecked(false);
-        w->bVisualsUpdate->click();
+        clickArrow(w->tsVisuals->sbwfGrdDns->upButton());
+        w->tsVisuals->cbwfShwRngBox->setChecked(false);
+        w->tsVisuals->bVisualsUpdate->click();
         QCOMPARE(s.Options.wf.GrdDns, 25);
         QVERIFY(!s.Options.wfShwRngBox);
         // Grid 1 now reaches (1, 1) at index 25.
         QCOMPARE(double(s.Samples[1][25][25].P.z), 2.0);
         QVERIFY(!s.NeedRedraw);
 
-        w->cbrrColDifVal->setChecked(true);
-        w->merrBaseSize->setText("7");
-        w->bVisualsUpdate->click();
+        w->tsVisuals->cbrrColDifVal->setChecked(true);
+        w->tsVisuals->merrBaseSize->setText("7");
+        w->tsVisuals->bVisualsUpdate->click();
         QVERIFY(s.Options.rr.ColDifVal);
         QCOMPARE(s.Options.rr.BaseSize, 7);
         QVERIFY(s.NeedRedraw);
         w.tick();
 
-        clickArrow(w->sbrrGrdDns->downButton());
-        QTest::keyClick(w->merrGrdDns, Qt::Key_Return);
+        clickArrow(w->tsVisuals->sbrrGrdDns->downButton());
+        QTest::keyClick(w->tsVisuals->merrGrdDns, Qt::Key_Return);
         QCOMPARE(s.Options.rr.GrdDns, 25);
         QCOMPARE(double(s.Samples[0][25][25].P.z), 2.0);
         QVERIFY(s.NeedRedraw);
@@ -252,8 +291,8 @@ private slots:
         typeEquation(w, "sin(x)*cos(y)");
         QTest::keyClick(w->eEq, Qt::Key_Return);
         openVisuals(w);
-        QTest::mouseClick(w->cbShwPrg, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w.scene().ShwPrg);
+        QTest::mouseClick(w->tsVisuals->cbShwPrg, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w.scene().Options.ShwPrg);
         QSignalSpy positions(w->pbRnd, &QProgressBar::valueChanged);
         w.scene().NeedRedraw = true;
         w.tick();
@@ -266,16 +305,16 @@ private slots:
     void theRadioButtonsMoveTheAccelerators() {
         Window w;
         openVisuals(w);
-        QTest::mouseClick(w->rbWireframe, Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(w->cbrrColDifVal->text(), QString("Color differended values"));
-        QCOMPARE(w->cbrrShwDefSet->text(), QString("Show definition set"));
-        QCOMPARE(w->cbwfColDifVal->text(), QString("&Color differended values"));
-        QCOMPARE(w->cbwfShwNegVal->text(), QString("Show &negative values"));
+        QTest::mouseClick(w->tsVisuals->rbWireframe, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->tsVisuals->cbrrColDifVal->text(), QString("Color differended values"));
+        QCOMPARE(w->tsVisuals->cbrrShwDefSet->text(), QString("Show definition set"));
+        QCOMPARE(w->tsVisuals->cbwfColDifVal->text(), QString("&Color differended values"));
+        QCOMPARE(w->tsVisuals->cbwfShwNegVal->text(), QString("Show &negative values"));
         QCOMPARE(int(w.scene().DrawMode), int(DrawingMode::Render));
-        QTest::mouseClick(w->rbRender, Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(w->cbrrColDifVal->text(), QString("&Color differended values"));
-        QCOMPARE(w->cbrrShwPosVal->text(), QString("Show &positive values"));
-        QCOMPARE(w->cbwfShwPosVal->text(), QString("Show positive values"));
+        QTest::mouseClick(w->tsVisuals->rbRender, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->tsVisuals->cbrrColDifVal->text(), QString("&Color differended values"));
+        QCOMPARE(w->tsVisuals->cbrrShwPosVal->text(), QString("Show &positive values"));
+        QCOMPARE(w->tsVisuals->cbwfShwPosVal->text(), QString("Show positive values"));
     }
 
     void altLetterLeadsToTheRenderFields() {
@@ -286,13 +325,13 @@ private slots:
         // From the equation field, which keeps its text.
         typeEquation(w, "x");
         QTest::keyClick(w->eEq, Qt::Key_G, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), w->merrGrdDns);
+        QCOMPARE(QApplication::focusWidget(), w->tsVisuals->merrGrdDns);
         QCOMPARE(w->eEq->text(), QString("x"));
-        w->rbRender->setFocus();
-        QTest::keyClick(w->rbRender, Qt::Key_G, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), w->merrGrdDns);
-        QTest::keyClick(w->merrGrdDns, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), w->merrBaseSize);
+        w->tsVisuals->rbRender->setFocus();
+        QTest::keyClick(w->tsVisuals->rbRender, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->tsVisuals->merrGrdDns);
+        QTest::keyClick(w->tsVisuals->merrGrdDns, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w->tsVisuals->merrBaseSize);
     }
 };
 

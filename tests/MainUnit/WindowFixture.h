@@ -4,8 +4,11 @@
 // controls. Mouse events are built by hand and sent with sendEvent, so every path of the
 // widget's own event handling runs.
 
-#include "MainUnit/ImageView.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/EquationPage.h"
+#include "MainUnit/pages/ViewsPage.h"
+#include "MainUnit/pages/VisualsPage.h"
+#include "MainUnit/widgets/ImageView.h"
 #include "model/SceneState.h"
 
 #include <QApplication>

@@ -1,8 +1,10 @@
 #include "CliRun.h"
 #include "cli/SceneOptions.h"
 #include "iMenus/MenuItems.h"
+#include "model/DisplayOptionTable.h"
 #include "model/Startup.h"
 #include "render/RefreshTick.h"
+#include "support/OptionValues.h"
 #include "support/RecordingCanvas.h"
 
 #include <cmath>
@@ -95,8 +97,7 @@ TEST(ParseSceneOptions, ReadsValuesAndLeavesOtherArguments) {
     EXPECT_TRUE(VecEqual(*p.options.radius, Vector(2, 0.5L, -1e-3L)));
     EXPECT_EQ(p.options.width, 100);
     EXPECT_EQ(p.options.height, 0);
-    EXPECT_TRUE(p.options.colorSign);
-    EXPECT_FALSE(p.options.hideDefSet);
+    EXPECT_EQ(p.options.display, (std::map<std::string, int32_t>{{"--color-sign", 1}}));
     EXPECT_FALSE(p.options.mode.has_value());
 }
 
@@ -249,6 +250,30 @@ TEST(ApplySceneOptions, VisualsGoToTheDrawnMode) {
     EXPECT_TRUE(!wire->Options.rr.ColDifVal && wire->Options.wf.ColDifVal);
     EXPECT_TRUE(wire->Options.rr.ShwPosVal && !wire->Options.wf.ShwPosVal);
     EXPECT_TRUE(wire->Options.rr.ShwDefSet && !wire->Options.wf.ShwDefSet);
+}
+
+// Every flag of the option table, on its own: it sets the option of the mode drawn, or the one
+// option when only one mode has it, and no other option.
+TEST(ApplySceneOptions, EveryDisplayFlagSetsItsOption) {
+    for (const DisplayFlag& flag : DisplayFlags())
+        for (DrawingMode drawn : {DrawingMode::Render, DrawingMode::Wireframe}) {
+            const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag.Name);
+            const DisplayOption* target = rows.front();
+            for (const DisplayOption* row : rows)
+                if (row->Mode == drawn)
+                    target = row;
+            std::vector<std::string> args = {flag.Name, "--mode",
+                                             drawn == DrawingMode::Render ? "render" : "center"};
+            int32_t value = flag.SetsOn;
+            if (target->Kind == OptionKind::Number) {
+                value = OtherValue(*target);
+                args.insert(args.begin() + 1, std::to_string(value));
+            }
+            SCOPED_TRACE(args[0] + " " + args[1] + " " + args[args.size() - 1]);
+            auto s = sceneWith(args);
+            for (const DisplayOption& row : DisplayOptionTable())
+                EXPECT_EQ(row.Get(s->Options), &row == target ? value : row.Default) << row.Key;
+        }
 }
 
 } // namespace

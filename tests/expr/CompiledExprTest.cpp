@@ -4,14 +4,14 @@
 
 #include "PointSets.h"
 #include "TextGenerator.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
+#include "expr/Functions.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Random.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
 
-#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -67,11 +67,8 @@ struct Coverage {
     std::set<std::string> functionsEvaluated;
 
     void noteFunctions(const std::string& prepared) {
-        static const std::array<const char*, 23> names = {
-            "EXP(",  "LN(",    "SQR(",   "SQRT(",  "ABS(",   "SIN(",  "COS(",  "TAN(",
-            "COT(",  "ASIN(",  "ACOS(",  "ATAN(",  "ACOT(",  "SINH(", "COSH(", "TANH(",
-            "COTH(", "ASINH(", "ACOSH(", "ATANH(", "ACOTH(", "PWR(",  "LOG("};
-        for (const char* name : names) {
+        for (const FunctionEntry& f : Functions()) {
+            const std::string name = std::string(f.name) + "(";
             const std::size_t at = prepared.find(name);
             // "SIN(" inside "ASIN(" is not a call of SIN.
             if (at != std::string::npos &&
@@ -83,10 +80,6 @@ struct Coverage {
 
 class CompiledExprTest : public testing::Test {
 protected:
-    CompiledExprTest() {
-        eq.AddArg("x");
-        eq.AddArg("y");
-    }
     void TearDown() override { VarTable().KeepVariablesOnly(); }
 
     // EvalExpr on the text TEq holds, then TEq::Evaluate, both from the same random seed.
@@ -125,7 +118,7 @@ protected:
         }
     }
 
-    TEq eq;
+    TEq eq = SurfaceEquation();
     bool refused = false;
     Coverage coverage;
 };
@@ -148,16 +141,14 @@ TEST_F(CompiledExprTest, GeneratedTextsGiveTheInterpretersResultsBitForBit) {
     EXPECT_EQ(coverage.evaluationCodes,
               (std::set<int32_t>{0, ExprCode::DivisionByZero, ExprCode::Overflow,
                                  ExprCode::InvalidOperation}));
-    EXPECT_EQ(coverage.functionsEvaluated.size(), 23u);
+    EXPECT_EQ(coverage.functionsEvaluated.size(), Functions().size());
 }
 
 // The literals are read from the name table as it stands: another object's SetText rebuilds it,
 // renaming, revaluing or dropping them, and the text goes on reading whatever its names now
 // mean, or fails where a name is gone (-255, which then sticks until the next SetText).
 TEST_F(CompiledExprTest, FollowsTheNameTableThatAnotherObjectRebuilt) {
-    TEq other;
-    other.AddArg("x");
-    other.AddArg("y");
+    TEq other = SurfaceEquation();
     struct Row {
         const char* text;
         const char* otherText;

@@ -1,6 +1,7 @@
 #include "expr/Evaluate.h"
 
 #include "ExtendedCompare.h"
+#include "expr/Functions.h"
 #include "expr/NameTables.h"
 #include "expr/Random.h"
 
@@ -142,16 +143,16 @@ TEST(ApplyOperatorTest, ArithmeticAndFaults) {
 }
 
 TEST(ApplyFunctionTest, NameAndArgumentCountSelectTheFunction) {
-    for (const char* name :
-         {"EXP",  "LN",   "SQR",  "SQRT", "ABS",  "SIN",  "COS",   "TAN",   "COT",   "ASIN", "ACOS",
-          "ATAN", "ACOT", "SINH", "COSH", "TANH", "COTH", "ASINH", "ACOSH", "ATANH", "ACOTH"}) {
-        EXPECT_NE(ApplyFunction(name, {0.5L}).code, -2) << name;
-        EXPECT_EQ(ApplyFunction(name, {0.5L, 2}).code, -2) << name;
+    for (const FunctionEntry& f : Functions()) {
+        const std::string name(f.name);
+        if (f.Arity() == 1) {
+            EXPECT_NE(ApplyFunction(name, {0.5L}).code, -2) << name;
+            EXPECT_EQ(ApplyFunction(name, {0.5L, 2}).code, -2) << name;
+        } else {
+            EXPECT_EQ(ApplyFunction(name, {2, 2}).code, 0) << name;
+            EXPECT_EQ(ApplyFunction(name, {2}).code, -2) << name;
+        }
         EXPECT_EQ(ApplyFunction(name, {}).code, -2) << name;
-    }
-    for (const char* name : {"PWR", "LOG"}) {
-        EXPECT_EQ(ApplyFunction(name, {2, 2}).code, 0) << name;
-        EXPECT_EQ(ApplyFunction(name, {2}).code, -2) << name;
     }
     for (const char* name : {"INV", "sin", "SINX", "", "LOGS"})
         EXPECT_EQ(ApplyFunction(name, {1}).code, -2) << name;

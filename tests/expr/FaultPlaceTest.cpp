@@ -78,9 +78,7 @@ TEST(FaultPlaceTest, SaysWhatAndWhere) {
 // Whatever the text, the code is the one SetText gives, the column lies within the text as typed,
 // and the equation object's name table, to which its compiled form is bound, is left alone.
 TEST(FaultPlaceTest, AgreesWithSetText) {
-    TEq eq;
-    eq.AddArg("x");
-    eq.AddArg("y");
+    TEq eq = SurfaceEquation();
     TextGenerator texts(12);
     for (int i = 0; i < 3000; ++i) {
         const std::string typed = i % 2 == 0 ? texts.Typed() : texts.Raw();

@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeRow{"FunctionInsideAName", "xsin(y)", "xSIN(y)", {}},
         NormalizeRow{"LongestFunctionFirst", "cotan(x)", "coTAN(x)", {}},
         NormalizeRow{"InvIsMarkedToo", "inv(x)", "INV(x)", {}},
+        // Where two names share letters, the one upper-cased first keeps them.
+        NormalizeRow{"AbsBeforeSqrt", "absqrt(x)", "ABSqrt(x)", {}},
+        NormalizeRow{"SinBeforeCos", "cosin(x)", "coSIN(x)", {}},
+        NormalizeRow{"InvBeforeSin", "sinv(x)", "sINV(x)", {}},
+        NormalizeRow{"ExpBeforePwr", "expwr(x,2)", "EXPwr(x,2)", {}},
+        NormalizeRow{"SqrtBeforeTan", "sqrtan(x)", "SQRTan(x)", {}},
+        NormalizeRow{"SinhBeforeAcos", "acosinh(x)", "acoSINH(x)", {}},
         NormalizeRow{"ContainingNamesFirst", "asinh(sinh(asin(x)))", "ASINH(SINH(ASIN(x)))", {}},
         NormalizeRow{"SqrtBeforeSqr", "sqrt(sqr(x))", "SQRT(SQR(x))", {}},
         NormalizeRow{

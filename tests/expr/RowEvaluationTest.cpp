@@ -4,14 +4,15 @@
 
 #include "PointSets.h"
 #include "TextGenerator.h"
-#include "expr/Compiled.h"
 #include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Random.h"
-#include "expr/RowPlan.h"
-#include "expr/RowRunner.h"
 #include "expr/TEq.h"
+#include "expr/compiled/Compiled.h"
+#include "expr/compiled/RowPlan.h"
+#include "expr/compiled/RowRunner.h"
+#include "support/EvaluateRow.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -66,9 +67,8 @@ Outcome pointByPoint(TEq& eq, const PointSet& set, uint64_t seed) {
 Outcome byRows(TEq& eq, const PointSet& set, uint64_t seed) {
     SeedRandomValue(seed);
     Outcome o;
-    std::vector<EvaluatedPoint> row;
     for (Extended x : set.xs) {
-        eq.EvaluateRow(x, set.ys, row);
+        const std::vector<EvaluatedPoint> row = EvaluateRow(eq, x, set.ys);
         o.points.insert(o.points.end(), row.begin(), row.end());
     }
     o.after = afterOf(eq);
@@ -124,12 +124,6 @@ testing::AssertionResult same(const Outcome& want, const Outcome& got) {
 
 class RowEvaluationTest : public testing::Test {
 protected:
-    RowEvaluationTest() {
-        for (TEq* object : {&eq, &other}) {
-            object->AddArg("x");
-            object->AddArg("y");
-        }
-    }
     void TearDown() override { VarTable().KeepVariablesOnly(); }
 
     // A fault and a set Warning from an earlier text, which a refused text keeps.
@@ -143,8 +137,8 @@ protected:
             other.SetText(otherText);
     }
 
-    TEq eq;
-    TEq other;
+    TEq eq = SurfaceEquation();
+    TEq other = SurfaceEquation();
 };
 
 // A table of texts with faults at some points only, failures, "#" and a refused text. Where

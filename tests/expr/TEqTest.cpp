@@ -11,11 +11,6 @@ namespace {
 // An equation object as the program makes it: the variables x and y.
 class TEqTest : public testing::Test {
 protected:
-    TEqTest() {
-        eq.AddArg("x");
-        eq.AddArg("y");
-    }
-
     Extended at(Extended x, Extended y = 0) {
         eq.SetArg(0, x);
         eq.SetArg(1, y);
@@ -29,7 +24,7 @@ protected:
         EXPECT_EQ(eq.WarnCode, warnCode);
     }
 
-    TEq eq;
+    TEq eq = SurfaceEquation();
 };
 
 } // namespace
@@ -48,6 +43,20 @@ TEST(TEqCreateTest, StartsEmptyAndCutsNamesToTenCharacters) {
     EXPECT_EQ(eq.Args[0].Name, "abcdefghij");
     EXPECT_EQ(eq.Args[0].Value, 0);
     EXPECT_EQ(eq.Args[1].Name, "y");
+}
+
+TEST(TEqCreateTest, ASurfaceEquationHasXThenY) {
+    TEq eq = SurfaceEquation();
+    EXPECT_EQ(eq.Text, "");
+    EXPECT_FALSE(eq.Error);
+    EXPECT_EQ(eq.ErrCode, 0);
+    ASSERT_EQ(eq.Args.size(), 2u);
+    EXPECT_EQ(eq.Args[0].Name, "x");
+    EXPECT_EQ(eq.Args[1].Name, "y");
+    eq.SetText("x-2*y");
+    eq.SetArg(0, 5);
+    eq.SetArg(1, 1);
+    EXPECT_EQ(eq.Evaluate(), 3);
 }
 
 TEST_F(TEqTest, HoldsThePreparedTextAndEvaluatesIt) {

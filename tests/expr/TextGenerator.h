@@ -1,10 +1,14 @@
 #pragma once
 
+#include "expr/Functions.h"
+#include "expr/Normalize.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Equation texts made at random from a seed, the same ones on every machine: expressions built
 // from every piece of the language (all functions, with right and wrong argument counts, huge,
@@ -16,6 +20,9 @@ public:
 
     // A text as a user might type it.
     std::string Typed() {
+        // Now and then nothing but spaces, which the check refuses as empty.
+        if (chance(50))
+            return std::string(static_cast<std::size_t>(below(3)), ' ');
         std::string text = expression(0);
         if (chance(8))
             text = std::string(static_cast<std::size_t>(20 + below(4)), '(') + text +
@@ -83,14 +90,16 @@ private:
         }
     }
 
-    // A function with its own number of arguments, now and then with one too many or too few.
+    // A function with its own number of arguments, now and then with one too many or too few;
+    // "inv", which the normalisation marks though it is no function, with one.
     std::string call(int depth) {
-        static constexpr std::array<std::string_view, 24> functions = {
-            "exp",  "ln",    "sqr",   "sqrt",  "abs",   "sin",  "cos",  "tan",
-            "cot",  "asin",  "acos",  "atan",  "acot",  "sinh", "cosh", "tanh",
-            "coth", "asinh", "acosh", "atanh", "acoth", "pwr",  "log",  "inv"};
-        const std::string_view name = any(functions);
-        int count = (name == "pwr" || name == "log") ? 2 : 1;
+        const std::vector<std::string>& names = UpperCasedNames();
+        const std::string& name = names[static_cast<std::size_t>(below(names.size()))];
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(c - 'a' + 'A');
+        const FunctionEntry* function = FindFunction(upper);
+        int count = function != nullptr ? function->Arity() : 1;
         if (chance(12))
             count += chance(2) ? 1 : -1;
         std::string text(name);

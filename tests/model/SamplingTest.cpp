@@ -12,8 +12,7 @@ namespace {
 
 std::unique_ptr<SceneState> sceneWith(const char* equation) {
     auto s = std::make_unique<SceneState>();
-    s->Eq.AddArg("x");
-    s->Eq.AddArg("y");
+    s->Eq = SurfaceEquation();
     s->Eq.SetText(equation);
     return s;
 }
@@ -213,9 +212,7 @@ TEST(SampleGrids, GivesThePointByPointResults) {
         s->Radius = Vector(1.5L, 2, 1);
         s->Options.rr.GrdDns = MaxGridDensity;
         s->Options.wf.GrdDns = 13;
-        TEq other;
-        other.AddArg("x");
-        other.AddArg("y");
+        TEq other = SurfaceEquation();
         if (row.otherText != nullptr)
             other.SetText(row.otherText);
         TEq reference = s->Eq;

@@ -5,6 +5,7 @@
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
 #include "model/Startup.h"
+#include "support/OptionValues.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,19 @@ RememberedSession unusualSession() {
     r.Turn = 390;
     r.Center = Vector(0.1L, -2.5e-7L, 1e300L);
     r.Radius = Vector(1.0L / 3, -4, 6.02e23L);
-    r.Options.rr = {true, false, true, false, 0, 99};
-    r.Options.wf = {true, true, false, false, 9, 10};
+    r.Options.rr.ColDifVal = true;
+    r.Options.rr.ShwNegVal = false;
+    r.Options.rr.ShwDefSet = false;
+    r.Options.rr.BaseSize = 0;
+    r.Options.rr.GrdDns = 99;
+    r.Options.wf.ColDifVal = true;
+    r.Options.wf.ShwPosVal = false;
+    r.Options.wf.ShwDefSet = false;
+    r.Options.wf.BaseSize = 9;
+    r.Options.wf.GrdDns = 10;
     r.Options.wfShwRngBox = false;
     r.Options.BasAllVis = false;
-    r.ShwPrg = true;
+    r.Options.ShwPrg = true;
     r.Window = WindowPlacement{-20, 40, 900, 700, true};
     return r;
 }
@@ -44,6 +53,65 @@ TEST(SessionSettings, EveryValueReadsBackExactly) {
     EXPECT_TRUE(read.Session == written);
     EXPECT_TRUE(VecEqual(read.Session.Center, written.Center));
     EXPECT_TRUE(VecEqual(read.Session.Radius, written.Radius));
+}
+
+// Each option on its own, from the table: written under its key as its kind is written, read
+// back, and telling two sessions apart.
+TEST(SessionSettings, EveryOptionIsWrittenReadAndCompared) {
+    for (const DisplayOption& row : DisplayOptionTable()) {
+        SCOPED_TRACE(row.Key);
+        RememberedSession changed;
+        const int32_t value = OtherValue(row);
+        row.Set(changed.Options, value);
+        const SettingsMap written = WriteSession(changed);
+        const auto text = written.find(row.Key);
+        ASSERT_NE(text, written.end());
+        EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
+                                : value                        ? "true"
+                                                               : "false");
+        const SessionReading read = ReadSession(written);
+        EXPECT_TRUE(read.Reset.empty());
+        for (const DisplayOption& other : DisplayOptionTable())
+            EXPECT_EQ(other.Get(read.Session.Options), other.Get(changed.Options)) << other.Key;
+        EXPECT_FALSE(changed == RememberedSession());
+        EXPECT_TRUE(read.Session == changed);
+    }
+}
+
+// The settings file's keys of the options, spelled out: each fills its own member and is written
+// back alike, so that a file written by another version of the program keeps its meaning.
+TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
+    const SettingsMap file = {
+        {"Render/ColorBySign", "true"},
+        {"Render/ShowPositive", "false"},
+        {"Render/ShowNegative", "true"},
+        {"Render/ShowDefinitionSet", "false"},
+        {"Render/BaseSize", "0"},
+        {"Render/Density", "99"},
+        {"Render/BasesAlwaysVisible", "false"},
+        {"Render/ShowProgress", "true"},
+        {"Wireframe/ColorBySign", "true"},
+        {"Wireframe/ShowPositive", "true"},
+        {"Wireframe/ShowNegative", "false"},
+        {"Wireframe/ShowDefinitionSet", "false"},
+        {"Wireframe/BaseSize", "9"},
+        {"Wireframe/Density", "10"},
+        {"Wireframe/ShowRangeBox", "false"},
+    };
+    const SessionReading read = ReadSession(file);
+    EXPECT_TRUE(read.Reset.empty());
+    const DisplayOptions& o = read.Session.Options;
+    EXPECT_TRUE(o.rr.ColDifVal && !o.rr.ShwPosVal && o.rr.ShwNegVal && !o.rr.ShwDefSet);
+    EXPECT_EQ(o.rr.BaseSize, 0);
+    EXPECT_EQ(o.rr.GrdDns, 99);
+    EXPECT_TRUE(!o.BasAllVis && o.ShwPrg);
+    EXPECT_TRUE(o.wf.ColDifVal && o.wf.ShwPosVal && !o.wf.ShwNegVal && !o.wf.ShwDefSet);
+    EXPECT_EQ(o.wf.BaseSize, 9);
+    EXPECT_EQ(o.wf.GrdDns, 10);
+    EXPECT_FALSE(o.wfShwRngBox);
+    const SettingsMap written = WriteSession(read.Session);
+    for (const auto& [key, value] : file)
+        EXPECT_EQ(written.count(key) ? written.at(key) : "(none)", value) << key;
 }
 
 TEST(SessionSettings, TheDefaultsReadBackWithoutAPlace) {
@@ -131,6 +199,47 @@ TEST(SessionSettings, AForeignFileIsUnusableAndGivesTheDefaults) {
     EXPECT_EQ(ResetNote(read), "settings file unusable: started with the defaults");
 }
 
+// History and the window's place are restored like every other value, so a file that holds
+// only them is usable; a place dropped whole restores nothing.
+TEST(SessionSettings, UnusableOnlyWhenNothingIsRestored) {
+    const SettingsMap place = {{"Window/X", "10"},
+                               {"Window/Y", "20"},
+                               {"Window/Width", "640"},
+                               {"Window/Height", "480"},
+                               {"Window/Maximized", "false"}};
+    const struct {
+        const char* name;
+        SettingsMap file;
+        std::size_t history;
+        bool placed;
+        std::string note;
+    } rows[] = {
+        {"history alone",
+         {{"History/1", "x*y"}, {"History/2", "(x"}},
+         1,
+         false,
+         "settings reset: History/2"},
+        {"place alone", place, 0, true, ""},
+        {"part of a place",
+         {{"Window/X", "10"}, {"Window/Y", "20"}},
+         0,
+         false,
+         "settings file unusable: started with the defaults"},
+        {"a refused history entry alone",
+         {{"History/1", "(x"}},
+         0,
+         false,
+         "settings file unusable: started with the defaults"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SessionReading read = ReadSession(row.file);
+        EXPECT_EQ(ResetNote(read), row.note);
+        EXPECT_EQ(read.Session.History.size(), row.history);
+        EXPECT_EQ(read.Session.Window.has_value(), row.placed);
+    }
+}
+
 TEST(SessionSettings, TheNoteNamesTwoKeysAndCountsTheRest) {
     SettingsMap m = WriteSession(unusualSession());
     for (const char* key : {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density"})
@@ -164,7 +273,6 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     auto played = std::make_unique<SceneState>();
     StartUp(*played);
     ApplyVisuals(*played, r.Options);
-    played->ShwPrg = r.ShwPrg;
     DefinitionSetEntry views;
     for (int axis = 0; axis < 3; ++axis) {
         views.Center[axis] = Component(r.Center, axis);

@@ -23,7 +23,7 @@ std::unique_ptr<SceneState> scrambledScene() {
     s->NeedRedraw = false;
     s->Perspective = false;
     s->NeedRotate = true;
-    s->ShwPrg = true;
+    s->Options.ShwPrg = true;
     s->OverHandle = true;
     SetAxisSel(*s, true, true, true);
     s->Turn = 33;
@@ -54,7 +54,7 @@ TEST(StartUp, SetsTheDefaultsOfEveryOption) {
     EXPECT_EQ(s->Options.wf.BaseSize, 5);
     EXPECT_EQ(s->Options.rr.GrdDns, 30);
     EXPECT_EQ(s->Options.wf.GrdDns, 20);
-    EXPECT_FALSE(s->ShwPrg);
+    EXPECT_FALSE(s->Options.ShwPrg);
 }
 
 TEST(StartUp, ShowsTheXZViewOfTheUnitSetInRenderMode) {

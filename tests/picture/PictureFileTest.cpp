@@ -54,6 +54,22 @@ TEST(PictureTypeOf, GoesByTheExtensionInAnyCase) {
         EXPECT_EQ(PictureTypeOf(r.path), r.type) << r.path;
 }
 
+// Each kind in the table is written by its own painter, read back from its name, and named where
+// the manual page lists what render writes.
+TEST_F(PictureFile, EveryKindIsWrittenAndDocumented) {
+    QFile manual(QStringLiteral(ORVEX_SOURCE_DIR "/packaging/orvex-cli.1"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const std::string page = manual.readAll().toStdString();
+    for (const PictureFormat& f : PictureFormats) {
+        const std::string name = "every." + std::string(f.extension);
+        EXPECT_EQ(PictureTypeOf(name), f.type) << name;
+        auto s = drawnScene("x*y");
+        EXPECT_EQ(WritePictureFile(*s, path(name.c_str()), '.'), std::nullopt) << name;
+        EXPECT_GT(QFile(QString::fromStdString(path(name.c_str()))).size(), 0) << name;
+        EXPECT_NE(page.find("FILE ." + std::string(f.extension)), std::string::npos) << name;
+    }
+}
+
 // A turn still waiting for the window's tick is in the file, and the tick still comes: the
 // flags are the window's.
 TEST_F(PictureFile, PngHoldsThePixelsTheWindowShowsNext) {

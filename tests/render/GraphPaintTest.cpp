@@ -196,8 +196,7 @@ TEST(RefreshTick, ResamplesTheStaleGridOfTheDrawnMode) {
     for (DrawingMode mode : {DrawingMode::Render, DrawingMode::Wireframe}) {
         SCOPED_TRACE(mode == DrawingMode::Render ? "render" : "wireframe");
         auto s = MakeScene();
-        s->Eq.AddArg("x");
-        s->Eq.AddArg("y");
+        s->Eq = SurfaceEquation();
         s->Eq.SetText("x*y");
         ASSERT_FALSE(s->Eq.Error);
         s->DrawMode = mode;
@@ -243,7 +242,7 @@ class Progress : public testing::TestWithParam<ProgressCase> {};
 
 TEST_P(Progress, MovesTheBarInTensThenToTheEnd) {
     auto s = MakeScene();
-    s->ShwPrg = true;
+    s->Options.ShwPrg = true;
     s->ViewParts = ViewPartSet{ViewPart::Surface};
     GetParam().setup(*s);
     std::vector<int32_t> positions;
@@ -282,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"BarSwitchedOff",
                      [](SceneState& s) {
                          hundredAndOneEntries(s);
-                         s.ShwPrg = false;
+                         s.Options.ShwPrg = false;
                      },
                      {}}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });

@@ -1,0 +1,216 @@
+#include "model/DisplayOptionTable.h"
+
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+// Reads and writes one member of DisplayOptions, a box's as 0 or 1.
+template <auto Member> int32_t getMember(const DisplayOptions& o) {
+    return o.*Member;
+}
+template <auto Member> void setMember(DisplayOptions& o, int32_t value) {
+    using T = std::remove_reference_t<decltype(o.*Member)>;
+    o.*Member = static_cast<T>(value);
+}
+template <auto Group, auto Member> int32_t getInGroup(const DisplayOptions& o) {
+    return o.*Group.*Member;
+}
+template <auto Group, auto Member> void setInGroup(DisplayOptions& o, int32_t value) {
+    using T = std::remove_reference_t<decltype(o.*Group.*Member)>;
+    o.*Group.*Member = static_cast<T>(value);
+}
+
+// Where a row's value lives, and the mode it belongs to.
+struct Place {
+    DrawingMode mode;
+    int32_t (*get)(const DisplayOptions&);
+    void (*set)(DisplayOptions&, int32_t);
+};
+
+template <auto Member> Place rr() {
+    return {DrawingMode::Render, getInGroup<&DisplayOptions::rr, Member>,
+            setInGroup<&DisplayOptions::rr, Member>};
+}
+template <auto Member> Place wf() {
+    return {DrawingMode::Wireframe, getInGroup<&DisplayOptions::wf, Member>,
+            setInGroup<&DisplayOptions::wf, Member>};
+}
+// An option of the page that only one mode has.
+template <auto Member> Place only(DrawingMode mode) {
+    return {mode, getMember<Member>, setMember<Member>};
+}
+
+// Builds a row: the place, key, control and start-up value first, the rest only where needed.
+class Row {
+public:
+    Row(Place place, OptionKind kind, std::string key, std::string control, int32_t start) {
+        row_.Key = std::move(key);
+        row_.Control = std::move(control);
+        row_.Mode = place.mode;
+        row_.Kind = kind;
+        row_.Default = start;
+        row_.Get = place.get;
+        row_.Set = place.set;
+    }
+    Row bounds(NumberBounds limits) const {
+        return with([&](DisplayOption& r) { r.Bounds = limits; });
+    }
+    Row flag(std::string name) const {
+        return with([&](DisplayOption& r) { r.Flag = name; });
+    }
+    Row keptWith(std::string partner) const {
+        return with([&](DisplayOption& r) { r.Partner = partner; });
+    }
+    Row resamples() const {
+        return with([](DisplayOption& r) { r.Effect = OptionEffect::Resample; });
+    }
+    Row atOnce() const {
+        return with([](DisplayOption& r) { r.Effect = OptionEffect::AtOnce; });
+    }
+    operator DisplayOption() const { return row_; }
+
+private:
+    template <class Change> Row with(Change change) const {
+        Row copy = *this;
+        change(copy.row_);
+        return copy;
+    }
+    DisplayOption row_;
+};
+
+Row box(Place place, std::string key, std::string control, bool start) {
+    return Row(place, OptionKind::Box, std::move(key), std::move(control), start);
+}
+Row number(Place place, std::string key, std::string control, int32_t start, NumberBounds bounds) {
+    return Row(place, OptionKind::Number, std::move(key), std::move(control), start).bounds(bounds);
+}
+
+// The render base size can be stepped down to 0; the wireframe's arrows stop at 5, although a
+// smaller size can still be typed there.
+constexpr NumberBounds RenderBaseSizes{0, MaxBaseSize, 0, 1};
+constexpr NumberBounds WireBaseSizes{0, MaxBaseSize, 5, 1};
+constexpr NumberBounds Densities{MinGridDensity, MaxGridDensity, MinGridDensity, 5};
+
+// Each group from the top of the page down: its four boxes, its two numbers, then the boxes that
+// only this mode has. A damaged file's keys are named in this order.
+std::vector<DisplayOption> makeTable() {
+    using M = ModeOptions;
+    using P = DisplayOptions;
+    using D = DrawingMode;
+    return {
+        box(rr<&M::ColDifVal>(), "Render/ColorBySign", "cbrrColDifVal", false).flag("--color-sign"),
+        box(rr<&M::ShwPosVal>(), "Render/ShowPositive", "cbrrShwPosVal", true)
+            .flag("--hide-positive")
+            .keptWith("Render/ShowNegative"),
+        box(rr<&M::ShwNegVal>(), "Render/ShowNegative", "cbrrShwNegVal", true)
+            .flag("--hide-negative")
+            .keptWith("Render/ShowPositive"),
+        box(rr<&M::ShwDefSet>(), "Render/ShowDefinitionSet", "cbrrShwDefSet", true)
+            .flag("--hide-defset"),
+        number(rr<&M::BaseSize>(), "Render/BaseSize", "merrBaseSize", 5, RenderBaseSizes)
+            .flag("--base-size"),
+        number(rr<&M::GrdDns>(), "Render/Density", "merrGrdDns", 30, Densities)
+            .resamples()
+            .flag("--density"),
+        box(only<&P::BasAllVis>(D::Render), "Render/BasesAlwaysVisible", "cbBasAllVis", true)
+            .flag("--axes-in-list"),
+        box(only<&P::ShwPrg>(D::Render), "Render/ShowProgress", "cbShwPrg", false).atOnce(),
+
+        box(wf<&M::ColDifVal>(), "Wireframe/ColorBySign", "cbwfColDifVal", false)
+            .flag("--color-sign"),
+        box(wf<&M::ShwPosVal>(), "Wireframe/ShowPositive", "cbwfShwPosVal", true)
+            .flag("--hide-positive")
+            .keptWith("Wireframe/ShowNegative"),
+        box(wf<&M::ShwNegVal>(), "Wireframe/ShowNegative", "cbwfShwNegVal", true)
+            .flag("--hide-negative")
+            .keptWith("Wireframe/ShowPositive"),
+        box(wf<&M::ShwDefSet>(), "Wireframe/ShowDefinitionSet", "cbwfShwDefSet", true)
+            .flag("--hide-defset"),
+        number(wf<&M::BaseSize>(), "Wireframe/BaseSize", "mewfBaseSize", 5, WireBaseSizes)
+            .flag("--base-size"),
+        number(wf<&M::GrdDns>(), "Wireframe/Density", "mewfGrdDns", 20, Densities)
+            .resamples()
+            .flag("--density"),
+        box(only<&P::wfShwRngBox>(D::Wireframe), "Wireframe/ShowRangeBox", "cbwfShwRngBox", true)
+            .flag("--no-range-box"),
+    };
+}
+
+DisplayFlag numberFlag(std::string name, std::string help) {
+    DisplayFlag flag;
+    flag.Name = std::move(name);
+    flag.Help = std::move(help);
+    return flag;
+}
+
+DisplayFlag switchFlag(std::string name, std::string help, bool setsOn, std::string on,
+                       std::string off) {
+    DisplayFlag flag = numberFlag(std::move(name), std::move(help));
+    flag.SetsOn = setsOn;
+    flag.On = std::move(on);
+    flag.Off = std::move(off);
+    return flag;
+}
+
+} // namespace
+
+DisplayOptions::DisplayOptions() {
+    for (const DisplayOption& row : DisplayOptionTable())
+        row.Set(*this, row.Default);
+}
+
+const std::vector<DisplayOption>& DisplayOptionTable() {
+    static const std::vector<DisplayOption> table = makeTable();
+    return table;
+}
+
+const std::vector<DisplayFlag>& DisplayFlags() {
+    static const std::vector<DisplayFlag> flags = {
+        numberFlag("--density", "grid of the drawn mode"),
+        numberFlag("--base-size", "base size of the drawn mode"),
+        switchFlag("--color-sign", "colour by the sign of z", true, "on", "off"),
+        switchFlag("--hide-positive", "hide where z > 0", false, "shown", "hidden"),
+        switchFlag("--hide-negative", "hide where z < 0", false, "shown", "hidden"),
+        switchFlag("--hide-defset", "hide the definition set", false, "shown", "hidden"),
+        switchFlag("--no-range-box", "hide the wireframe's range box", false, "shown", "hidden"),
+        switchFlag("--axes-in-list", "axes sorted among the cells, not on top", false, "on top",
+                   "among the cells"),
+    };
+    return flags;
+}
+
+const DisplayOption& OptionOfControl(std::string_view control) {
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (row.Control == control)
+            return row;
+    throw std::logic_error("no display option is shown by " + std::string(control));
+}
+
+const DisplayOption* PartnerOf(const DisplayOption& row) {
+    if (row.Partner.empty())
+        return nullptr;
+    for (const DisplayOption& other : DisplayOptionTable())
+        if (other.Key == row.Partner)
+            return &other;
+    return nullptr;
+}
+
+std::vector<const DisplayOption*> OptionsOfFlag(std::string_view flag) {
+    std::vector<const DisplayOption*> rows;
+    for (const DisplayOption& row : DisplayOptionTable())
+        if (!row.Flag.empty() && row.Flag == flag)
+            rows.push_back(&row);
+    return rows;
+}
+
+const DisplayOption& OptionOfFlag(std::string_view flag, DrawingMode drawn) {
+    const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag);
+    if (rows.empty())
+        throw std::logic_error("no display option is set by " + std::string(flag));
+    for (const DisplayOption* row : rows)
+        if (rows.size() == 1 || row->Mode == drawn)
+            return *row;
+    return *rows.front();
+}
