@@ -115,20 +115,5 @@ void PolygonPixels(const RasterTarget& target, const CanvasPoint* points, std::s
     if (count < 3 || count > MaxCorners)
         return;
     fillPolygon(target, points, count, brush);
-    // The outline is closed: its last line is worked out first, so that the first line knows
-    // where the outline will end.
-    PenTrace trace(target, pen);
-    trace.RememberEndOf(points[count - 1], points[0]);
-    for (std::size_t k = 1; k < count; ++k)
-        trace.Line(points[k - 1], points[k], Caps{});
-    trace.Line(points[count - 1], points[0], Caps{});
-}
-
-void LinePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen) {
-    PenTrace trace(target, pen);
-    if (from == to) {
-        trace.Dot(from);
-        return;
-    }
-    trace.Line(from, to, Caps{true, true});
+    OutlinePixels(target, points, count, pen);
 }

@@ -8,64 +8,23 @@
 #include "model/FormatValue.h"
 #include "model/PresetViews.h"
 #include "model/Startup.h"
+#include "support/ManPage.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Paragraph {
-    std::string Tag;  // the line after ".TP"
-    std::string Text; // the lines after it, joined by spaces
-};
-
-// The page with roff's "\-" read as "-".
-std::string page(const std::string& name) {
-    std::ifstream file(std::string(ORVEX_MAN_DIR) + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string plain = text.str();
-    for (size_t at = plain.find("\\-"); at != std::string::npos; at = plain.find("\\-", at))
-        plain.erase(at, 1);
-    return plain;
+std::string manPage(const std::string& name) {
+    return std::string(ORVEX_MAN_DIR) + "/" + name;
 }
 
-// The tagged paragraphs of a section (".SH NAME" up to the next ".SH").
-std::vector<Paragraph> paragraphsOf(const std::string& page, const std::string& section) {
-    std::istringstream lines(page);
-    std::vector<Paragraph> paragraphs;
-    bool inside = false;
-    bool tagNext = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(".SH", 0) == 0) {
-            inside = line == ".SH " + section;
-            continue;
-        }
-        if (!inside)
-            continue;
-        if (line == ".TP") {
-            paragraphs.emplace_back();
-            tagNext = true;
-        } else if (!paragraphs.empty() && tagNext) {
-            paragraphs.back().Tag = line;
-            tagNext = false;
-        } else if (!paragraphs.empty()) {
-            paragraphs.back().Text += (paragraphs.back().Text.empty() ? "" : " ") + line;
-        }
-    }
-    return paragraphs;
-}
-
-// The text of the paragraph whose tag contains the given words; empty when there is none.
-std::string textOf(const std::vector<Paragraph>& paragraphs, const std::string& tag) {
-    for (const Paragraph& p : paragraphs)
-        if (p.Tag.find(tag) != std::string::npos)
-            return p.Text;
-    return {};
+// The text of the entry whose tag names the word, empty when there is none.
+std::string textOf(const std::vector<ManEntry>& entries, const std::string& word) {
+    const ManEntry* entry = ManEntryNaming(entries, word);
+    return entry == nullptr ? std::string() : entry->Text;
 }
 
 std::string number(double v) {
@@ -81,7 +40,7 @@ TEST(ManPage, SceneOptionsOfOrvexCliGiveTheDefaultsAndLimitsInForce) {
     StartUp(*started);
     const PresetViewAngles& view = AnglesOf(StartView);
     const struct {
-        const char* tag;
+        const char* option;
         std::string says;
     } rows[] = {
         {"--size", "each side 0 to " + std::to_string(MaxImageSide) + " pixels (default " +
@@ -95,11 +54,11 @@ TEST(ManPage, SceneOptionsOfOrvexCliGiveTheDefaultsAndLimitsInForce) {
         {"--center", "(default " + triple(started->Center) + ")"},
         {"--radius", "(default " + triple(started->RestRadius) + ")"},
     };
-    const std::vector<Paragraph> options = paragraphsOf(page("orvex-cli.1"), "SCENE OPTIONS");
+    const std::vector<ManEntry> options = ManEntries(manPage("orvex-cli.1"), "SCENE OPTIONS");
     for (const auto& row : rows) {
-        const std::string text = textOf(options, row.tag);
+        const std::string text = textOf(options, row.option);
         EXPECT_NE(text.find(row.says), std::string::npos)
-            << row.tag << " should say \"" << row.says << "\" in: " << text;
+            << row.option << " should say \"" << row.says << "\" in: " << text;
     }
 }
 
@@ -117,12 +76,12 @@ TEST(ManPage, ExitStatusesAreThoseOfThePrograms) {
         {"orvex.1", ExitUsage, "A usage error"},
     };
     for (const auto& row : rows) {
-        const std::vector<Paragraph> statuses = paragraphsOf(page(row.page), "EXIT STATUS");
-        const std::string text = textOf(statuses, ".B " + std::to_string(row.status));
+        const std::vector<ManEntry> statuses = ManEntries(manPage(row.page), "EXIT STATUS");
+        const std::string text = textOf(statuses, std::to_string(row.status));
         EXPECT_EQ(text.rfind(row.says, 0), 0u) << row.page << ", status " << row.status
                                                << " should begin \"" << row.says << "\": " << text;
     }
-    const std::string display = textOf(paragraphsOf(page("orvex.1"), "ENVIRONMENT"), "DISPLAY");
+    const std::string display = textOf(ManEntries(manPage("orvex.1"), "ENVIRONMENT"), "DISPLAY");
     EXPECT_NE(display.find("exits with status " + std::to_string(ExitUsage) + "."),
               std::string::npos)
         << display;
