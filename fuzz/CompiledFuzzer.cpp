@@ -39,7 +39,7 @@ struct Outcome {
 };
 
 template <class Run> Outcome runSeeded(Run run) {
-    SeedRandomValue(7);
+    seedRandomValue(7);
     const CodedValue result = run();
     return {result, RandomValue()};
 }
@@ -89,7 +89,7 @@ void compareThroughTheObject(TEq& eq, const std::string& typed) {
 // literal names now stand for the other's numbers, or for nothing. Its compiled form must follow
 // the table as the interpreter reads it.
 void compareAfterAnotherText(TEq& eq, const std::string& typed) {
-    TEq other = SurfaceEquation();
+    TEq other = surfaceEquation();
     other.SetText("1.5*x+2.5e-3");
     compareThroughTheObject(eq, typed);
 }
@@ -98,7 +98,7 @@ void compareAfterAnotherText(TEq& eq, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     // Builds the name table's literals from the text, as the program's SetText does.
     eq.SetText(typed);
     compareOnText(typed, typed);

@@ -38,7 +38,7 @@ void requireCodesAfterEvaluate(const TEq& eq, Extended value, const std::string&
 // An object whose last evaluation met a division by zero, as the program's object is after a
 // readout where 1/x has no value.
 TEq objectWithWarning() {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText("1/x");
     eq.SetArg(0, 0);
     eq.Evaluate();
@@ -67,9 +67,9 @@ bool sameOutcome(const CodedValue& a, const CodedValue& b) {
 // text grows; what it computes must not change.
 void checkPreparedAgain(const std::string& prepared, const std::string& typed) {
     const std::string again = PrepareExpr(prepared);
-    SeedRandomValue(2);
+    seedRandomValue(2);
     const CodedValue once = EvalExpr(prepared);
-    SeedRandomValue(2);
+    seedRandomValue(2);
     const CodedValue twice = EvalExpr(again);
     require(sameOutcome(once, twice), "preparing again changed the value", typed);
 }
@@ -99,7 +99,7 @@ void checkPreparedText(const std::string& prepared, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    SeedRandomValue(1);
+    seedRandomValue(1);
     TEq eq = objectWithWarning();
     eq.SetText(typed);
     require(isCheckCode(eq.ErrCode), "SetText gave a code the check does not give", typed);

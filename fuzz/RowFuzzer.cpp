@@ -58,15 +58,15 @@ void compareOnText(const std::string& text, const std::string& typed) {
         return;
     const RowPlan plan(form.Steps());
     std::vector<Extended> literals;
-    ReadLiterals(plan, table, literals);
+    readLiterals(plan, table, literals);
     RowRunner runner;
     const std::vector<Extended> ys = axis(false);
     std::vector<CodedValue> got(ys.size());
     for (Extended x : axis(true)) {
-        SeedRandomValue(7);
+        seedRandomValue(7);
         runner.Run(plan, literals, x, ys.data(), ys.size(), got.data());
         const Extended gotNext = RandomValue();
-        SeedRandomValue(7);
+        seedRandomValue(7);
         for (std::size_t j = 0; j < ys.size(); ++j) {
             table.SetValue(0, x);
             table.SetValue(1, ys[j]);
@@ -122,7 +122,7 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
     TEq pointByPoint = start;
     std::vector<EvaluatedPoint> points;
-    SeedRandomValue(11);
+    seedRandomValue(11);
     for (Extended x : xs) {
         for (Extended y : ys) {
             pointByPoint.SetArg(0, x);
@@ -135,7 +135,7 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
     TEq rows = start;
     points.clear();
-    SeedRandomValue(11);
+    seedRandomValue(11);
     for (Extended x : xs) {
         const std::vector<EvaluatedPoint> row = EvaluateRow(rows, x, ys);
         points.insert(points.end(), row.begin(), row.end());
@@ -144,7 +144,7 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
     TEq grid = start;
     points.clear();
-    SeedRandomValue(11);
+    seedRandomValue(11);
     auto collect = [&](std::size_t, const std::vector<EvaluatedPoint>& r) {
         points.insert(points.end(), r.begin(), r.end());
     };
@@ -156,14 +156,14 @@ void compareThroughTheObject(const TEq& start, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string typed(reinterpret_cast<const char*>(data), size);
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     // Builds the name table's literals from the text, as the program's SetText does.
     eq.SetText(typed);
     compareOnText(typed, typed);
     compareOnText(eq.Text, typed);
     compareThroughTheObject(eq, typed);
     // Another object's text renames the literals: the first text may now fail part way.
-    TEq other = SurfaceEquation();
+    TEq other = surfaceEquation();
     other.SetText("1.5*x+2.5e-3");
     compareThroughTheObject(eq, typed);
     return 0;

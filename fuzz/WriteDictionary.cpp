@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     std::cout << pieces.rdbuf();
     std::cout << "# A call of every name the engine upper-cases, from its function table.\n";
-    for (const std::string& name : UpperCasedNames())
+    for (const std::string& name : upperCasedNames())
         std::cout << '"' << name << "(\"\n";
     return std::cout ? 0 : 1;
 }

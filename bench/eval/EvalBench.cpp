@@ -25,7 +25,7 @@ Extended compiled(TEq& eq) {
 }
 
 void BM_Evaluate(benchmark::State& state, const EvalCase& c) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(c.text);
     MuParserPeer peer(c.muParserText);
     const std::vector<GridPoint> points = GridPointsInOrder();

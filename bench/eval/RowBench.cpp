@@ -81,7 +81,7 @@ Extended compiled(TEq& eq) {
 }
 
 void BM_EvaluateRows(benchmark::State& state, const EvalCase& c) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(c.text);
     MuParserPeer peer(c.muParserText);
     MuParserBulk bulk(c.muParserText);

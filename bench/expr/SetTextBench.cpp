@@ -15,7 +15,7 @@ std::string repeated(const std::string& piece, std::size_t length) {
 
 // SetText of one text, again and again: normalisation, check and, when accepted, preparation.
 void setText(benchmark::State& state, const std::string& text) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     for (auto _ : state) {
         eq.SetText(text);
         benchmark::DoNotOptimize(eq.Text.data());
@@ -50,7 +50,7 @@ void BM_SetText_Typical(benchmark::State& state) {
 
 // One evaluation of a typical prepared equation, as at every grid point.
 void BM_Evaluate_Typical(benchmark::State& state) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText("sin(x*3)*cos(y*3)+0.5*e^(-x^2-y^2)");
     Extended x = 0.1L;
     for (auto _ : state) {

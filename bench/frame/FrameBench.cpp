@@ -47,23 +47,23 @@ void ensureGuiApplication() {
 std::unique_ptr<SceneState> makeScene(int32_t sideItem, int32_t density = MaxGridDensity) {
     ensureGuiApplication();
     auto s = std::make_unique<SceneState>();
-    StartUp(*s, Width, Height);
+    startUp(*s, Width, Height);
     DisplayOptions page = s->Options;
     page.rr.GrdDns = density;
     page.wf.GrdDns = density;
     ApplyVisuals(*s, page);
-    ChooseSideItem(*s, sideItem);
-    TurnViewTo(*s, 30, 30);
-    DrawEquation(*s, Equation);
+    chooseSideItem(*s, sideItem);
+    turnViewTo(*s, 30, 30);
+    drawEquation(*s, Equation);
     QtCanvas canvas(Width, Height);
-    RefreshTick(*s, canvas);
+    refreshTick(*s, canvas);
     return s;
 }
 
 // What the refresh does on a tick after the mouse turned the view by a degree.
 void rotationFrame(SceneState& s, QtCanvas& canvas) {
-    TurnViewTo(s, s.Tilt, (s.Turn + 1) % 360);
-    RefreshTick(s, canvas);
+    turnViewTo(s, s.Tilt, (s.Turn + 1) % 360);
+    refreshTick(s, canvas);
 }
 
 void frame(benchmark::State& state, int32_t sideItem) {
@@ -77,32 +77,32 @@ void frame(benchmark::State& state, int32_t sideItem) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    frame(state, ItemIndex(SideItem::Render));
+    frame(state, itemIndex(SideItem::Render));
 }
 
 // A render frame with "Show progress" off and on: the painter's own share of the progress
 // display, the positions handed to a bar that costs nothing to show.
 void BM_RenderFrameProgress(benchmark::State& state) {
-    auto s = makeScene(ItemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
+    auto s = makeScene(itemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
     s->Options.ShwPrg = state.range(1) != 0;
     QtCanvas canvas(Width, Height);
     int64_t positions = 0;
     const PaintProgress count = [&positions](int32_t) { ++positions; };
     for (auto _ : state) {
-        TurnViewTo(*s, s->Tilt, (s->Turn + 1) % 360);
-        RefreshTick(*s, canvas, count);
+        turnViewTo(*s, s->Tilt, (s->Turn + 1) % 360);
+        refreshTick(*s, canvas, count);
     }
     state.counters["positions_per_frame"] =
         benchmark::Counter(double(positions) / double(state.iterations()));
 }
 
 void BM_WireframeFrame(benchmark::State& state) {
-    frame(state, ItemIndex(SideItem::Scale));
+    frame(state, itemIndex(SideItem::Scale));
 }
 
 // Axis ticks, both grids and their definition-set feet: the same work in either mode.
 void BM_Projection(benchmark::State& state) {
-    auto s = makeScene(ItemIndex(SideItem::Render));
+    auto s = makeScene(itemIndex(SideItem::Render));
     for (auto _ : state) {
         ProjectAll(*s);
         benchmark::DoNotOptimize(s->Points[0][1][1]);
@@ -111,7 +111,7 @@ void BM_Projection(benchmark::State& state) {
 
 // Build, rank and sort of the 2 x 99 x 99 cells of render mode.
 void BM_RenderListBuildSort(benchmark::State& state) {
-    auto s = makeScene(ItemIndex(SideItem::Render));
+    auto s = makeScene(itemIndex(SideItem::Render));
     for (auto _ : state) {
         BuildOrdPoints(*s);
         benchmark::DoNotOptimize(s->OrdPoints.data());
@@ -122,19 +122,19 @@ void BM_RenderListBuildSort(benchmark::State& state) {
 // The filling of the cells from the farthest to the nearest: the render stage alone, over the
 // drawing list of the scene's last refresh.
 void BM_RenderFill(benchmark::State& state) {
-    auto s = makeScene(ItemIndex(SideItem::Render));
+    auto s = makeScene(itemIndex(SideItem::Render));
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
-        RenderStage(*s, canvas, {});
+        renderStage(*s, canvas, {});
 }
 
 // The grid lines of wireframe drawing: the definition set, then the surface.
 void BM_WireframeFill(benchmark::State& state) {
     ensureGuiApplication();
-    auto s = makeScene(ItemIndex(SideItem::Scale));
+    auto s = makeScene(itemIndex(SideItem::Scale));
     QtCanvas canvas(Width, Height);
     for (auto _ : state) {
-        WireframeStage(*s, canvas);
+        wireframeStage(*s, canvas);
         canvas.Flush();
     }
 }

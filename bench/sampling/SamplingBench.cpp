@@ -67,7 +67,7 @@ double samplingSeconds(SceneState& s) {
 
 void BM_SampleGrid(benchmark::State& state, const EvalCase& c) {
     auto s = std::make_unique<SceneState>();
-    s->Eq = SurfaceEquation();
+    s->Eq = surfaceEquation();
     s->Eq.SetText(c.text);
     s->Options.rr.GrdDns = MaxGridDensity;
     s->Radius = Vector(2, 2, 2);

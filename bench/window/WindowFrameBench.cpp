@@ -61,7 +61,7 @@ std::unique_ptr<TForm1> makeWindow(int density, bool progress) {
     form->tsVisuals->cbShwPrg->setChecked(progress);
     form->eEq->setText(QString::fromLatin1(Equation));
     form->bDraw->click();
-    TurnViewTo(form->Scene(), 30, 30);
+    turnViewTo(form->Scene(), 30, 30);
     form->Timer1Timer();
     QApplication::processEvents();
     return form;
@@ -80,7 +80,7 @@ void BM_WindowRotationFrame(benchmark::State& state) {
     }
     PaintCounter barPaints(form->pbRnd);
     for (auto _ : state) {
-        TurnViewTo(s, s.Tilt, (s.Turn + 1) % 360);
+        turnViewTo(s, s.Tilt, (s.Turn + 1) % 360);
         form->Timer1Timer();
         QApplication::processEvents();
     }

@@ -18,7 +18,7 @@ struct HeldMessage {
 };
 
 // The toolkit's message handler is a plain function, so it reaches the messages it holds only
-// through this pointer, set while OpenApplication runs and cleared before it returns.
+// through this pointer, set while openApplication runs and cleared before it returns.
 std::vector<HeldMessage>* heldMessages = nullptr;
 
 bool isNonEmpty(const char* value) {
@@ -50,11 +50,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-bool NamesADisplay(const char* display, const char* waylandDisplay, const char* platform) {
+bool namesADisplay(const char* display, const char* waylandDisplay, const char* platform) {
     return isNonEmpty(display) || isNonEmpty(waylandDisplay) || isNonEmpty(platform);
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     std::vector<HeldMessage> held;
     heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);

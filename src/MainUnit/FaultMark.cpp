@@ -17,7 +17,7 @@ int unitsOfCharacterAt(const QString& text, int index) {
 
 } // namespace
 
-void MarkFaultColumn(QLineEdit* field, std::size_t column) {
+void markFaultColumn(QLineEdit* field, std::size_t column) {
     const QString text = field->text();
     int index = 0;
     for (std::size_t c = 1; c < column && index < text.size(); ++c)

@@ -12,4 +12,4 @@ inline const QColor FaultMarkColour(255, 214, 102);
 // counts them), with the fault background; 0, or a column beyond the text, takes the mark away.
 // The mark is laid out with the text, so it stays on its character when the field scrolls; it
 // belongs to the text it was made for, so call this again after every change of the text.
-void MarkFaultColumn(QLineEdit* field, std::size_t column);
+void markFaultColumn(QLineEdit* field, std::size_t column);

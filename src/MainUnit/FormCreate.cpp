@@ -27,10 +27,10 @@ void TForm1::FormCreate() {
     MakeCanvases(ratio);
     // The options as the Visuals page shows them, the view, the definition set, the equation
     // from the (empty) field, both grids sampled and projected.
-    StartUp(s, iGraph->width(), iGraph->height(), ratio);
+    startUp(s, iGraph->width(), iGraph->height(), ratio);
     graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     CreateMenus();
-    PaintFrame(s, *graphCanvas_, {}, DecimalSeparator());
+    paintFrame(s, *graphCanvas_, {}, DecimalSeparator());
     iGraph->update();
     Timer1->start();
 }
@@ -40,7 +40,7 @@ void TForm1::FormCreate() {
 void TForm1::CreateMenus() {
     SceneState& s = Scene();
     const double ratio = s.PixelRatio;
-    auto px = [ratio](int32_t logical) { return ScaledPixels(logical, ratio); };
+    auto px = [ratio](int32_t logical) { return scaledPixels(logical, ratio); };
     sideCanvas_->SetBrushColor(colors::White);
     sideCanvas_->SetFontColor(colors::Blue);
     s.SideMenu = TSideMenu(sideCanvas_.get(), pictures_.get(), ratio);
@@ -49,12 +49,12 @@ void TForm1::CreateMenus() {
     s.SideMenu.AddItem("Center mode", px(6), px(70), "CEN", "CENS");
     s.SideMenu.AddItem("About", px(6), px(100), "INF", "INFS");
     // Scale mode is shown selected, although the drawing set up so far is Render mode's.
-    s.SideMenu.SetSelected(ItemIndex(StartSideItem));
+    s.SideMenu.SetSelected(itemIndex(StartSideItem));
     s.ViewsMenu = TViewsMenu(viewsCanvas_.get(), pictures_.get());
     s.ViewsMenu.AddItem(px(6), px(10), "XY", "XYS");
     s.ViewsMenu.AddItem(px(6), px(30), "YZ", "YZS");
     s.ViewsMenu.AddItem(px(6), px(50), "XZ", "XZS");
-    s.ViewsMenu.SetSelected(ItemIndex(StartView));
+    s.ViewsMenu.SetSelected(itemIndex(StartView));
 }
 
 // The options area keeps its height at the bottom; the rows above it follow its top, and the
@@ -73,10 +73,10 @@ void TForm1::FormResize() {
     bDraw->move(eEq->x() + eEq->width() + 7, top - 30);
 
     SceneState& s = Scene();
-    ResizeGraph(s, iGraph->width(), iGraph->height(), s.PixelRatio);
+    resizeGraph(s, iGraph->width(), iGraph->height(), s.PixelRatio);
     graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     // The new bitmap starts white; the about page is the one picture no tick would bring back.
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         DrawAboutPage();
 }
 

@@ -22,19 +22,19 @@ MouseButtons buttonsOf(Qt::MouseButtons held) {
 } // namespace
 
 void TForm1::iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y) {
-    ShowMouseEffects(GraphMouseDown(Scene(), buttonsOf(held), shift, x, y));
+    ShowMouseEffects(graphMouseDown(Scene(), buttonsOf(held), shift, x, y));
 }
 
 void TForm1::iGraphMouseMove(Qt::MouseButtons held, bool, int x, int y) {
-    ShowMouseEffects(GraphMouseMove(Scene(), buttonsOf(held), x, y));
+    ShowMouseEffects(graphMouseMove(Scene(), buttonsOf(held), x, y));
 }
 
 void TForm1::iGraphMouseUp(Qt::MouseButton released, int, int) {
-    GraphMouseUp(Scene(), released == Qt::RightButton);
+    graphMouseUp(Scene(), released == Qt::RightButton);
 }
 
 void TForm1::iGraphDblClick() {
-    if (ReturnToRenderMode(Scene()))
+    if (returnToRenderMode(Scene()))
         iSideMenu->update();
 }
 

@@ -29,7 +29,7 @@ std::optional<ViewStep> stepOf(int key) {
 } // namespace
 
 void TForm1::iGraphMouseWheel(int notches) {
-    if (!ScaleByWheel(Scene(), notches))
+    if (!scaleByWheel(Scene(), notches))
         return;
     tsViews->ShowRadius();
     ShowValueNote();
@@ -40,14 +40,14 @@ void TForm1::iGraphKeyDown(int key) {
         aResetViewExecute();
         return;
     }
-    if (const std::optional<ViewStep> step = stepOf(key); step && StepView(Scene(), *step))
+    if (const std::optional<ViewStep> step = stepOf(key); step && stepView(Scene(), *step))
         iViewsMenu->update();
 }
 
 // The start-up view is a preset view: its readouts start afresh, as after a click in the right
 // strip.
 void TForm1::aResetViewExecute() {
-    ResetView(Scene());
+    resetView(Scene());
     iViewsMenu->update();
     tsViews->ShowInForce();
     ShowValueNote();

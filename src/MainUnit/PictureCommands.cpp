@@ -23,7 +23,7 @@
 void TForm1::aSavePictureExecute() {
     SceneState& s = Scene();
     const QString title = QString::fromLatin1(texts::ApplicationTitle);
-    if (SelectedSideItem(s) == SideItem::About) {
+    if (selectedSideItem(s) == SideItem::About) {
         QMessageBox::information(this, title, QString::fromLatin1(texts::NoPictureOnAbout));
         return;
     }
@@ -33,7 +33,7 @@ void TForm1::aSavePictureExecute() {
     pictureFolder_ = QFileInfo(path).absolutePath();
     RefreshGraph();
     const std::optional<std::string> failure =
-        WritePictureFile(s, QFile::encodeName(path).toStdString(), DecimalSeparator());
+        writePictureFile(s, QFile::encodeName(path).toStdString(), DecimalSeparator());
     if (failure)
         QMessageBox::warning(
             this, title,
@@ -54,7 +54,7 @@ QString TForm1::SuggestedPicturePath() const {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString stem = QString::fromStdString(PictureFileStem(eEq->text().toStdString()));
+    const QString stem = QString::fromStdString(pictureFileStem(eEq->text().toStdString()));
     const std::string_view extension = PictureFormats.front().extension;
     return QDir(folder).filePath(stem + QLatin1Char('.') +
                                  QString::fromLatin1(extension.data(), int(extension.size())));
@@ -65,7 +65,7 @@ QString TForm1::AskPicturePath(const QString& suggested) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const PictureFormat& f : PictureFormats)
-        filters << QString::fromStdString(PictureFilter(f));
+        filters << QString::fromStdString(pictureFilter(f));
     dialog.setNameFilters(filters);
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());

@@ -30,7 +30,7 @@ void TForm1::Timer1Timer() {
 void TForm1::RefreshGraph() {
     ProgressPacing pacing([this](int32_t position) { ShowProgress(position); }, ProgressStepTime);
     const PaintProgress progress = [&pacing](int32_t position) { pacing.Report(position); };
-    if (RefreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
+    if (refreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
         iGraph->update();
     pacing.Finish();
 }
@@ -42,13 +42,13 @@ void TForm1::ShowProgress(int position) {
 }
 
 char TForm1::DecimalSeparator() const {
-    return DecimalSeparatorOf(*this);
+    return decimalSeparatorOf(*this);
 }
 
 // Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are
 // compared first so that an idle tick rewrites nothing.
 void TForm1::ClearStaleReadouts() {
-    if (SelectedSideItem(Scene()) == SideItem::Center)
+    if (selectedSideItem(Scene()) == SideItem::Center)
         return;
     if (laX->text() == QLatin1String(texts::NoReadoutX) &&
         laY->text() == QLatin1String(texts::NoReadoutY) &&
@@ -79,21 +79,21 @@ void TForm1::eEqChange() {
 // A code alone says neither where the fault is nor that a paste longer than the field holds was
 // cut at its end. The fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    const TextFault fault = Scene().Eq.Error ? LocateFault(eEq->text().toStdString()) : TextFault{};
-    QString reason = QString::fromStdString(DescribeFault(fault));
+    const TextFault fault = Scene().Eq.Error ? locateFault(eEq->text().toStdString()) : TextFault{};
+    QString reason = QString::fromStdString(describeFault(fault));
     if (eEq->text().size() >= eEq->maxLength()) {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
     }
     SetCaption(laReason, reason);
-    MarkFaultColumn(eEq, fault.column);
+    markFaultColumn(eEq, fault.column);
 }
 
 // A surface without a value anywhere draws an empty graph and raises no fault, so the row says
 // so after each resampling, until the next edit gives the row back to the typed text.
 void TForm1::ShowValueNote() {
     const SceneState& s = Scene();
-    if (!s.Eq.Error && !HasAnyValue(s))
+    if (!s.Eq.Error && !hasAnyValue(s))
         SetCaption(laReason, QString::fromLatin1(texts::NoValueAnywhere));
     else
         ShowRefusalReason();
@@ -102,7 +102,7 @@ void TForm1::ShowValueNote() {
 void TForm1::bDrawClick() {
     const std::string text = eEq->text().toStdString();
     // A refused text leaves the caption and the grids as they are.
-    if (DrawEquation(Scene(), text))
+    if (drawEquation(Scene(), text))
         ShowDrawn(text);
 }
 

@@ -19,11 +19,11 @@ double TForm1::PixelRatio() const {
 }
 
 // The strips keep the size they have when the window opens. The graph's canvas starts empty: the
-// scene gives its size in image pixels (StartUp, ResizeGraph), as it does to orvex-cli.
+// scene gives its size in image pixels (startUp, resizeGraph), as it does to orvex-cli.
 void TForm1::MakeCanvases(double ratio) {
     auto strip = [ratio](const ImageView* view, const QFont& font) {
-        return std::make_unique<QtCanvas>(ScaledPixels(view->width(), ratio),
-                                          ScaledPixels(view->height(), ratio), font);
+        return std::make_unique<QtCanvas>(scaledPixels(view->width(), ratio),
+                                          scaledPixels(view->height(), ratio), font);
     };
     pictures_ = std::make_unique<QtPictureSource>(ratio);
     graphCanvas_ = std::make_unique<QtCanvas>(0, 0, canvasFont(ratio));
@@ -47,12 +47,12 @@ void TForm1::FollowPixelRatio() {
     const int32_t side = s.SideMenu.Selected;
     const int32_t views = s.ViewsMenu.Selected;
     MakeCanvases(ratio);
-    ResizeGraph(s, iGraph->width(), iGraph->height(), ratio);
+    resizeGraph(s, iGraph->width(), iGraph->height(), ratio);
     graphCanvas_->Resize(s.GraphWidth, s.GraphHeight);
     CreateMenus();
     s.SideMenu.SetSelected(side);
     s.ViewsMenu.SetSelected(views);
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         DrawAboutPage();
     iSideMenu->update();
     iViewsMenu->update();

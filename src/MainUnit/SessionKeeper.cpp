@@ -26,7 +26,7 @@ void SessionKeeper::WriteNow() {
 
 void SessionKeeper::write() {
     pending_ = false;
-    const QString failure = WriteSettingsFile(path_, WriteSession(*noticed_));
+    const QString failure = writeSettingsFile(path_, writeSession(*noticed_));
     if (!failure.isEmpty())
         emit writeFailed(failure);
 }

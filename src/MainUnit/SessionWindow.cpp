@@ -49,7 +49,7 @@ QString TForm1::KeepSession(const QString& path, bool restore) {
 }
 
 RememberedSession TForm1::CurrentSession() const {
-    RememberedSession r = CaptureScene(*scene_);
+    RememberedSession r = captureScene(*scene_);
     r.Equation = drawnEquation_;
     r.History = history_.Entries();
     const bool maximized = isMaximized();
@@ -66,7 +66,7 @@ void TForm1::NoticeSession() {
 }
 
 QString TForm1::RestoreSession(const QString& path) {
-    const SettingsFileRead file = ReadSettingsFile(path);
+    const SettingsFileRead file = readSettingsFile(path);
     switch (file.Found) {
     case SettingsFileRead::State::Missing:
         return {};
@@ -75,11 +75,11 @@ QString TForm1::RestoreSession(const QString& path) {
     case SettingsFileRead::State::Read:
         break;
     }
-    const SessionReading reading = ReadSession(file.Values);
+    const SessionReading reading = readSession(file.Values);
     history_.Restore(reading.Session.History);
-    const bool drawn = RestoreScene(Scene(), reading.Session);
+    const bool drawn = restoreScene(Scene(), reading.Session);
     ShowRestored(reading.Session, drawn);
-    return QString::fromStdString(ResetNote(reading));
+    return QString::fromStdString(resetNote(reading));
 }
 
 // The controls show what the scene took, as if the user had typed it and pressed Update and Draw.

@@ -18,13 +18,13 @@ QString textOf(const QVariant& value) {
 
 } // namespace
 
-QString DefaultSettingsPath() {
+QString defaultSettingsPath() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("orvex"),
                      QStringLiteral("orvex"))
         .fileName();
 }
 
-SettingsFileRead ReadSettingsFile(const QString& path) {
+SettingsFileRead readSettingsFile(const QString& path) {
     SettingsFileRead read;
     const QFileInfo info(path);
     if (!info.exists())
@@ -41,7 +41,7 @@ SettingsFileRead ReadSettingsFile(const QString& path) {
     return read;
 }
 
-QString WriteSettingsFile(const QString& path, const SettingsMap& values) {
+QString writeSettingsFile(const QString& path, const SettingsMap& values) {
     QSettings settings(path, QSettings::IniFormat);
     // Only the values below remain: keys of a damaged or foreign file go.
     settings.clear();

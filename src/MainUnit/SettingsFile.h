@@ -10,7 +10,7 @@
 
 // Where the user's configuration folder keeps ORVEX's settings ($XDG_CONFIG_HOME/orvex/orvex.ini,
 // ~/.config/orvex/orvex.ini when that is not set).
-[[nodiscard]] QString DefaultSettingsPath();
+[[nodiscard]] QString defaultSettingsPath();
 
 struct SettingsFileRead {
     enum class State { Missing, Unreadable, Read };
@@ -20,8 +20,8 @@ struct SettingsFileRead {
 };
 
 // A file that does not parse as a whole still gives the keys that do.
-[[nodiscard]] SettingsFileRead ReadSettingsFile(const QString& path);
+[[nodiscard]] SettingsFileRead readSettingsFile(const QString& path);
 
 // Replaces the file's content by these values, creating its folder when needed. Returns one line
 // saying why the file could not be written, or nothing.
-[[nodiscard]] QString WriteSettingsFile(const QString& path, const SettingsMap& values);
+[[nodiscard]] QString writeSettingsFile(const QString& path, const SettingsMap& values);

@@ -32,7 +32,7 @@ const Flag* findFlag(const std::string& arg) {
 
 } // namespace
 
-StartRequest ReadStartArgs(const std::vector<std::string>& args) {
+StartRequest readStartArgs(const std::vector<std::string>& args) {
     StartRequest request;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
@@ -41,14 +41,14 @@ StartRequest ReadStartArgs(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             const Flag* flag = findFlag(arg);
             if (flag == nullptr) {
-                request.error = "unknown option " + QuoteArg(arg) +
+                request.error = "unknown option " + quoteArg(arg) +
                                 " (an equation that begins with \"-\" goes after \"--\")";
                 return request;
             }
             request.*(flag->field) = true;
         } else if (request.equation) {
-            request.error = "more than one equation: " + QuoteArg(*request.equation) + " and " +
-                            QuoteArg(arg) + " (quote an equation that holds spaces)";
+            request.error = "more than one equation: " + quoteArg(*request.equation) + " and " +
+                            quoteArg(arg) + " (quote an equation that holds spaces)";
             return request;
         } else {
             request.equation = arg;
@@ -57,7 +57,7 @@ StartRequest ReadStartArgs(const std::vector<std::string>& args) {
     return request;
 }
 
-void PrintStartUsage(std::ostream& out) {
+void printStartUsage(std::ostream& out) {
     out << "usage: orvex [OPTION...] [--] [EQUATION]\n"
         << "Opens the ORVEX window. With EQUATION, the right-hand side of z = f(x, y), the window\n"
         << "opens with that equation drawn, as after typing it and pressing Draw.\n"

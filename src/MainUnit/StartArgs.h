@@ -19,7 +19,7 @@ struct StartRequest {
 
 // Reads the arguments, without the program's name: the options of the usage, and at most one
 // equation. "--" ends the options, so that an equation may begin with "-".
-[[nodiscard]] StartRequest ReadStartArgs(const std::vector<std::string>& args);
+[[nodiscard]] StartRequest readStartArgs(const std::vector<std::string>& args);
 
 // The usage, with every option.
-void PrintStartUsage(std::ostream& out);
+void printStartUsage(std::ostream& out);

@@ -19,9 +19,9 @@
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
     SceneState& s = Scene();
-    ChooseSideItem(s, s.SideMenu.ItemAt(x, y));
+    chooseSideItem(s, s.SideMenu.ItemAt(x, y));
     iSideMenu->update();
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         DrawAboutPage();
 }
 
@@ -35,7 +35,7 @@ void TForm1::iSideMenuMouseMove(int x, int y) {
 void TForm1::iViewsMenuMouseDown(int x, int y) {
     SceneState& s = Scene();
     const int32_t item = s.ViewsMenu.ItemAt(x, y);
-    ChoosePresetView(s, item);
+    choosePresetView(s, item);
     iViewsMenu->update();
     if (item != NoItem)
         ClearReadouts();
@@ -51,7 +51,7 @@ void TForm1::iViewsMenuMouseMove(int x, int y) {
 void TForm1::DrawAboutPage() {
     QtCanvas& canvas = *graphCanvas_;
     const double ratio = Scene().PixelRatio;
-    auto px = [ratio](int32_t logical) { return ScaledPixels(logical, ratio); };
+    auto px = [ratio](int32_t logical) { return scaledPixels(logical, ratio); };
     GraphClear(canvas);
     canvas.SetBrushColor(colors::White);
     canvas.SetFontColor(colors::Black);

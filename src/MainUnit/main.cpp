@@ -16,28 +16,28 @@
 
 int main(int argc, char** argv) {
     // Read before the toolkit starts, which needs a display and would abort without one.
-    const StartRequest request = ReadStartArgs(std::vector<std::string>(argv + 1, argv + argc));
+    const StartRequest request = readStartArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (!request.error.empty()) {
         std::cerr << "orvex: " << request.error << "\n";
         return ExitUsage;
     }
     if (request.helpWanted) {
-        PrintStartUsage(std::cout);
+        printStartUsage(std::cout);
         return EXIT_SUCCESS;
     }
-    if (!NamesADisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+    if (!namesADisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                        std::getenv("QT_QPA_PLATFORM"))) {
         std::cerr << NoDisplayMessage << "\n";
         return ExitUsage;
     }
     // The command line is the program's own: the toolkit is given none of its options.
     int toolkitArgc = 1;
-    const std::unique_ptr<QApplication> app = OpenApplication(toolkitArgc, argv);
+    const std::unique_ptr<QApplication> app = openApplication(toolkitArgc, argv);
     QApplication::setApplicationName(QString::fromLatin1(texts::ApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvex"));
     auto form = std::make_unique<TForm1>();
     // The last session comes back unless the user asks for the defaults; it is kept either way.
-    const QString settings = DefaultSettingsPath();
+    const QString settings = defaultSettingsPath();
     const QString note = form->KeepSession(settings, !request.noRestore);
     if (!note.isEmpty())
         std::cerr << "orvex: " << note.toStdString() << " (" << settings.toStdString() << ")\n";

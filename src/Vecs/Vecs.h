@@ -17,11 +17,11 @@ struct TVector {
     Extended z = 0;
 };
 
-// Component 0 x, 1 y or 2 z.
-[[nodiscard]] inline Extended& Component(TVector& v, int axis) {
+// component 0 x, 1 y or 2 z.
+[[nodiscard]] inline Extended& component(TVector& v, int axis) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
-[[nodiscard]] inline Extended Component(const TVector& v, int axis) {
+[[nodiscard]] inline Extended component(const TVector& v, int axis) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 

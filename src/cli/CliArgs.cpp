@@ -10,7 +10,7 @@
 #include <ostream>
 #include <sstream>
 
-std::string ReadTextArg(const std::string& arg, std::istream& in) {
+std::string readTextArg(const std::string& arg, std::istream& in) {
     if (arg != "-")
         return arg;
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -19,23 +19,23 @@ std::string ReadTextArg(const std::string& arg, std::istream& in) {
     return text;
 }
 
-std::string NotADecimal(const std::string& arg) {
-    return QuoteArg(arg) + " is not a decimal number of the extended range";
+std::string notADecimal(const std::string& arg) {
+    return quoteArg(arg) + " is not a decimal number of the extended range";
 }
 
-int UsageError(std::ostream& err, const std::string& command, const std::string& message) {
+int usageError(std::ostream& err, const std::string& command, const std::string& message) {
     err << "orvex-cli " << command << ": " << message << "\n";
     return ExitUsage;
 }
 
-int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
+int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed) {
     err << "orvex-cli " << command << ": equation refused: code=" << eq.ErrCode
-        << " reason=" << DescribeFault(LocateFault(typed)) << "\n";
+        << " reason=" << describeFault(locateFault(typed)) << "\n";
     return ExitRefused;
 }
 
-std::string FormatFullPrecision(Extended v) {
+std::string formatFullPrecision(Extended v) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text.precision(21);

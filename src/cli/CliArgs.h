@@ -17,19 +17,19 @@ inline constexpr char CliSeparator = '.';
 
 // The TEXT argument of a command: the argument itself, or for "-" everything on standard input
 // with one final newline dropped (texts longer than the argument limit come that way).
-[[nodiscard]] std::string ReadTextArg(const std::string& arg, std::istream& in);
+[[nodiscard]] std::string readTextArg(const std::string& arg, std::istream& in);
 
 // The message for an argument that is not a decimal number in script notation.
-[[nodiscard]] std::string NotADecimal(const std::string& arg);
+[[nodiscard]] std::string notADecimal(const std::string& arg);
 
 // Writes "orvex-cli <command>: <message>" on one line and returns ExitUsage.
-int UsageError(std::ostream& err, const std::string& command, const std::string& message);
+int usageError(std::ostream& err, const std::string& command, const std::string& message);
 
 // Writes why the equation object refused the typed text, "orvex-cli <command>: equation refused:
 // code=<ErrCode> reason=<reason>", the reason naming the column of the fault where it has one
 // ("syntax error at column 3"), and returns ExitRefused.
-int ReportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
+int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed);
 
 // A value as "%.21Lg" writes it, with "." whatever the locale.
-[[nodiscard]] std::string FormatFullPrecision(Extended v);
+[[nodiscard]] std::string formatFullPrecision(Extended v);

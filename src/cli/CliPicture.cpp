@@ -6,9 +6,9 @@
 
 #include <exception>
 
-std::optional<std::string> WriteCliPicture(SceneState& s, const std::string& path) noexcept {
+std::optional<std::string> writeCliPicture(SceneState& s, const std::string& path) noexcept {
     try {
-        return WritePictureFile(s, path, CliSeparator);
+        return writePictureFile(s, path, CliSeparator);
     } catch (const std::exception& e) {
         return std::string("the picture could not be made: ") + e.what();
     } catch (...) {

@@ -21,15 +21,15 @@ struct Command {
     std::string usage;
 };
 
-int RunPrepare(const std::vector<std::string>& args, CliIo io);
-int RunEval(const std::vector<std::string>& args, CliIo io);
-int RunFormat(const std::vector<std::string>& args, CliIo io);
-int RunIntegrate(const std::vector<std::string>& args, CliIo io);
-int RunRender(const std::vector<std::string>& args, CliIo io);
+int runPrepare(const std::vector<std::string>& args, CliIo io);
+int runEval(const std::vector<std::string>& args, CliIo io);
+int runFormat(const std::vector<std::string>& args, CliIo io);
+int runIntegrate(const std::vector<std::string>& args, CliIo io);
+int runRender(const std::vector<std::string>& args, CliIo io);
 
 // The commands orvex-cli knows, in the order its help lists them.
-const std::vector<Command>& AllCommands();
+const std::vector<Command>& allCommands();
 
 // Runs the command named by args[0]. "--help", "-h" and "help" print the usage on standard
 // output (ExitOk); no command or an unknown one prints it on standard error (ExitUsage).
-int RunCli(const std::vector<std::string>& args, CliIo io);
+int runCli(const std::vector<std::string>& args, CliIo io);

@@ -14,13 +14,13 @@
 
 #include <ostream>
 
-int RunIntegrate(const std::vector<std::string>& args, CliIo io) {
-    const std::optional<SceneRequest> request = ReadSceneRequest("integrate", args, {}, io.err);
+int runIntegrate(const std::vector<std::string>& args, CliIo io) {
+    const std::optional<SceneRequest> request = readSceneRequest("integrate", args, {}, io.err);
     if (!request)
         return ExitUsage;
-    const auto scene = DrawRequestedScene("integrate", *request, io);
+    const auto scene = drawRequestedScene("integrate", *request, io);
     if (!scene)
         return ExitRefused;
-    io.out << IntegrationCaption(*scene, CliSeparator) << "\n";
+    io.out << integrationCaption(*scene, CliSeparator) << "\n";
     return ExitOk;
 }

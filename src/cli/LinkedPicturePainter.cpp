@@ -3,6 +3,6 @@
 
 #include "cli/PicturePainter.h"
 
-PicturePainterLookup FindPicturePainter() {
-    return {WriteCliPicture, {}};
+PicturePainterLookup findPicturePainter() {
+    return {writeCliPicture, {}};
 }

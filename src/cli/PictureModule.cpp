@@ -7,6 +7,6 @@
 
 extern "C" __attribute__((visibility("default"))) const PictureModule* orvex_cli_picture_module() {
     static constexpr PictureModule module{PictureModuleInterfaceVersion, sizeof(SceneState),
-                                          WriteCliPicture};
+                                          writeCliPicture};
     return &module;
 }

@@ -45,7 +45,7 @@ const PictureModule* moduleIn(void* handle) {
 
 } // namespace
 
-PicturePainterLookup FindPicturePainter() {
+PicturePainterLookup findPicturePainter() {
     const std::optional<fs::path> folder = programFolder();
     if (!folder)
         return {nullptr, "cannot find the picture module: the program's own file is unknown "

@@ -20,8 +20,8 @@ struct PicturePainterLookup {
 // loading it, so each program says where its painter comes from: orvex-cli loads it from a
 // module beside it the first time a picture is made, a program that links the painting in
 // returns that.
-[[nodiscard]] PicturePainterLookup FindPicturePainter();
+[[nodiscard]] PicturePainterLookup findPicturePainter();
 
 // The painter itself, in whichever program or module holds the painting.
-[[nodiscard]] std::optional<std::string> WriteCliPicture(SceneState& s,
+[[nodiscard]] std::optional<std::string> writeCliPicture(SceneState& s,
                                                          const std::string& path) noexcept;

@@ -5,17 +5,17 @@
 #include <ostream>
 
 // prepare TEXT: the code of SetText and the text the equation object holds afterwards.
-int RunPrepare(const std::vector<std::string>& args, CliIo io) {
+int runPrepare(const std::vector<std::string>& args, CliIo io) {
     if (args.empty())
-        return UsageError(io.err, "prepare", "expected TEXT");
+        return usageError(io.err, "prepare", "expected TEXT");
     if (args.size() > 1)
-        return UsageError(io.err, "prepare", "unexpected argument " + QuoteArg(args[1]));
+        return usageError(io.err, "prepare", "unexpected argument " + quoteArg(args[1]));
 
-    TEq eq = SurfaceEquation();
-    const std::string typed = ReadTextArg(args[0], io.in);
+    TEq eq = surfaceEquation();
+    const std::string typed = readTextArg(args[0], io.in);
     eq.SetText(typed);
     io.out << "code=" << eq.ErrCode << "\ntext=" << eq.Text << "\n";
     if (eq.Error)
-        return ReportRefusal(io.err, "prepare", eq, typed);
+        return reportRefusal(io.err, "prepare", eq, typed);
     return ExitOk;
 }

@@ -26,13 +26,13 @@ namespace {
 // What is wrong with -o FILE, empty when all is good.
 std::string checkOutput(const std::optional<std::string>& output, const SceneOptions& o) {
     if (!output)
-        return "expected " + JoinPictureExtensions("-o FILE.", ", ", " or ");
-    const std::optional<PictureType> type = PictureTypeOf(*output);
+        return "expected " + joinPictureExtensions("-o FILE.", ", ", " or ");
+    const std::optional<PictureType> type = pictureTypeOf(*output);
     if (!type)
         return "unknown picture type '" + *output + "': expected " +
-               JoinPictureExtensions("FILE.", ", ", " or ");
-    if (FormatOf(*type).needsPixels && o.width && (*o.width == 0 || *o.height == 0))
-        return "a " + std::string(FormatOf(*type).name) + " picture needs a --size of at least 1x1";
+               joinPictureExtensions("FILE.", ", ", " or ");
+    if (formatOf(*type).needsPixels && o.width && (*o.width == 0 || *o.height == 0))
+        return "a " + std::string(formatOf(*type).name) + " picture needs a --size of at least 1x1";
     return {};
 }
 
@@ -43,18 +43,18 @@ int cannotWrite(std::ostream& err, const std::string& output, const std::string&
 
 } // namespace
 
-int RunRender(const std::vector<std::string>& args, CliIo io) {
+int runRender(const std::vector<std::string>& args, CliIo io) {
     std::optional<std::string> output;
     const std::optional<SceneRequest> request =
-        ReadSceneRequest("render", args, {{"-o", &output, "-o needs a file name"}}, io.err);
+        readSceneRequest("render", args, {{"-o", &output, "-o needs a file name"}}, io.err);
     if (!request)
         return ExitUsage;
     if (const std::string error = checkOutput(output, request->options); !error.empty())
-        return UsageError(io.err, "render", error);
-    const auto scene = DrawRequestedScene("render", *request, io);
+        return usageError(io.err, "render", error);
+    const auto scene = drawRequestedScene("render", *request, io);
     if (!scene)
         return ExitRefused;
-    const PicturePainterLookup painter = FindPicturePainter();
+    const PicturePainterLookup painter = findPicturePainter();
     if (painter.write == nullptr)
         return cannotWrite(io.err, *output, painter.whyNot);
     if (const auto failure = painter.write(*scene, *output))

@@ -38,30 +38,30 @@ std::string readRest(const std::vector<std::string>& rest, const std::vector<Own
 
 } // namespace
 
-std::optional<SceneRequest> ReadSceneRequest(const std::string& command,
+std::optional<SceneRequest> readSceneRequest(const std::string& command,
                                              const std::vector<std::string>& args,
                                              const std::vector<OwnOption>& own, std::ostream& err) {
-    const SceneOptionsParse parsed = ParseSceneOptions(args);
+    const SceneOptionsParse parsed = parseSceneOptions(args);
     if (!parsed.error.empty()) {
         err << parsed.error << "\n";
         return std::nullopt;
     }
     std::optional<std::string> text;
     if (const std::string error = readRest(parsed.rest, own, text); !error.empty()) {
-        UsageError(err, command, error);
+        usageError(err, command, error);
         return std::nullopt;
     }
     return SceneRequest{parsed.options, *text};
 }
 
-std::unique_ptr<SceneState> DrawRequestedScene(const std::string& command,
+std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
                                                const SceneRequest& request, CliIo io) {
     auto scene = std::make_unique<SceneState>();
-    StartUp(*scene);
-    ApplySceneOptions(*scene, request.options);
-    const std::string typed = ReadTextArg(request.text, io.in);
-    if (!DrawEquation(*scene, typed)) {
-        ReportRefusal(io.err, command, scene->Eq, typed);
+    startUp(*scene);
+    applySceneOptions(*scene, request.options);
+    const std::string typed = readTextArg(request.text, io.in);
+    if (!drawEquation(*scene, typed)) {
+        reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;
     }
     return scene;

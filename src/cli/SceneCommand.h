@@ -30,12 +30,12 @@ struct SceneRequest {
 // Reads the scene options, the command's own options and TEXT, the one argument left, in the
 // order given. Anything else starting with "--" is an unknown option, since no equation starts
 // with two signs. On a bad argument, writes one line naming it on err and returns nothing.
-[[nodiscard]] std::optional<SceneRequest> ReadSceneRequest(const std::string& command,
+[[nodiscard]] std::optional<SceneRequest> readSceneRequest(const std::string& command,
                                                            const std::vector<std::string>& args,
                                                            const std::vector<OwnOption>& own,
                                                            std::ostream& err);
 
 // The scene after start-up with the options set as the window's controls set them and then TEXT
 // drawn. When the equation object refuses TEXT, says why on io.err and returns nothing.
-[[nodiscard]] std::unique_ptr<SceneState> DrawRequestedScene(const std::string& command,
+[[nodiscard]] std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
                                                              const SceneRequest& request, CliIo io);

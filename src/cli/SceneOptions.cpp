@@ -53,7 +53,7 @@ std::optional<TVector> parseTriple(const std::string& text, bool allowZero) {
             return std::nullopt;
         const std::string part =
             text.substr(start, comma == std::string::npos ? comma : comma - start);
-        const std::optional<Extended> value = ReadDecimal(part, DecimalNotation::Script);
+        const std::optional<Extended> value = readDecimal(part, DecimalNotation::Script);
         if (!value || (!allowZero && *value == 0))
             return std::nullopt;
         parts[k] = *value;
@@ -89,7 +89,7 @@ std::string readSize(const std::string& option, const std::string& value, SceneO
 
 // A decimal number from MinPixelRatio to MaxPixelRatio.
 std::string readScale(const std::string& option, const std::string& value, SceneOptions& o) {
-    const std::optional<Extended> ratio = ReadDecimal(value, DecimalNotation::Script);
+    const std::optional<Extended> ratio = readDecimal(value, DecimalNotation::Script);
     if (!ratio || !(*ratio >= MinPixelRatio && *ratio <= MaxPixelRatio))
         return badValue(option, value, scaleRange().c_str());
     o.scale = double(*ratio);
@@ -154,8 +154,8 @@ std::map<std::string, ValueReader> makeValueOptions() {
         {"--radius",
          readTriple(&SceneOptions::radius, false, "three numbers X,Y,Z, none of them 0")},
     };
-    for (const DisplayFlag& flag : DisplayFlags()) {
-        const DisplayOption& row = *OptionsOfFlag(flag.Name).front();
+    for (const DisplayFlag& flag : displayFlags()) {
+        const DisplayOption& row = *optionsOfFlag(flag.Name).front();
         if (row.Kind == OptionKind::Number)
             options[flag.Name] = readDisplayNumber(row.Bounds);
     }
@@ -169,8 +169,8 @@ const std::map<std::string, ValueReader>& valueOptions() {
 
 // The flag of a box of the Visuals page, or null.
 const DisplayFlag* switchFlag(const std::string& arg) {
-    for (const DisplayFlag& flag : DisplayFlags())
-        if (flag.Name == arg && OptionsOfFlag(flag.Name).front()->Kind == OptionKind::Box)
+    for (const DisplayFlag& flag : displayFlags())
+        if (flag.Name == arg && optionsOfFlag(flag.Name).front()->Kind == OptionKind::Box)
             return &flag;
     return nullptr;
 }
@@ -182,8 +182,8 @@ bool turnsOff(const SceneOptions& o, const DisplayOption& row) {
 
 // Two flags that would turn off both boxes of a pair, which the page never allows.
 std::string bothOfAPair(const SceneOptions& o) {
-    for (const DisplayOption& row : DisplayOptionTable()) {
-        const DisplayOption* partner = PartnerOf(row);
+    for (const DisplayOption& row : displayOptionTable()) {
+        const DisplayOption* partner = partnerOf(row);
         if (partner && partner > &row && turnsOff(o, row) && turnsOff(o, *partner))
             return "orvex-cli: " + row.Flag + " and " + partner->Flag + " cannot be given together";
     }
@@ -193,8 +193,8 @@ std::string bothOfAPair(const SceneOptions& o) {
 // Combinations the window cannot reach.
 std::string conflicts(const SceneOptions& o) {
     if (o.scale) {
-        const int32_t width = ScaledPixels(o.width.value_or(DefaultGraphWidth), *o.scale);
-        const int32_t height = ScaledPixels(o.height.value_or(DefaultGraphHeight), *o.scale);
+        const int32_t width = scaledPixels(o.width.value_or(DefaultGraphWidth), *o.scale);
+        const int32_t height = scaledPixels(o.height.value_or(DefaultGraphHeight), *o.scale);
         if (width > MaxImageSide || height > MaxImageSide)
             return "orvex-cli: --scale makes the picture " + std::to_string(width) + "x" +
                    std::to_string(height) + ", larger than " + std::to_string(MaxImageSide) +
@@ -207,14 +207,14 @@ std::string conflicts(const SceneOptions& o) {
 
 } // namespace
 
-std::string ViewName(PresetView view) {
+std::string viewName(PresetView view) {
     for (const auto& [name, named] : viewsByName())
         if (named == view)
             return name;
     return {};
 }
 
-SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args) {
+SceneOptionsParse parseSceneOptions(const std::vector<std::string>& args) {
     SceneOptionsParse result;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -246,15 +246,15 @@ namespace {
 DisplayOptions visualsPage(const SceneState& s, const SceneOptions& o, DrawingMode drawn) {
     DisplayOptions page = s.Options;
     for (const auto& [flag, value] : o.display)
-        OptionOfFlag(flag, drawn).Set(page, value);
+        optionOfFlag(flag, drawn).Set(page, value);
     return page;
 }
 
 void applyView(SceneState& s, const SceneOptions& o) {
     if (o.view)
-        ChoosePresetView(s, ItemIndex(*o.view));
+        choosePresetView(s, itemIndex(*o.view));
     else if (o.tilt || o.turn)
-        TurnViewTo(s, o.tilt.value_or(s.Tilt), o.turn.value_or(s.Turn));
+        turnViewTo(s, o.tilt.value_or(s.Tilt), o.turn.value_or(s.Turn));
 }
 
 // The Views page's fields; those not given keep the values in force.
@@ -264,25 +264,25 @@ void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
     DefinitionSetEntry entry;
     for (int axis = 0; axis < 3; ++axis) {
         if (o.center)
-            entry.Center[axis] = Component(*o.center, axis);
+            entry.Center[axis] = component(*o.center, axis);
         if (o.radius)
-            entry.Radius[axis] = Component(*o.radius, axis);
+            entry.Radius[axis] = component(*o.radius, axis);
     }
-    ApplyViews(s, entry);
+    applyViews(s, entry);
 }
 
 } // namespace
 
-void ApplySceneOptions(SceneState& s, const SceneOptions& options) {
+void applySceneOptions(SceneState& s, const SceneOptions& options) {
     const DrawingMode drawn = options.mode && *options.mode != SideItem::Render
                                   ? DrawingMode::Wireframe
                                   : DrawingMode::Render;
     if (options.width || options.scale)
-        ResizeGraph(s, options.width.value_or(DefaultGraphWidth),
+        resizeGraph(s, options.width.value_or(DefaultGraphWidth),
                     options.height.value_or(DefaultGraphHeight), options.scale.value_or(1));
     ApplyVisuals(s, visualsPage(s, options, drawn));
     applyView(s, options);
     applyDefinitionSet(s, options);
     if (options.mode)
-        ChooseSideItem(s, ItemIndex(*options.mode));
+        chooseSideItem(s, itemIndex(*options.mode));
 }

@@ -17,7 +17,7 @@ inline constexpr double MinPixelRatio = 1;
 inline constexpr double MaxPixelRatio = 4;
 
 // The name of a preset view as --view takes it.
-[[nodiscard]] std::string ViewName(PresetView view);
+[[nodiscard]] std::string viewName(PresetView view);
 
 // The scene options shared by the commands that build a scene. Anything left unset keeps the
 // state right after start-up.
@@ -28,7 +28,7 @@ struct SceneOptions {
     std::optional<PresetView> view;        // --view: xy, yz or xz
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
     std::optional<TVector> center, radius; // --center, --radius X,Y,Z
-    // The display options' flags given (DisplayFlags), each with the value it gives its option:
+    // The display options' flags given (displayFlags), each with the value it gives its option:
     // the number after it, or 1 or 0 for a switch.
     std::map<std::string, int32_t> display;
 };
@@ -43,11 +43,11 @@ struct SceneOptionsParse {
 
 // Picks the scene options out of a command's arguments. An option's value is always the next
 // argument, even when it starts with "-". The last of repeated options wins.
-[[nodiscard]] SceneOptionsParse ParseSceneOptions(const std::vector<std::string>& args);
+[[nodiscard]] SceneOptionsParse parseSceneOptions(const std::vector<std::string>& args);
 
 // Applies the options to a scene in its start-up state through the scene's commands, in the order
 // a user would: the graph size as a resize (on a screen of the pixel ratio of --scale), the
 // display options, density and base size as the Visuals page's Update (for the mode that --mode
 // draws), the view as the right strip or a turn to the angles, center and radius as the Views
 // page's Update, and last the mode as a choice in the left strip. Nothing is painted.
-void ApplySceneOptions(SceneState& s, const SceneOptions& options);
+void applySceneOptions(SceneState& s, const SceneOptions& options);

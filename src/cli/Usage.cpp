@@ -40,7 +40,7 @@ std::string valueText(const DisplayFlag& flag, const DisplayOption& row, const S
 
 // A number's bounds and every default of the options that the flag sets, render first.
 std::pair<std::string, std::string> displayFlagRow(const DisplayFlag& flag, const SceneState& s) {
-    const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag.Name);
+    const std::vector<const DisplayOption*> rows = optionsOfFlag(flag.Name);
     const DisplayOption& first = *rows.front();
     std::string text = flag.Help;
     if (first.Kind == OptionKind::Number)
@@ -63,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
                           FormatValue(s.PixelRatio, CliSeparator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},
-        {"--view xy|yz|xz", "preset view of the right strip (default " + ViewName(StartView) + ")"},
+        {"--view xy|yz|xz", "preset view of the right strip (default " + viewName(StartView) + ")"},
         {"--tilt DEG",
          "view angle in whole degrees, not with --view (default " + std::to_string(s.Tilt) + ")"},
         {"--turn DEG",
@@ -72,14 +72,14 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--radius X,Y,Z",
          "radius of the definition set, no 0 (default " + triple(s.RestRadius) + ")"},
     };
-    for (const DisplayFlag& flag : DisplayFlags())
+    for (const DisplayFlag& flag : displayFlags())
         rows.push_back(displayFlagRow(flag, s));
     return rows;
 }
 
 void printCommands(std::ostream& out) {
     out << "usage: orvex-cli COMMAND ARGS\n";
-    for (const Command& c : AllCommands())
+    for (const Command& c : allCommands())
         out << "  orvex-cli " << c.usage << "\n";
     out << "  orvex-cli --help | -h | help\n"
         << "TEXT given as - is read from standard input.\n";
@@ -87,7 +87,7 @@ void printCommands(std::ostream& out) {
 
 void printSceneOptions(std::ostream& out) {
     const auto scene = std::make_unique<SceneState>();
-    StartUp(*scene);
+    startUp(*scene);
     out << "\nScene options of integrate and render (each default is the state right after "
            "start-up):\n";
     for (const auto& [option, text] : sceneOptionRows(*scene))
@@ -104,7 +104,7 @@ void printExitStatuses(std::ostream& out) {
 
 } // namespace
 
-void PrintUsage(std::ostream& out) {
+void printUsage(std::ostream& out) {
     printCommands(out);
     printSceneOptions(out);
     printExitStatuses(out);

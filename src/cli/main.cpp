@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCli(args, CliIo{std::cin, std::cout, std::cerr});
+    return runCli(args, CliIo{std::cin, std::cout, std::cerr});
 }

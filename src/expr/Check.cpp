@@ -112,7 +112,7 @@ int32_t checkLevel(std::string_view text, CheckRun& run) {
         return ExprCode::SyntaxError;
     }
     LevelCheck level(text, run);
-    WalkLevel(text, level);
+    walkLevel(text, level);
     return level.code();
 }
 
@@ -123,7 +123,7 @@ int32_t CheckExpr(std::string_view text, int& subExpressions) {
     return checkLevel(text, run);
 }
 
-CheckFault LocateCheckFault(std::string_view text, const TVarTable& names) {
+CheckFault locateCheckFault(std::string_view text, const TVarTable& names) {
     int subExpressions = 0;
     CheckRun run{subExpressions, names};
     CheckFault found{checkLevel(text, run), std::nullopt};

@@ -32,4 +32,4 @@ struct CheckFault {
 // - "()" as an argument list or in one: its "("; a missing argument: the "," or ")" in its place;
 // - a text that ends with an operator: that operator; an empty group "()": its "(";
 // - unequal parentheses: the first ")" that closes nothing, else the first "(" left open.
-[[nodiscard]] CheckFault LocateCheckFault(std::string_view text, const TVarTable& names);
+[[nodiscard]] CheckFault locateCheckFault(std::string_view text, const TVarTable& names);

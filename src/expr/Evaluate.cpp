@@ -33,7 +33,7 @@ public:
     bool random() { return join(RandomValue()); }
     bool constant(Extended value) { return join(value); }
     bool digits(std::string_view run) {
-        const auto value = DecimalToExtended(run);
+        const auto value = decimalToExtended(run);
         return value ? join(*value) : fault(ExprCode::Overflow);
     }
     bool call(std::string_view function, const ArgList& args);
@@ -78,18 +78,18 @@ bool LevelEvaluation::call(std::string_view function, const ArgList& args) {
 
 CodedValue EvalExpr(std::string_view text) {
     LevelEvaluation level;
-    WalkLevel(text, level);
+    walkLevel(text, level);
     return level.result();
 }
 
 CodedValue ApplyOperator(OperatorKind op, Extended v, Extended acc) {
     FaultWatch watch;
-    const Extended result = Operate(watch, op, v, acc);
+    const Extended result = operate(watch, op, v, acc);
     return outcome(watch, result);
 }
 
 CodedValue ApplyFunction(std::string_view name, const std::vector<Extended>& args) {
-    const FunctionEntry* f = FindFunction(name);
+    const FunctionEntry* f = findFunction(name);
     if (f == nullptr)
         return {0, ExprCode::SyntaxError};
     FaultWatch watch;

@@ -21,21 +21,21 @@ std::size_t columnOf(std::string_view typed, std::size_t index) {
 
 } // namespace
 
-TextFault LocateFault(std::string_view typed) {
+TextFault locateFault(std::string_view typed) {
     // A table of its own: the literals get the names SetText gives them, and the equation
     // object's table keeps what its compiled form is bound to.
     TVarTable names;
-    const TracedNormalization normalized = NormalizeTraced(typed, names);
+    const TracedNormalization normalized = normalizeTraced(typed, names);
     if (normalized.outOfRangeAt)
         return {ExprCode::SyntaxError, columnOf(typed, *normalized.outOfRangeAt), true};
-    const CheckFault fault = LocateCheckFault(normalized.text, names);
+    const CheckFault fault = locateCheckFault(normalized.text, names);
     TextFault located{fault.code, 0, false};
     if (fault.at && *fault.at < normalized.typedAt.size())
         located.column = columnOf(typed, normalized.typedAt[*fault.at]);
     return located;
 }
 
-std::string DescribeFault(const TextFault& fault) {
+std::string describeFault(const TextFault& fault) {
     const std::string at = " at column " + std::to_string(fault.column);
     if (fault.numberOutOfRange)
         return "number out of range" + at;

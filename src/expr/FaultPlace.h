@@ -20,8 +20,8 @@ struct TextFault {
 
 // Reads a typed text as SetText does, through the same normalisation and check, and tells where
 // the check found its first fault. Leaves the engine's name table as it was.
-[[nodiscard]] TextFault LocateFault(std::string_view typed);
+[[nodiscard]] TextFault locateFault(std::string_view typed);
 
 // The fault in words: "syntax error at column 7", "empty parentheses at column 3", "number out of
 // range at column 5", "the text is empty", "more than 20 sub-expressions"; empty when accepted.
-[[nodiscard]] std::string DescribeFault(const TextFault& fault);
+[[nodiscard]] std::string describeFault(const TextFault& fault);

@@ -40,11 +40,11 @@ const FunctionEntry table[] = {
 
 } // namespace
 
-FunctionList Functions() {
+FunctionList functions() {
     return {table, std::size(table)};
 }
 
-const FunctionEntry* FindFunction(std::string_view name) {
+const FunctionEntry* findFunction(std::string_view name) {
     for (const FunctionEntry& f : table)
         if (f.name == name)
             return &f;

@@ -39,8 +39,8 @@ private:
 };
 
 // Every function of the language. The order of the rows is the order in which the normalisation
-// upper-cases their names (see UpperCasedNames).
-[[nodiscard]] FunctionList Functions();
+// upper-cases their names (see upperCasedNames).
+[[nodiscard]] FunctionList functions();
 
 // The function with this upper-case name; nothing for any other name.
-[[nodiscard]] const FunctionEntry* FindFunction(std::string_view name);
+[[nodiscard]] const FunctionEntry* findFunction(std::string_view name);

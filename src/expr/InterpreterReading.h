@@ -2,7 +2,7 @@
 
 #include "expr/Tokens.h"
 
-// How the interpreter reads one level where its shape is broken, for a consumer of WalkLevel.
+// How the interpreter reads one level where its shape is broken, for a consumer of walkLevel.
 // The step builder reads every text this way too, since the compiled form must give the
 // interpreter's result for any text, not only for prepared ones.
 //

@@ -26,7 +26,7 @@ void placeBeforeWhatItContains(std::vector<std::string>& names, std::string name
 
 std::vector<std::string> namesToUpperCase() {
     std::vector<std::string> names{std::string(notAFunction)};
-    for (const FunctionEntry& f : Functions()) {
+    for (const FunctionEntry& f : functions()) {
         std::string name(f.name);
         for (char& c : name)
             c = static_cast<char>(c - 'A' + 'a');
@@ -57,7 +57,7 @@ void lowerLetters(std::string& text) {
 }
 
 void upperFunctionNames(std::string& text) {
-    for (std::string_view name : UpperCasedNames()) {
+    for (std::string_view name : upperCasedNames()) {
         for (std::size_t at = text.find(name); at != std::string::npos;
              at = text.find(name, at + name.size()))
             for (std::size_t i = at; i < at + name.size(); ++i)
@@ -71,7 +71,7 @@ bool isDecimalLiteral(std::string_view literal) {
 
 } // namespace
 
-const std::vector<std::string>& UpperCasedNames() {
+const std::vector<std::string>& upperCasedNames() {
     static const std::vector<std::string> names = namesToUpperCase();
     return names;
 }
@@ -127,7 +127,7 @@ std::optional<std::size_t> moveLiterals(std::string& text, TVarTable& table,
             continue;
         }
         const std::string_view literal = ScanLiteral(rest);
-        const auto value = DecimalToExtended(literal);
+        const auto value = decimalToExtended(literal);
         if (!value && !outOfRange)
             outOfRange = origin != nullptr ? (*origin)[at] : at;
         if (value && isDecimalLiteral(literal)) {
@@ -164,7 +164,7 @@ bool NormalizeExpr(std::string& text) {
     return !normalize(text, VarTable(), nullptr);
 }
 
-TracedNormalization NormalizeTraced(std::string_view typed, TVarTable& table) {
+TracedNormalization normalizeTraced(std::string_view typed, TVarTable& table) {
     TracedNormalization traced{std::string(typed), {}, std::nullopt};
     traced.outOfRangeAt = normalize(traced.text, table, &traced.typedAt);
     return traced;

@@ -30,13 +30,13 @@ struct TracedNormalization {
 
 // The same normalisation of a typed text, into the given table rather than the engine's, and
 // traced back to the typed text.
-[[nodiscard]] TracedNormalization NormalizeTraced(std::string_view typed, TVarTable& table);
+[[nodiscard]] TracedNormalization normalizeTraced(std::string_view typed, TVarTable& table);
 
 // The names that the normalisation upper-cases, in lower case and in the order it takes them:
 // "inv", which is no function, then the functions in the order of their table, except that a
 // name goes before every name it contains, so that "asinh" is upper case before "sin" could match
 // inside it.
-[[nodiscard]] const std::vector<std::string>& UpperCasedNames();
+[[nodiscard]] const std::vector<std::string>& upperCasedNames();
 
 // Takes from the front of the text the longest prefix that is a number, looking up to two
 // characters past an invalid prefix so that an exponent's "e" and sign do not end it.

@@ -68,7 +68,7 @@ bool NumberSyntax::feed(char c) {
            state_ == State::ExpDigits;
 }
 
-std::optional<Extended> DecimalToExtended(std::string_view text) {
+std::optional<Extended> decimalToExtended(std::string_view text) {
     // A run of up to 19 digits fits a 64-bit integer, which the extended format holds exactly:
     // the common case of every evaluation, without the general conversion.
     if (!text.empty() && text.size() <= 19 &&

@@ -26,4 +26,4 @@ private:
 // The decimal value of a number text, with "." as the decimal point whatever the locale, rounded
 // to the nearest extended value. A value below the smallest magnitude becomes a denormal or 0;
 // nothing when the value lies beyond the extended range. The text must be a valid number.
-[[nodiscard]] std::optional<Extended> DecimalToExtended(std::string_view text);
+[[nodiscard]] std::optional<Extended> decimalToExtended(std::string_view text);

@@ -50,7 +50,7 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
     if (base > 0) {
         if (exponent == 0)
             return 1;
-        return PowerOfPositive(watch, Ln(watch, base), exponent);
+        return powerOfPositive(watch, Ln(watch, base), exponent);
     }
     if (base == 0)
         return exponent == 0 ? 1 : 0;
@@ -64,7 +64,7 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
     return isOdd(exponent) ? -magnitude : magnitude;
 }
 
-Extended PowerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent) {
+Extended powerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent) {
     return Exp(watch, watch.multiply(exponent, lnBase));
 }
 
@@ -195,13 +195,13 @@ Extended Acoth(FaultWatch& watch, Extended x) {
     return Ln(watch, root);
 }
 
-LogBase BaseOfLog(Extended p) {
+LogBase baseOfLog(Extended p) {
     FaultWatch watch;
     const Extended log2p = watch.log2(p);
     return {log2p, watch.fault()};
 }
 
-Extended LogTo(FaultWatch& watch, const LogBase& base, Extended q) {
+Extended logTo(FaultWatch& watch, const LogBase& base, Extended q) {
     const Extended log2q = watch.log2(q);
     // The base's fault counts after the argument's.
     if (base.fault != ExprCode::Ok)
@@ -210,5 +210,5 @@ Extended LogTo(FaultWatch& watch, const LogBase& base, Extended q) {
 }
 
 Extended Log(FaultWatch& watch, Extended p, Extended q) {
-    return LogTo(watch, BaseOfLog(p), q);
+    return logTo(watch, baseOfLog(p), q);
 }

@@ -14,7 +14,7 @@
 Extended Power(FaultWatch& watch, Extended base, Extended exponent);
 // The power of a positive base from its logarithm, e^(exponent lnBase), for a non-zero exponent,
 // as Power computes it: the powers of one base take its logarithm once.
-Extended PowerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent);
+Extended powerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent);
 
 // The square root, and 0 for a negative number, which is not a fault.
 Extended SafeSqrt(Extended x);
@@ -50,5 +50,5 @@ struct LogBase {
     Extended log2;
     int32_t fault;
 };
-LogBase BaseOfLog(Extended p);
-Extended LogTo(FaultWatch& watch, const LogBase& base, Extended q);
+LogBase baseOfLog(Extended p);
+Extended logTo(FaultWatch& watch, const LogBase& base, Extended q);

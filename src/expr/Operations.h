@@ -6,11 +6,11 @@
 #include "expr/Tokens.h"
 
 // The arithmetic of one operator, shared by the text interpreter and the compiled forms so that
-// both compute every result the same way. The functions are in Functions.h.
+// both compute every result the same way. The functions are in functions.h.
 
 // acc <op> v, the running result of a level and its next operand. Faults go to the watch; None,
 // which joins nothing, is raised there as SyntaxError.
-inline Extended Operate(FaultWatch& watch, OperatorKind op, Extended v, Extended acc) {
+inline Extended operate(FaultWatch& watch, OperatorKind op, Extended v, Extended acc) {
     switch (op) {
     case OperatorKind::Add:
         return watch.add(acc, v);

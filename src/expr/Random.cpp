@@ -18,6 +18,6 @@ Extended RandomValue() {
     return static_cast<Extended>(draw(generator())) / 1000000;
 }
 
-void SeedRandomValue(uint64_t seed) {
+void seedRandomValue(uint64_t seed) {
     generator().seed(seed);
 }

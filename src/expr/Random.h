@@ -9,4 +9,4 @@
 Extended RandomValue();
 
 // Restarts the generator from a fixed seed, so that tests can repeat a sequence.
-void SeedRandomValue(uint64_t seed);
+void seedRandomValue(uint64_t seed);

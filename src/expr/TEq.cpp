@@ -17,7 +17,7 @@ void TEq::AddArg(const std::string& name) {
     Args.push_back(TArg{name.substr(0, MaxNameLength), 0});
 }
 
-TEq SurfaceEquation() {
+TEq surfaceEquation() {
     TEq eq;
     eq.AddArg("x");
     eq.AddArg("y");

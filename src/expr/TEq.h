@@ -104,4 +104,4 @@ private:
 
 // An equation object for a surface z = f(x, y): the variables x (index 0) and y (index 1), no
 // text yet.
-[[nodiscard]] TEq SurfaceEquation();
+[[nodiscard]] TEq surfaceEquation();

@@ -37,8 +37,8 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
         return;
     }
     outcomes_.resize(xs.size() * ys.size());
-    ReadLiterals(rowPlan(), VarTable(), literals_);
-    RunRowsInParallel(rowPlan(), literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
+    readLiterals(rowPlan(), VarTable(), literals_);
+    runRowsInParallel(rowPlan(), literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
                       sharing.threads);
     for (std::size_t i = 1; i < xs.size(); ++i) {
         takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
@@ -62,7 +62,7 @@ void TEq::evaluateRow(Extended x, const std::vector<Extended>& ys, EvaluatedPoin
         return;
     }
     outcomes_.resize(ys.size());
-    ReadLiterals(rowPlan(), table, literals_);
+    readLiterals(rowPlan(), table, literals_);
     rowRunner_.Run(rowPlan(), literals_, x, ys.data(), ys.size(), outcomes_.data());
     takeRow(x, ys, outcomes_.data(), out);
 }

@@ -43,7 +43,7 @@
 //   and only then walks.
 //
 // A consumer has these members. Each but names() returns false for a fault the consumer has noted,
-// which ends the walk at once; WalkLevel returns false then. Where a member is handed `at`, that
+// which ends the walk at once; walkLevel returns false then. Where a member is handed `at`, that
 // is the text from the place of the break on, a view into the text the walk was given, so that a
 // consumer can tell where the break stands.
 //   names()                          the table in which names are looked up
@@ -64,7 +64,7 @@ bool operand(CharKind kind, std::string_view& text, Consumer& consumer);
 } // namespace walk
 
 // level = [ sign ] operand { operator operand }
-template <typename Consumer> bool WalkLevel(std::string_view text, Consumer& consumer) {
+template <typename Consumer> bool walkLevel(std::string_view text, Consumer& consumer) {
     bool expectOperator = !text.empty() && (text.front() == '+' || text.front() == '-');
     if (!expectOperator && !consumer.op(OperatorKind::Add))
         return false;

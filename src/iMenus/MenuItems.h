@@ -13,9 +13,9 @@ enum class PresetView : int32_t { XY = 0, YZ = 1, XZ = 2 };
 inline constexpr int32_t NoItem = -1;
 
 // The strips themselves know items only by position.
-[[nodiscard]] constexpr int32_t ItemIndex(SideItem item) {
+[[nodiscard]] constexpr int32_t itemIndex(SideItem item) {
     return static_cast<int32_t>(item);
 }
-[[nodiscard]] constexpr int32_t ItemIndex(PresetView view) {
+[[nodiscard]] constexpr int32_t itemIndex(PresetView view) {
     return static_cast<int32_t>(view);
 }

@@ -28,7 +28,7 @@ void TSideMenu::EraseCaption(int32_t i) {
     if (!Canvas || i < 0 || i >= Count)
         return;
     const TSideMenuItem& item = Items[size_t(i)];
-    const int32_t left = item.X + item.Pictures[0].Width + ScaledPixels(CaptionGap, PixelRatio);
+    const int32_t left = item.X + item.Pictures[0].Width + scaledPixels(CaptionGap, PixelRatio);
     Canvas->FillRect(left, item.Y, left + Canvas->TextWidth(item.Caption),
                      item.Y + Canvas->TextHeight(item.Caption));
 }
@@ -38,7 +38,7 @@ void TSideMenu::DrawCaption(int32_t i) {
         return;
     const TSideMenuItem& item = Items[size_t(i)];
     Canvas->SetFontColor(colors::Blue);
-    Canvas->TextOut(item.X + item.Pictures[0].Width + ScaledPixels(CaptionGap, PixelRatio), item.Y,
+    Canvas->TextOut(item.X + item.Pictures[0].Width + scaledPixels(CaptionGap, PixelRatio), item.Y,
                     item.Caption);
 }
 

@@ -12,18 +12,18 @@ int32_t turnBy(int32_t turn, int64_t step) {
 
 } // namespace
 
-int32_t TurnRightBy(int32_t turn, int64_t degrees) {
+int32_t turnRightBy(int32_t turn, int64_t degrees) {
     return turn >= 5 ? turnBy(turn, -degrees) : turnBy(turn, 360 - degrees);
 }
 
-int32_t TurnLeftBy(int32_t turn, int64_t degrees) {
+int32_t turnLeftBy(int32_t turn, int64_t degrees) {
     return turn < 355 ? turnBy(turn, degrees) : turnBy(turn, degrees - 360);
 }
 
-int32_t TiltDownBy(int32_t tilt, int64_t degrees) {
+int32_t tiltDownBy(int32_t tilt, int64_t degrees) {
     return tilt >= -85 ? int32_t(tilt - degrees) : -90;
 }
 
-int32_t TiltUpBy(int32_t tilt, int64_t degrees) {
+int32_t tiltUpBy(int32_t tilt, int64_t degrees) {
     return tilt <= 85 ? int32_t(tilt + degrees) : 90;
 }

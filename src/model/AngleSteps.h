@@ -9,11 +9,11 @@
 
 // Right turns the view with decreasing Turn; from below 5 the step crosses 0 and a whole turn is
 // added.
-[[nodiscard]] int32_t TurnRightBy(int32_t turn, int64_t degrees);
+[[nodiscard]] int32_t turnRightBy(int32_t turn, int64_t degrees);
 // Left turns it with increasing Turn; from 355 on the step crosses 360 and a whole turn is taken
 // off.
-[[nodiscard]] int32_t TurnLeftBy(int32_t turn, int64_t degrees);
+[[nodiscard]] int32_t turnLeftBy(int32_t turn, int64_t degrees);
 // Down lowers Tilt towards the view from above; from below -85 it goes straight to -90.
-[[nodiscard]] int32_t TiltDownBy(int32_t tilt, int64_t degrees);
+[[nodiscard]] int32_t tiltDownBy(int32_t tilt, int64_t degrees);
 // Up raises Tilt; from above 85 it goes straight to 90.
-[[nodiscard]] int32_t TiltUpBy(int32_t tilt, int64_t degrees);
+[[nodiscard]] int32_t tiltUpBy(int32_t tilt, int64_t degrees);

@@ -66,12 +66,12 @@ private:
 
 } // namespace
 
-std::optional<Extended> ReadDecimal(const std::string& text, DecimalNotation notation) {
+std::optional<Extended> readDecimal(const std::string& text, DecimalNotation notation) {
     std::string engineNotation;
     if (!DecimalScanner(text, notation).scan(engineNotation))
         return std::nullopt;
     // The engine's conversion: "." whatever the process locale, nothing beyond the range.
-    return DecimalToExtended(engineNotation);
+    return decimalToExtended(engineNotation);
 }
 
 std::string CommaToPoint(std::string text) {

@@ -15,7 +15,7 @@ enum class DecimalNotation { Typed, Script };
 // optional exponent ("1.5E-3"). Anything else is unreadable: words such as "inf" or "nan",
 // hexadecimal, a second mark, and values beyond the extended range. Tiny values read as a
 // denormal or 0.
-[[nodiscard]] std::optional<Extended> ReadDecimal(const std::string& text,
+[[nodiscard]] std::optional<Extended> readDecimal(const std::string& text,
                                                   DecimalNotation notation);
 
 // The text with its first "," turned into "."; the number fields show "." after an update.

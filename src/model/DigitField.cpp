@@ -1,6 +1,6 @@
 #include "model/DigitField.h"
 
-std::optional<int> ReadDigitField(std::string_view text, int low, int high) {
+std::optional<int> readDigitField(std::string_view text, int low, int high) {
     if (text.empty())
         return std::nullopt;
     int value = 0;

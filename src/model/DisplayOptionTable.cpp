@@ -157,16 +157,16 @@ DisplayFlag switchFlag(std::string name, std::string help, bool setsOn, std::str
 } // namespace
 
 DisplayOptions::DisplayOptions() {
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         row.Set(*this, row.Default);
 }
 
-const std::vector<DisplayOption>& DisplayOptionTable() {
+const std::vector<DisplayOption>& displayOptionTable() {
     static const std::vector<DisplayOption> table = makeTable();
     return table;
 }
 
-const std::vector<DisplayFlag>& DisplayFlags() {
+const std::vector<DisplayFlag>& displayFlags() {
     static const std::vector<DisplayFlag> flags = {
         numberFlag("--density", "grid of the drawn mode"),
         numberFlag("--base-size", "base size of the drawn mode"),
@@ -181,32 +181,32 @@ const std::vector<DisplayFlag>& DisplayFlags() {
     return flags;
 }
 
-const DisplayOption& OptionOfControl(std::string_view control) {
-    for (const DisplayOption& row : DisplayOptionTable())
+const DisplayOption& optionOfControl(std::string_view control) {
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Control == control)
             return row;
     throw std::logic_error("no display option is shown by " + std::string(control));
 }
 
-const DisplayOption* PartnerOf(const DisplayOption& row) {
+const DisplayOption* partnerOf(const DisplayOption& row) {
     if (row.Partner.empty())
         return nullptr;
-    for (const DisplayOption& other : DisplayOptionTable())
+    for (const DisplayOption& other : displayOptionTable())
         if (other.Key == row.Partner)
             return &other;
     return nullptr;
 }
 
-std::vector<const DisplayOption*> OptionsOfFlag(std::string_view flag) {
+std::vector<const DisplayOption*> optionsOfFlag(std::string_view flag) {
     std::vector<const DisplayOption*> rows;
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (!row.Flag.empty() && row.Flag == flag)
             rows.push_back(&row);
     return rows;
 }
 
-const DisplayOption& OptionOfFlag(std::string_view flag, DrawingMode drawn) {
-    const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag);
+const DisplayOption& optionOfFlag(std::string_view flag, DrawingMode drawn) {
+    const std::vector<const DisplayOption*> rows = optionsOfFlag(flag);
     if (rows.empty())
         throw std::logic_error("no display option is set by " + std::string(flag));
     for (const DisplayOption* row : rows)

@@ -61,19 +61,19 @@ struct DisplayFlag {
 
 // In the order the session reads them: the render group, then the wireframe group, each from
 // the top of the page down.
-[[nodiscard]] const std::vector<DisplayOption>& DisplayOptionTable();
+[[nodiscard]] const std::vector<DisplayOption>& displayOptionTable();
 
 // In the order the usage lists them.
-[[nodiscard]] const std::vector<DisplayFlag>& DisplayFlags();
+[[nodiscard]] const std::vector<DisplayFlag>& displayFlags();
 
 // The row shown by this control. A name no row has is a page built wrong: std::logic_error.
-[[nodiscard]] const DisplayOption& OptionOfControl(std::string_view control);
+[[nodiscard]] const DisplayOption& optionOfControl(std::string_view control);
 
 // The other box of the row's pair, or null.
-[[nodiscard]] const DisplayOption* PartnerOf(const DisplayOption& row);
+[[nodiscard]] const DisplayOption* partnerOf(const DisplayOption& row);
 
 // The rows that the flag sets, render first; empty for a name no flag has.
-[[nodiscard]] std::vector<const DisplayOption*> OptionsOfFlag(std::string_view flag);
+[[nodiscard]] std::vector<const DisplayOption*> optionsOfFlag(std::string_view flag);
 
 // The row that the flag sets when `drawn` is the mode that will be drawn.
-[[nodiscard]] const DisplayOption& OptionOfFlag(std::string_view flag, DrawingMode drawn);
+[[nodiscard]] const DisplayOption& optionOfFlag(std::string_view flag, DrawingMode drawn);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // What the Visuals page sets for one drawing mode. Start-up values, bounds, settings keys, flags
-// and controls of every member are rows of the option table (DisplayOptionTable.h).
+// and controls of every member are rows of the option table (displayOptionTable.h).
 struct ModeOptions {
     bool ColDifVal{}; // colour cells and lines by the sign of z
     bool ShwNegVal{};

@@ -61,7 +61,7 @@ void rank(TOrdPoints& list) {
         // number at all; they rank at the ends rather than wrap.
         const Extended r = std::rint((e.Depth - dMin) * f);
         // A whole number from 0 to 250 here, so rounding it again changes nothing.
-        e.Rank = static_cast<uint8_t>(RoundEven(r >= 0 ? std::min<Extended>(r, MaxRank) : 0));
+        e.Rank = static_cast<uint8_t>(roundEven(r >= 0 ? std::min<Extended>(r, MaxRank) : 0));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/Sampling.h"
 
-bool DrawEquation(SceneState& s, const std::string& text) {
+bool drawEquation(SceneState& s, const std::string& text) {
     s.Eq.SetText(text);
     if (s.Eq.Error)
         return false;

@@ -7,4 +7,4 @@
 // What the Draw button does to the scene: hands the text to the equation object and, when it is
 // accepted, samples both grids from it and asks for a redraw. A refused text changes neither the
 // grids nor the flags; Eq then holds the refusal's code. Returns whether the text was accepted.
-bool DrawEquation(SceneState& s, const std::string& text);
+bool drawEquation(SceneState& s, const std::string& text);

@@ -24,39 +24,39 @@ void projectHandles(SceneState& s, bool withEnds) {
         return;
     TScreenPoint* ends[3] = {&s.BaseEndX, &s.BaseEndY, &s.BaseEndZ};
     for (int32_t axis = 0; axis < 3; ++axis) {
-        const TVector e = BaseAxisEnd(s, axis);
+        const TVector e = baseAxisEnd(s, axis);
         ProjectPoint(s, *ends[axis], e.x, e.y, e.z);
     }
 }
 
 } // namespace
 
-bool PaintsSurface(const SceneState& s) {
-    return SelectedSideItem(s) != SideItem::About && !s.Eq.Error &&
+bool paintsSurface(const SceneState& s) {
+    return selectedSideItem(s) != SideItem::About && !s.Eq.Error &&
            s.ViewParts.Has(ViewPart::Surface) && s.DrawMode != DrawingMode::None;
 }
 
-void PrepareFrame(SceneState& s) {
-    const bool surface = PaintsSurface(s);
+void prepareFrame(SceneState& s) {
+    const bool surface = paintsSurface(s);
     if (surface)
         sampleStaleGrid(s);
     ProjectAll(s);
-    ArrangeFrame(s);
+    arrangeFrame(s);
 }
 
-void ArrangeFrame(SceneState& s) {
+void arrangeFrame(SceneState& s) {
     // The About page owns the image until another item is chosen.
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         return;
-    PlaceBaseHandles(s);
-    if (PaintsSurface(s) && s.DrawMode == DrawingMode::Render)
+    placeBaseHandles(s);
+    if (paintsSurface(s) && s.DrawMode == DrawingMode::Render)
         BuildOrdPoints(s);
 }
 
-TVector BaseAxisEnd(const SceneState& s, int32_t axis) {
+TVector baseAxisEnd(const SceneState& s, int32_t axis) {
     // 10*BaseSize is a whole number of logical pixels; only the division is done in extended
     // precision.
-    const Extended length = ImageLength(s, 10 * s.BaseSize);
+    const Extended length = imageLength(s, 10 * s.BaseSize);
     TVector end = s.Center;
     if (axis == 0)
         end.x = s.Center.x + length / s.Scale.x;
@@ -72,13 +72,13 @@ TVector BaseAxisEnd(const SceneState& s, int32_t axis) {
 // not drawn on top (sorted into the render list, or not drawn) that is where they stay. A cross
 // drawn on top takes the size of the drawing mode, and the base is then placed with it; with
 // size 0 it is a dot at Center, and its ends stay where they were.
-void PlaceBaseHandles(SceneState& s) {
+void placeBaseHandles(SceneState& s) {
     projectHandles(s, true);
     const bool crossesOnTop = s.DrawMode != DrawingMode::Render || s.Options.BasAllVis;
     if (!crossesOnTop)
         return;
     if (s.ViewParts.Has(ViewPart::Origin) || s.ViewParts.Has(ViewPart::Base))
-        s.BaseSize = CurrentBaseSize(s);
+        s.BaseSize = currentBaseSize(s);
     if (s.ViewParts.Has(ViewPart::Base))
         projectHandles(s, s.BaseSize != 0);
 }

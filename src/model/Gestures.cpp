@@ -16,7 +16,7 @@ constexpr int32_t HandleReach = 10;
 constexpr Extended ScaleStep = 1.1L;
 
 bool isNear(const SceneState& s, const TScreenPoint& handle, int32_t x, int32_t y) {
-    return IsNear(handle.X, handle.Y, ImagePixels(s, HandleReach), x, y);
+    return IsNear(handle.X, handle.Y, imagePixels(s, HandleReach), x, y);
 }
 
 // An axis end drawn within reach of the center (its axis points at the viewer, as y does in the
@@ -29,13 +29,13 @@ bool onEnd(const SceneState& s, const TScreenPoint& end, int32_t x, int32_t y) {
 // that did (a radius so small or so large that pixels per unit are no longer a number, or none);
 // such a step is refused and the radius keeps its value. Returns whether the radius changed.
 bool scaleRadius(SceneState& s, int axis, bool zoomIn) {
-    Extended& radius = Component(s.Radius, axis);
+    Extended& radius = component(s.Radius, axis);
     const Extended next = zoomIn ? radius / ScaleStep : radius * ScaleStep;
-    const Extended scale = Component(s.HalfSize, axis) / (next * 2);
+    const Extended scale = component(s.HalfSize, axis) / (next * 2);
     if (next == 0 || !std::isfinite(next) || scale == 0 || !std::isfinite(scale))
         return false;
     radius = next;
-    Component(s.Scale, axis) = scale;
+    component(s.Scale, axis) = scale;
     return true;
 }
 
@@ -59,19 +59,19 @@ void selectAxis(SceneState& s, bool shift, int axis) {
 
 } // namespace
 
-void StartFastDrawing(SceneState& s) {
-    if (const SideItemDrawing* drawing = DrawingOf(SelectedSideItem(s)))
-        SetDrawing(s, drawing->Fast);
+void startFastDrawing(SceneState& s) {
+    if (const SideItemDrawing* drawing = drawingOf(selectedSideItem(s)))
+        setDrawing(s, drawing->Fast);
 }
 
-void EndFastDrawing(SceneState& s) {
-    if (const SideItemDrawing* drawing = DrawingOf(SelectedSideItem(s)))
-        SetDrawing(s, drawing->Normal);
+void endFastDrawing(SceneState& s) {
+    if (const SideItemDrawing* drawing = drawingOf(selectedSideItem(s)))
+        setDrawing(s, drawing->Normal);
 }
 
 // The handles are tried in a fixed order and the first hit wins; the center handle works even
 // when the base is only a dot.
-bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
+bool selectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
     if (onEnd(s, s.BaseEndX, x, y))
         selectAxis(s, shift, 0);
     else if (onEnd(s, s.BaseEndY, x, y))
@@ -82,21 +82,21 @@ bool SelectAxesAt(SceneState& s, bool shift, int32_t x, int32_t y) {
         SetAxisSel(s, true, true, true);
     else
         return false;
-    s.SideMenu.SetSelected(ItemIndex(SideItem::Scale));
-    SetDrawing(s, DrawingOf(SideItem::Scale)->Normal);
+    s.SideMenu.SetSelected(itemIndex(SideItem::Scale));
+    setDrawing(s, drawingOf(SideItem::Scale)->Normal);
     return true;
 }
 
 // In Center mode a preset view makes a press move the center, so no handle is offered there.
-bool PointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
-    if (s.BaseSize == 0 || (SelectedSideItem(s) == SideItem::Center && IsAnyPresetView(s)))
+bool pointerOverHandle(const SceneState& s, int32_t x, int32_t y) {
+    if (s.BaseSize == 0 || (selectedSideItem(s) == SideItem::Center && isAnyPresetView(s)))
         return false;
     return onEnd(s, s.BaseEndX, x, y) || onEnd(s, s.BaseEndY, x, y) || onEnd(s, s.BaseEndZ, x, y) ||
            isNear(s, s.BaseCenter, x, y);
 }
 
-bool MoveCenterTo(SceneState& s, int32_t x, int32_t y) {
-    const std::optional<TVector> point = PointUnderPixel(s, x, y);
+bool moveCenterTo(SceneState& s, int32_t x, int32_t y) {
+    const std::optional<TVector> point = pointUnderPixel(s, x, y);
     if (!point)
         return false;
     s.Center = *point;
@@ -106,8 +106,8 @@ bool MoveCenterTo(SceneState& s, int32_t x, int32_t y) {
     return true;
 }
 
-bool ScaleSelectedAxes(SceneState& s, int32_t y) {
-    const int64_t dY = DragPixels(s, int64_t(y) - s.LastMouseY);
+bool scaleSelectedAxes(SceneState& s, int32_t y) {
+    const int64_t dY = dragPixels(s, int64_t(y) - s.LastMouseY);
     if (dY > -2 && dY < 2)
         return false;
     const bool selected[3] = {s.AxisSelX, s.AxisSelY, s.AxisSelZ};
@@ -124,8 +124,8 @@ bool ScaleSelectedAxes(SceneState& s, int32_t y) {
 
 // The notches are taken one by one, so that n notches scale exactly as n steps of a drag. Once
 // no radius can change any more, neither can the notches left.
-bool ScaleByWheel(SceneState& s, int32_t notches) {
-    if (notches == 0 || SelectedSideItem(s) == SideItem::About)
+bool scaleByWheel(SceneState& s, int32_t notches) {
+    if (notches == 0 || selectedSideItem(s) == SideItem::About)
         return false;
     const bool selected = s.AxisSelX || s.AxisSelY || s.AxisSelZ;
     const bool axes[3] = {s.AxisSelX || !selected, s.AxisSelY || !selected,
@@ -142,27 +142,27 @@ bool ScaleByWheel(SceneState& s, int32_t notches) {
 }
 
 // A one-pixel move is a step of no degrees, which still takes the wrap of its direction.
-void RotateByDrag(SceneState& s, int32_t x, int32_t y) {
-    if (!IsAnyPresetView(s))
+void rotateByDrag(SceneState& s, int32_t x, int32_t y) {
+    if (!isAnyPresetView(s))
         s.ViewsMenu.SetSelected(-1);
     // The steps count logical pixels: on a screen of high density the pointer's image pixels
     // are finer, and a drag across the same stretch of glass must turn the view as far.
-    const int64_t dX = DragPixels(s, int64_t(x) - s.LastMouseX);
-    const int64_t dY = DragPixels(s, int64_t(y) - s.LastMouseY);
+    const int64_t dX = dragPixels(s, int64_t(x) - s.LastMouseX);
+    const int64_t dY = dragPixels(s, int64_t(y) - s.LastMouseY);
     const int64_t hX = std::abs(dX) / 2;
     const int64_t hY = std::abs(dY) / 2;
     if (dX > 0) {
-        s.Turn = TurnRightBy(s.Turn, hX);
+        s.Turn = turnRightBy(s.Turn, hX);
         s.NeedRotate = true;
     } else if (dX < 0) {
-        s.Turn = TurnLeftBy(s.Turn, hX);
+        s.Turn = turnLeftBy(s.Turn, hX);
         s.NeedRotate = true;
     }
     if (dY > 0) {
-        s.Tilt = TiltDownBy(s.Tilt, hY);
+        s.Tilt = tiltDownBy(s.Tilt, hY);
         s.NeedRotate = true;
     } else if (dY < 0) {
-        s.Tilt = TiltUpBy(s.Tilt, hY);
+        s.Tilt = tiltUpBy(s.Tilt, hY);
         s.NeedRotate = true;
     }
 }

@@ -8,8 +8,8 @@ namespace {
 // In a preset view, the two coordinates it shows and, seen from above, the surface's value.
 // Evaluates the equation, which draws a random number for every "#".
 std::optional<Readout> readoutAt(SceneState& s, int32_t x, int32_t y) {
-    const std::optional<PresetView> view = CurrentPresetView(s);
-    const std::optional<TVector> point = PointUnderPixel(s, x, y);
+    const std::optional<PresetView> view = currentPresetView(s);
+    const std::optional<TVector> point = pointUnderPixel(s, x, y);
     if (!view || !point)
         return std::nullopt;
     Readout r;
@@ -33,42 +33,42 @@ std::optional<Readout> readoutAt(SceneState& s, int32_t x, int32_t y) {
 
 } // namespace
 
-MouseEffects GraphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y) {
+MouseEffects graphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y) {
     MouseEffects effects;
-    s.BaseSize = CurrentBaseSize(s);
-    if (SelectedSideItem(s) == SideItem::About)
+    s.BaseSize = currentBaseSize(s);
+    if (selectedSideItem(s) == SideItem::About)
         return effects;
     if (held.Right && !held.Left) {
-        StartFastDrawing(s);
+        startFastDrawing(s);
         return effects;
     }
     if (!held.Left)
         return effects;
-    if (SelectedSideItem(s) == SideItem::Center) {
+    if (selectedSideItem(s) == SideItem::Center) {
         // Outside the preset views a pixel has no single model point under it.
-        const std::optional<PresetView> view = CurrentPresetView(s);
-        if (view && MoveCenterTo(s, x, y))
+        const std::optional<PresetView> view = currentPresetView(s);
+        if (view && moveCenterTo(s, x, y))
             effects.CenterMovedIn = view;
     } else {
-        effects.SideStripChanged = SelectAxesAt(s, shift, x, y);
+        effects.SideStripChanged = selectAxesAt(s, shift, x, y);
     }
     return effects;
 }
 
-MouseEffects GraphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t y) {
+MouseEffects graphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t y) {
     MouseEffects effects;
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         return effects;
-    s.BaseSize = CurrentBaseSize(s);
+    s.BaseSize = currentBaseSize(s);
     if (!held.Left && !held.Right)
-        s.OverHandle = PointerOverHandle(s, x, y);
-    if (SelectedSideItem(s) == SideItem::Center)
+        s.OverHandle = pointerOverHandle(s, x, y);
+    if (selectedSideItem(s) == SideItem::Center)
         effects.Reading = readoutAt(s, x, y);
     if (held.Left && held.Right) {
-        if (SelectedSideItem(s) == SideItem::Scale)
-            effects.RadiusChanged = ScaleSelectedAxes(s, y);
+        if (selectedSideItem(s) == SideItem::Scale)
+            effects.RadiusChanged = scaleSelectedAxes(s, y);
     } else if (held.Left || held.Right) {
-        RotateByDrag(s, x, y);
+        rotateByDrag(s, x, y);
         effects.ViewsStripChanged = true;
     }
     s.LastMouseX = x;
@@ -76,8 +76,8 @@ MouseEffects GraphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t
     return effects;
 }
 
-void GraphMouseUp(SceneState& s, bool rightReleased) {
+void graphMouseUp(SceneState& s, bool rightReleased) {
     s.RestRadius = s.Radius;
     if (rightReleased)
-        EndFastDrawing(s);
+        endFastDrawing(s);
 }

@@ -31,8 +31,8 @@ struct MouseEffects {
 };
 
 // held: the buttons down after the press.
-MouseEffects GraphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y);
+MouseEffects graphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y);
 // held: the buttons down during the move.
-MouseEffects GraphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t y);
+MouseEffects graphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t y);
 // The radius in force becomes the one to restore; a right release ends the quick drawing.
-void GraphMouseUp(SceneState& s, bool rightReleased);
+void graphMouseUp(SceneState& s, bool rightReleased);

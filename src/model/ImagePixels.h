@@ -13,16 +13,16 @@
 
 // Sets the graph image's size in image pixels for a graph of width x height logical pixels at
 // the given ratio (rounded to whole pixels), and the ratio. Rescales nothing.
-void SizeGraphImage(SceneState& s, int32_t width, int32_t height, double ratio);
+void sizeGraphImage(SceneState& s, int32_t width, int32_t height, double ratio);
 
 // A length of the picture, in image pixels, for the extended arithmetic of the projection.
-[[nodiscard]] inline Extended ImageLength(const SceneState& s, int32_t logicalPixels) {
+[[nodiscard]] inline Extended imageLength(const SceneState& s, int32_t logicalPixels) {
     return Extended(logicalPixels) * Extended(s.PixelRatio);
 }
 
 // A length of the picture in whole image pixels (rounded).
-[[nodiscard]] int32_t ImagePixels(const SceneState& s, int32_t logicalPixels);
+[[nodiscard]] int32_t imagePixels(const SceneState& s, int32_t logicalPixels);
 
 // A mouse movement of the given image pixels as logical pixels, cut toward zero: the drag rules
 // count logical pixels, so a drag turns and scales the view as far at every ratio.
-[[nodiscard]] int64_t DragPixels(const SceneState& s, int64_t imagePixels);
+[[nodiscard]] int64_t dragPixels(const SceneState& s, int64_t imagePixels);

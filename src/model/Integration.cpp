@@ -2,7 +2,7 @@
 
 #include "model/FormatValue.h"
 
-Extended IntegrateRenderGrid(const SceneState& s) {
+Extended integrateRenderGrid(const SceneState& s) {
     const int32_t n = s.Options.rr.GrdDns;
     const auto& grid = s.Samples[0];
     // The weight is the square of the x spacing, also when the y spacing differs.
@@ -17,6 +17,6 @@ Extended IntegrateRenderGrid(const SceneState& s) {
     return sum;
 }
 
-std::string IntegrationCaption(const SceneState& s, char separator) {
-    return FormatValue(IntegrateRenderGrid(s), separator);
+std::string integrationCaption(const SceneState& s, char separator) {
+    return FormatValue(integrateRenderGrid(s), separator);
 }

@@ -16,8 +16,8 @@ void saveSelectionLeavingScaleMode(SceneState& s, SideItem previous) {
 
 // The command of the item now selected, `previous` being the item selected before.
 void runSideItem(SceneState& s, SideItem previous) {
-    const SideItem item = SelectedSideItem(s);
-    const SideItemDrawing* drawing = DrawingOf(item);
+    const SideItem item = selectedSideItem(s);
+    const SideItemDrawing* drawing = drawingOf(item);
     if (!drawing)
         return;
     if (item == SideItem::Scale) {
@@ -26,25 +26,25 @@ void runSideItem(SceneState& s, SideItem previous) {
         saveSelectionLeavingScaleMode(s, previous);
         SetAxisSel(s, false, false, false);
     }
-    SetDrawing(s, drawing->Normal);
+    setDrawing(s, drawing->Normal);
 }
 
 } // namespace
 
-void ChooseSideItem(SceneState& s, int32_t item) {
-    const SideItem previous = SelectedSideItem(s);
+void chooseSideItem(SceneState& s, int32_t item) {
+    const SideItem previous = selectedSideItem(s);
     s.SideMenu.SetSelected(item);
     runSideItem(s, previous);
 }
 
-bool ReturnToRenderMode(SceneState& s) {
-    if (SelectedSideItem(s) == SideItem::Center)
+bool returnToRenderMode(SceneState& s) {
+    if (selectedSideItem(s) == SideItem::Center)
         return false;
-    ChooseSideItem(s, ItemIndex(SideItem::Render));
+    chooseSideItem(s, itemIndex(SideItem::Render));
     return true;
 }
 
-void ChoosePresetView(SceneState& s, int32_t item) {
+void choosePresetView(SceneState& s, int32_t item) {
     s.ViewsMenu.SetSelected(item);
     if (item < 0 || item >= int32_t(std::size(PresetViewTable)))
         return;
@@ -54,10 +54,10 @@ void ChoosePresetView(SceneState& s, int32_t item) {
     s.NeedRotate = true;
 }
 
-void TurnViewTo(SceneState& s, int32_t tilt, int32_t turn) {
+void turnViewTo(SceneState& s, int32_t tilt, int32_t turn) {
     s.Tilt = tilt;
     s.Turn = turn;
     s.NeedRotate = true;
-    const std::optional<PresetView> view = CurrentPresetView(s);
-    s.ViewsMenu.SetSelected(view ? ItemIndex(*view) : -1);
+    const std::optional<PresetView> view = currentPresetView(s);
+    s.ViewsMenu.SetSelected(view ? itemIndex(*view) : -1);
 }

@@ -12,16 +12,16 @@
 // the selection and runs its command again. Render and Center mode save a selection left from
 // Scale mode and clear it, Scale mode restores the saved one; each sets its drawing. About
 // changes no drawing.
-void ChooseSideItem(SceneState& s, int32_t item);
+void chooseSideItem(SceneState& s, int32_t item);
 
 // A double click on the graph: back to Render mode from Scale mode (keeping its axis selection
 // for later) or from About. Center mode ignores it. Returns whether the mode changed.
-bool ReturnToRenderMode(SceneState& s);
+bool returnToRenderMode(SceneState& s);
 
 // A click in the right strip on the item at index `item`: that preset view's angles, with
 // NeedRotate raised. Beside the icons (-1) the selection is cleared and the view stays.
-void ChoosePresetView(SceneState& s, int32_t item);
+void choosePresetView(SceneState& s, int32_t item);
 
 // The view turned to exactly these angles, as a drag can leave it: NeedRotate is raised, and the
 // right strip shows a preset selected only when the angles are exactly those of one.
-void TurnViewTo(SceneState& s, int32_t tilt, int32_t turn);
+void turnViewTo(SceneState& s, int32_t tilt, int32_t turn);

@@ -35,11 +35,11 @@ void ApplyVisuals(SceneState& s, const DisplayOptions& page) {
     auto markOf = [&](const DisplayOption& row) -> bool& {
         return row.Mode == DrawingMode::Render ? render : wire;
     };
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Effect != OptionEffect::Resample && take(row, s.Options, page))
             markOf(row) = markOf(row) || row.Effect == OptionEffect::Repaint;
     // The grids last, render first: with "#" the order of the draws is part of the picture.
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Effect == OptionEffect::Resample && take(row, s.Options, page)) {
             resample(s, row.Mode);
             markOf(row) = true;
@@ -49,7 +49,7 @@ void ApplyVisuals(SceneState& s, const DisplayOptions& page) {
         s.NeedRedraw = true;
 }
 
-void ApplyViews(SceneState& s, const DefinitionSetEntry& entry) {
+void applyViews(SceneState& s, const DefinitionSetEntry& entry) {
     takeComponent(s.Center.x, entry.Center[0], false);
     takeComponent(s.Center.y, entry.Center[1], false);
     takeComponent(s.Center.z, entry.Center[2], false);
@@ -62,8 +62,8 @@ void ApplyViews(SceneState& s, const DefinitionSetEntry& entry) {
     s.NeedRedraw = true;
 }
 
-void ResizeGraph(SceneState& s, int32_t width, int32_t height, double ratio) {
-    SizeGraphImage(s, width, height, ratio);
+void resizeGraph(SceneState& s, int32_t width, int32_t height, double ratio) {
+    sizeGraphImage(s, width, height, ratio);
     UpdateScale(s);
     SampleGrids(s);
     s.NeedRedraw = true;

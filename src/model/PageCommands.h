@@ -18,9 +18,9 @@ struct DefinitionSetEntry {
     std::optional<Extended> Center[3];
     std::optional<Extended> Radius[3];
 };
-void ApplyViews(SceneState& s, const DefinitionSetEntry& entry);
+void applyViews(SceneState& s, const DefinitionSetEntry& entry);
 
 // A new size of the graph, in logical pixels, shown at the given pixel ratio (image pixels per
 // logical pixel, 1 on an ordinary screen): the image is made width*ratio x height*ratio pixels
 // (rounded), then rescaled, both grids resampled and a repaint asked for.
-void ResizeGraph(SceneState& s, int32_t width, int32_t height, double ratio = 1);
+void resizeGraph(SceneState& s, int32_t width, int32_t height, double ratio = 1);

@@ -22,22 +22,22 @@ bool IsNear(int32_t x1, int32_t y1, int32_t tol, int32_t x2, int32_t y2) {
 }
 
 bool IsPresetView(const SceneState& s, PresetView view) {
-    const PresetViewAngles& angles = AnglesOf(view);
+    const PresetViewAngles& angles = anglesOf(view);
     return s.Tilt == angles.Tilt && s.Turn == angles.Turn;
 }
 
-bool IsAnyPresetView(const SceneState& s) {
-    return CurrentPresetView(s).has_value();
+bool isAnyPresetView(const SceneState& s) {
+    return currentPresetView(s).has_value();
 }
 
-std::optional<PresetView> CurrentPresetView(const SceneState& s) {
+std::optional<PresetView> currentPresetView(const SceneState& s) {
     for (const PresetViewAngles& angles : PresetViewTable)
         if (IsPresetView(s, angles.View))
             return angles.View;
     return std::nullopt;
 }
 
-std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
+std::optional<TVector> pointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
     const TVector& c = s.Center;
     const TVector& sc = s.Scale;
     // A set too large for the number range (twice its radius overflows) leaves the graph without
@@ -46,7 +46,7 @@ std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y
         return std::nullopt;
     const int32_t w = s.GraphWidth;
     const int32_t h = s.GraphHeight;
-    const std::optional<PresetView> view = CurrentPresetView(s);
+    const std::optional<PresetView> view = currentPresetView(s);
     if (!view)
         return std::nullopt;
     switch (*view) {

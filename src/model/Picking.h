@@ -13,12 +13,12 @@
 // True when Tilt and Turn are exactly those of the view (no reduction modulo 360).
 [[nodiscard]] bool IsPresetView(const SceneState& s, PresetView view);
 // True in any of the three preset views.
-[[nodiscard]] bool IsAnyPresetView(const SceneState& s);
+[[nodiscard]] bool isAnyPresetView(const SceneState& s);
 
 // The preset view the angles show; empty for any other view.
-[[nodiscard]] std::optional<PresetView> CurrentPresetView(const SceneState& s);
+[[nodiscard]] std::optional<PresetView> currentPresetView(const SceneState& s);
 
 // In a preset view, the model point under the pixel (X, Y): the two coordinates that run right
 // and up on screen are read back from the pixel, the one along the line of sight is Center's.
 // Inverts the parallel projection exactly. Empty in any other view, and when the scale is 0.
-[[nodiscard]] std::optional<TVector> PointUnderPixel(const SceneState& s, int32_t X, int32_t Y);
+[[nodiscard]] std::optional<TVector> pointUnderPixel(const SceneState& s, int32_t X, int32_t Y);

@@ -17,6 +17,6 @@ inline constexpr PresetViewAngles PresetViewTable[] = {
     {PresetView::XZ, 0, 0},   // from the front, the start-up view
 };
 
-[[nodiscard]] constexpr const PresetViewAngles& AnglesOf(PresetView view) {
-    return PresetViewTable[ItemIndex(view)];
+[[nodiscard]] constexpr const PresetViewAngles& anglesOf(PresetView view) {
+    return PresetViewTable[itemIndex(view)];
 }

@@ -34,8 +34,8 @@ class Projector {
 public:
     explicit Projector(const SceneState& s)
         : c_(s.Center), scale_(s.Scale), m_(s.ViewMatrix), perspective_(s.Perspective),
-          eye_(static_cast<Extended>(s.GraphWidth) * EyeDistance), near_(ImageLength(s, NearLimit)),
-          focal_(ImageLength(s, FocalLength)), halfWidth_(s.GraphWidth / 2),
+          eye_(static_cast<Extended>(s.GraphWidth) * EyeDistance), near_(imageLength(s, NearLimit)),
+          focal_(imageLength(s, FocalLength)), halfWidth_(s.GraphWidth / 2),
           halfHeight_(s.GraphHeight / 2), low_(s.Center.z - s.Radius.z),
           high_(s.Center.z + s.Radius.z) {}
 
@@ -57,9 +57,9 @@ public:
         }
         if (!roundable(a) || !roundable(b))
             return false;
-        P.X = saturate(RoundEven(a) + halfWidth_);
+        P.X = saturate(roundEven(a) + halfWidth_);
         P.Depth = d;
-        P.Y = saturate(halfHeight_ - RoundEven(b));
+        P.Y = saturate(halfHeight_ - roundEven(b));
         return true;
     }
 
@@ -106,7 +106,7 @@ void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const 
 
 void projectGrid(SceneState& s, int g) {
     const Projector project(s);
-    const int32_t n = GridDensity(s, g);
+    const int32_t n = gridDensity(s, g);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = 0; j <= n; ++j)
             project.sample(s.Samples[g][i][j], s.Points[g][i][j]);
@@ -134,7 +134,7 @@ void ProjectAxes(SceneState& s) {
     // An empty graph has no scale to place the axis ends with; its ticks keep their values.
     if (s.Scale.x == 0 || s.Scale.y == 0 || s.Scale.z == 0)
         return;
-    const Extended length = ImageLength(s, 10 * (n + 1));
+    const Extended length = imageLength(s, 10 * (n + 1));
     const TVector c = s.Center;
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),

@@ -1,6 +1,6 @@
 #include "model/QuotedArg.h"
 
-std::string QuoteArg(const std::string& arg) {
+std::string quoteArg(const std::string& arg) {
     constexpr std::size_t longest = 40;
     if (arg.size() <= longest)
         return "'" + arg + "'";

@@ -4,4 +4,4 @@
 
 // A command-line argument in quotes for a message of orvex or orvex-cli, cut short when it is
 // long ("'1111...'") so that a huge equation does not flood the terminal.
-[[nodiscard]] std::string QuoteArg(const std::string& arg);
+[[nodiscard]] std::string quoteArg(const std::string& arg);

@@ -22,7 +22,7 @@ bool same(const TVector& a, const TVector& b) {
 // Compared option by option as the table lists them, so that an option is compared as soon as it
 // has its row.
 bool same(const DisplayOptions& a, const DisplayOptions& b) {
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Get(a) != row.Get(b))
             return false;
     return true;
@@ -43,7 +43,7 @@ bool operator==(const RememberedSession& a, const RememberedSession& b) {
            same(a.Options, b.Options) && same(a.Window, b.Window);
 }
 
-RememberedSession CaptureScene(const SceneState& s) {
+RememberedSession captureScene(const SceneState& s) {
     RememberedSession r;
     r.Tilt = s.Tilt;
     r.Turn = s.Turn;
@@ -53,14 +53,14 @@ RememberedSession CaptureScene(const SceneState& s) {
     return r;
 }
 
-bool RestoreScene(SceneState& s, const RememberedSession& remembered) {
+bool restoreScene(SceneState& s, const RememberedSession& remembered) {
     ApplyVisuals(s, remembered.Options);
     DefinitionSetEntry views;
     for (int axis = 0; axis < 3; ++axis) {
-        views.Center[axis] = Component(remembered.Center, axis);
-        views.Radius[axis] = Component(remembered.Radius, axis);
+        views.Center[axis] = component(remembered.Center, axis);
+        views.Radius[axis] = component(remembered.Radius, axis);
     }
-    ApplyViews(s, views);
-    TurnViewTo(s, remembered.Tilt, remembered.Turn);
-    return !remembered.Equation.empty() && DrawEquation(s, remembered.Equation);
+    applyViews(s, views);
+    turnViewTo(s, remembered.Tilt, remembered.Turn);
+    return !remembered.Equation.empty() && drawEquation(s, remembered.Equation);
 }

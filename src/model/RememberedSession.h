@@ -40,11 +40,11 @@ struct RememberedSession {
 
 // The view, the definition set and the display options in force. Equation, history and window
 // are the window's to fill in.
-[[nodiscard]] RememberedSession CaptureScene(const SceneState& s);
+[[nodiscard]] RememberedSession captureScene(const SceneState& s);
 
 // Brings a scene fresh from start-up to the remembered state through the commands the user's
 // actions run: the Visuals page's Update (the progress box with it), the Views page's Update, a
 // turn of the view to the angles, and last Draw, so that the grids are sampled from the equation in
 // the remembered definition set. Returns whether the equation was drawn; an empty or refused
 // one is not, and leaves the equation object holding its refusal.
-bool RestoreScene(SceneState& s, const RememberedSession& remembered);
+bool restoreScene(SceneState& s, const RememberedSession& remembered);

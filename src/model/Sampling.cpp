@@ -40,7 +40,7 @@ std::vector<Extended> gridCoordinates(Extended c, Extended r, int32_t n) {
 // inner), which is observable: "#" draws a new random number at every evaluation, and a failed
 // evaluation leaves every later point at 0.
 void sampleGrid(SceneState& s, int g) {
-    const int32_t n = GridDensity(s, g);
+    const int32_t n = gridDensity(s, g);
     const std::vector<Extended> xs = gridCoordinates(s.Center.x, s.Radius.x, n);
     const std::vector<Extended> ys = gridCoordinates(s.Center.y, s.Radius.y, n);
     auto store = [&](std::size_t i, const std::vector<EvaluatedPoint>& row) {
@@ -57,7 +57,7 @@ void sampleGrid(SceneState& s, int g) {
 }
 
 bool gridHasValue(const SceneState& s, int g) {
-    const int32_t n = GridDensity(s, g);
+    const int32_t n = gridDensity(s, g);
     for (int32_t i = 0; i <= n; ++i)
         for (int32_t j = 0; j <= n; ++j)
             if (s.Samples[g][i][j].Defined)
@@ -90,7 +90,7 @@ void ResampleCurrent(SceneState& s) {
     }
 }
 
-bool HasAnyValue(const SceneState& s) {
+bool hasAnyValue(const SceneState& s) {
     if (s.RenderGridStale && s.WireGridStale)
         return true;
     return (!s.RenderGridStale && gridHasValue(s, RenderGrid)) ||

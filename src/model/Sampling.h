@@ -12,4 +12,4 @@ void ResampleCurrent(SceneState& s);
 
 // Whether any sample of a grid in force has a value: the grids not marked stale, each up to its
 // density. True when both are stale, since nothing sampled then tells.
-[[nodiscard]] bool HasAnyValue(const SceneState& s);
+[[nodiscard]] bool hasAnyValue(const SceneState& s);

@@ -30,7 +30,7 @@ void UpdateScale(SceneState& s) {
     s.Scale.z = s.HalfSize.z / (s.Radius.z * 2);
 }
 
-void RebuildViewMatrix(SceneState& s) {
+void rebuildViewMatrix(SceneState& s) {
     const TMatrix rx = RotMatrix(radians(s.Tilt), 0, 0);
     const TMatrix rz = RotMatrix(0, 0, radians(s.Turn));
     s.ViewMatrix = MatMul(rx, rz);

@@ -85,7 +85,7 @@ struct SceneState {
     // Display options, as the Visuals page's Update applied them (the progress box at once).
     DisplayOptions Options;
     // The base size the handles were last placed with: set to that of the current drawing mode
-    // by PlaceBaseHandles before a paint that draws the axis cross on top, and by the graph's
+    // by placeBaseHandles before a paint that draws the axis cross on top, and by the graph's
     // mouse handlers. The painters read the drawing mode's own size and leave this alone.
     int32_t BaseSize = 0;
 
@@ -140,29 +140,29 @@ struct SceneState {
     int32_t GraphWidth = DefaultGraphWidth;
     int32_t GraphHeight = DefaultGraphHeight;
     // Image pixels per logical pixel of the window: above 1 on a screen of high density, where
-    // the graph is made at the screen's own resolution (ImagePixels.h).
+    // the graph is made at the screen's own resolution (imagePixels.h).
     double PixelRatio = 1;
 };
 
 // The options of the drawing mode that draws grid g.
-[[nodiscard]] inline const ModeOptions& GridOptions(const SceneState& s, int g) {
+[[nodiscard]] inline const ModeOptions& gridOptions(const SceneState& s, int g) {
     return g == RenderGrid ? s.Options.rr : s.Options.wf;
 }
-[[nodiscard]] inline ModeOptions& GridOptions(SceneState& s, int g) {
+[[nodiscard]] inline ModeOptions& gridOptions(SceneState& s, int g) {
     return g == RenderGrid ? s.Options.rr : s.Options.wf;
 }
-[[nodiscard]] inline int32_t GridDensity(const SceneState& s, int g) {
-    return GridOptions(s, g).GrdDns;
+[[nodiscard]] inline int32_t gridDensity(const SceneState& s, int g) {
+    return gridOptions(s, g).GrdDns;
 }
 
 // The item selected in the left strip: the mouse mode, or the about page.
-[[nodiscard]] inline SideItem SelectedSideItem(const SceneState& s) {
+[[nodiscard]] inline SideItem selectedSideItem(const SceneState& s) {
     return static_cast<SideItem>(s.SideMenu.Selected);
 }
 
 // The base size of the current drawing mode: the render one in render mode, the wireframe one
 // otherwise (also while a drag shows no surface).
-[[nodiscard]] inline int32_t CurrentBaseSize(const SceneState& s) {
+[[nodiscard]] inline int32_t currentBaseSize(const SceneState& s) {
     return s.DrawMode == DrawingMode::Render ? s.Options.rr.BaseSize : s.Options.wf.BaseSize;
 }
 
@@ -172,4 +172,4 @@ void SetAxisSel(SceneState& s, bool x, bool y, bool z);
 void UpdateScale(SceneState& s);
 // ViewMatrix := Rx(Tilt) * Rz(Turn), the angles taken in degrees. What the refresh does when
 // NeedRotate is raised, before it projects; the flag itself is left to the caller.
-void RebuildViewMatrix(SceneState& s);
+void rebuildViewMatrix(SceneState& s);

@@ -48,7 +48,7 @@ std::optional<int32_t> readWhole(const std::string& t, int32_t low, int32_t high
 }
 
 std::optional<Extended> readFinite(const std::string& t) {
-    const std::optional<Extended> value = ReadDecimal(t, DecimalNotation::Script);
+    const std::optional<Extended> value = readDecimal(t, DecimalNotation::Script);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
@@ -63,7 +63,7 @@ std::optional<Extended> readRadius(const std::string& t) {
 bool acceptedEquation(const std::string& t) {
     if (t.size() > MaxRememberedEquationLength)
         return false;
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(t);
     return !eq.Error;
 }
@@ -118,7 +118,7 @@ public:
     // Every option of the table, each within the bounds that its control keeps.
     void takeOptions() {
         DisplayOptions& options = reading.Session.Options;
-        for (const DisplayOption& row : DisplayOptionTable()) {
+        for (const DisplayOption& row : displayOptionTable()) {
             int32_t value = row.Get(options);
             if (row.Kind == OptionKind::Box)
                 restore(row.Key, value, readBool);
@@ -178,7 +178,7 @@ private:
     // A mode that shows neither sign would show nothing; the page never leaves both boxes of a
     // pair off. Checked once the second box of the pair is read.
     void keepOneOfPair(const DisplayOption& row) {
-        const DisplayOption* partner = PartnerOf(row);
+        const DisplayOption* partner = partnerOf(row);
         if (!partner || partner > &row)
             return;
         DisplayOptions& options = reading.Session.Options;
@@ -196,16 +196,16 @@ private:
 
 } // namespace
 
-SettingsMap WriteSession(const RememberedSession& r) {
+SettingsMap writeSession(const RememberedSession& r) {
     SettingsMap m;
     m["Equation/Text"] = r.Equation;
     m["View/Tilt"] = text(r.Tilt);
     m["View/Turn"] = text(r.Turn);
     for (int axis = 0; axis < 3; ++axis) {
-        m[key("View", std::string("Center") + axisNames[axis])] = text(Component(r.Center, axis));
-        m[key("View", std::string("Radius") + axisNames[axis])] = text(Component(r.Radius, axis));
+        m[key("View", std::string("Center") + axisNames[axis])] = text(component(r.Center, axis));
+        m[key("View", std::string("Radius") + axisNames[axis])] = text(component(r.Radius, axis));
     }
-    for (const DisplayOption& row : DisplayOptionTable()) {
+    for (const DisplayOption& row : displayOptionTable()) {
         const int32_t value = row.Get(r.Options);
         m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
     }
@@ -221,7 +221,7 @@ SettingsMap WriteSession(const RememberedSession& r) {
     return m;
 }
 
-SessionReading ReadSession(const SettingsMap& settings) {
+SessionReading readSession(const SettingsMap& settings) {
     Reader in(settings);
     RememberedSession& s = in.reading.Session;
     in.restore("Equation/Text", s.Equation, readEquation);
@@ -229,10 +229,10 @@ SessionReading ReadSession(const SettingsMap& settings) {
     in.restore("View/Tilt", s.Tilt, angle);
     in.restore("View/Turn", s.Turn, angle);
     for (int axis = 0; axis < 3; ++axis)
-        in.restore(key("View", std::string("Center") + axisNames[axis]), Component(s.Center, axis),
+        in.restore(key("View", std::string("Center") + axisNames[axis]), component(s.Center, axis),
                    readFinite);
     for (int axis = 0; axis < 3; ++axis)
-        in.restore(key("View", std::string("Radius") + axisNames[axis]), Component(s.Radius, axis),
+        in.restore(key("View", std::string("Radius") + axisNames[axis]), component(s.Radius, axis),
                    readRadius);
     in.takeOptions();
     in.takeHistory();
@@ -241,7 +241,7 @@ SessionReading ReadSession(const SettingsMap& settings) {
     return in.reading;
 }
 
-std::string ResetNote(const SessionReading& reading) {
+std::string resetNote(const SessionReading& reading) {
     if (reading.NothingUsable)
         return "settings file unusable: started with the defaults";
     if (reading.Reset.empty())

@@ -15,7 +15,7 @@ using SettingsMap = std::map<std::string, std::string>;
 // The longest equation the equation field holds.
 inline constexpr std::size_t MaxRememberedEquationLength = 32767;
 
-[[nodiscard]] SettingsMap WriteSession(const RememberedSession& session);
+[[nodiscard]] SettingsMap writeSession(const RememberedSession& session);
 
 struct SessionReading {
     RememberedSession Session;
@@ -32,7 +32,7 @@ struct SessionReading {
 // signs shown in each mode, and an equation that the engine accepts. Everything else takes its
 // start-up default. The window's place is taken whole or not at all; a history entry the engine
 // refuses is left out.
-[[nodiscard]] SessionReading ReadSession(const SettingsMap& settings);
+[[nodiscard]] SessionReading readSession(const SettingsMap& settings);
 
 // One line for the status row about what a reading reset; empty when it reset nothing.
-[[nodiscard]] std::string ResetNote(const SessionReading& reading);
+[[nodiscard]] std::string resetNote(const SessionReading& reading);

@@ -31,13 +31,13 @@ inline constexpr SideItemDrawing SideItemDrawingTable[] = {
 };
 
 // The drawings of a mouse mode; nullptr for the about page, which has none.
-[[nodiscard]] inline const SideItemDrawing* DrawingOf(SideItem item) {
+[[nodiscard]] inline const SideItemDrawing* drawingOf(SideItem item) {
     for (const SideItemDrawing& entry : SideItemDrawingTable)
         if (entry.Item == item)
             return &entry;
     return nullptr;
 }
 
-inline void SetDrawing(SceneState& s, const Drawing& d) {
+inline void setDrawing(SceneState& s, const Drawing& d) {
     SetViewMode(s, d.Parts, d.Mode, d.Perspective);
 }

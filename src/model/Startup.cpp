@@ -8,20 +8,20 @@
 namespace {
 
 void createEquation(SceneState& s) {
-    s.Eq = SurfaceEquation();
+    s.Eq = surfaceEquation();
     s.Eq.SetText(StartEquationText);
 }
 
 } // namespace
 
-void PutStartDefinitionSet(SceneState& s) {
+void putStartDefinitionSet(SceneState& s) {
     s.Center = ZeroVector;
     s.Radius = Vector(1, 1, 1);
     s.RestRadius = s.Radius;
 }
 
-void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixelRatio) {
-    SizeGraphImage(s, graphWidth, graphHeight, pixelRatio);
+void startUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixelRatio) {
+    sizeGraphImage(s, graphWidth, graphHeight, pixelRatio);
     s.SavedSelX = true;
     s.SavedSelY = true;
     s.SavedSelZ = true;
@@ -33,16 +33,16 @@ void StartUp(SceneState& s, int32_t graphWidth, int32_t graphHeight, double pixe
     s.NeedRotate = false;
     s.OverHandle = false;
     SetAxisSel(s, false, false, false);
-    s.Turn = AnglesOf(StartView).Turn;
-    s.Tilt = AnglesOf(StartView).Tilt;
+    s.Turn = anglesOf(StartView).Turn;
+    s.Tilt = anglesOf(StartView).Tilt;
     s.DrawMode = DrawingMode::Render;
     // The rotation by the start-up angles, both 0.
     s.ViewMatrix = IdentityMatrix;
-    PutStartDefinitionSet(s);
+    putStartDefinitionSet(s);
     UpdateScale(s);
     s.ViewParts = AllViewParts;
-    s.SideMenu.Selected = ItemIndex(StartSideItem);
-    s.ViewsMenu.Selected = ItemIndex(StartView);
+    s.SideMenu.Selected = itemIndex(StartSideItem);
+    s.ViewsMenu.Selected = itemIndex(StartView);
     createEquation(s);
     SampleGrids(s);
     ProjectAll(s);

@@ -6,34 +6,34 @@
 #include "model/Sampling.h"
 #include "model/Startup.h"
 
-void ResetView(SceneState& s) {
-    PutStartDefinitionSet(s);
+void resetView(SceneState& s) {
+    putStartDefinitionSet(s);
     UpdateScale(s);
     ResampleCurrent(s);
     s.NeedRedraw = true;
-    const PresetViewAngles& start = AnglesOf(StartView);
-    TurnViewTo(s, start.Tilt, start.Turn);
+    const PresetViewAngles& start = anglesOf(StartView);
+    turnViewTo(s, start.Tilt, start.Turn);
 }
 
-bool StepView(SceneState& s, ViewStep step) {
-    if (SelectedSideItem(s) == SideItem::About)
+bool stepView(SceneState& s, ViewStep step) {
+    if (selectedSideItem(s) == SideItem::About)
         return false;
     int32_t tilt = s.Tilt;
     int32_t turn = s.Turn;
     switch (step) {
     case ViewStep::TurnLeft:
-        turn = TurnLeftBy(turn, ViewStepDegrees);
+        turn = turnLeftBy(turn, ViewStepDegrees);
         break;
     case ViewStep::TurnRight:
-        turn = TurnRightBy(turn, ViewStepDegrees);
+        turn = turnRightBy(turn, ViewStepDegrees);
         break;
     case ViewStep::TiltUp:
-        tilt = TiltUpBy(tilt, ViewStepDegrees);
+        tilt = tiltUpBy(tilt, ViewStepDegrees);
         break;
     case ViewStep::TiltDown:
-        tilt = TiltDownBy(tilt, ViewStepDegrees);
+        tilt = tiltDownBy(tilt, ViewStepDegrees);
         break;
     }
-    TurnViewTo(s, tilt, turn);
+    turnViewTo(s, tilt, turn);
     return true;
 }

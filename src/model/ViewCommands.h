@@ -8,7 +8,7 @@
 // Back to the view and the definition set of start-up: the start-up angles (the right strip
 // shows their preset), center and radius, the scale for the current graph size, and the grid in
 // use sampled again. The mode, the axis selection and the options stay as they are.
-void ResetView(SceneState& s);
+void resetView(SceneState& s);
 
 // What an arrow key does to the view: turn it left or right, tilt it up or down.
 enum class ViewStep { TurnLeft, TurnRight, TiltUp, TiltDown };
@@ -19,4 +19,4 @@ inline constexpr int32_t ViewStepDegrees = 5;
 // One arrow key on the graph: the view moves as a drag in the arrow's direction moves it, by
 // ViewStepDegrees, with the drag's wrap rules. False, changing nothing, while the About page is
 // shown.
-bool StepView(SceneState& s, ViewStep step);
+bool stepView(SceneState& s, ViewStep step);

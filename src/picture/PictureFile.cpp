@@ -18,8 +18,8 @@ namespace {
 // canvas has it on such a screen.
 void paint(SceneState& s, Canvas& canvas, char separator) {
     if (s.NeedRotate)
-        RebuildViewMatrix(s);
-    PaintFrame(s, canvas, {}, separator);
+        rebuildViewMatrix(s);
+    paintFrame(s, canvas, {}, separator);
 }
 
 // Making a QGuiApplication takes longer than many a picture takes to paint, so the canvas asks
@@ -57,17 +57,17 @@ PictureMaker makerOf(PictureType type) {
 
 } // namespace
 
-std::optional<std::string> WritePictureFile(SceneState& s, const std::string& path,
+std::optional<std::string> writePictureFile(SceneState& s, const std::string& path,
                                             char separator) {
-    const std::optional<PictureType> type = PictureTypeOf(path);
+    const std::optional<PictureType> type = pictureTypeOf(path);
     if (!type)
         return "unknown picture type: the name must end in " +
-               JoinPictureExtensions(".", ", ", " or ");
-    const PictureFormat& format = FormatOf(*type);
+               joinPictureExtensions(".", ", ", " or ");
+    const PictureFormat& format = formatOf(*type);
     if (format.needsPixels && (s.GraphWidth <= 0 || s.GraphHeight <= 0))
         return "the graph has no pixels to write as " + std::string(format.name);
     const std::string picture = makerOf(*type)(s, separator);
     if (picture.empty())
         return "the picture could not be encoded as " + std::string(format.name);
-    return WriteWholeFile(path, picture);
+    return writeWholeFile(path, picture);
 }

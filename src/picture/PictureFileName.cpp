@@ -17,7 +17,7 @@ bool trimmed(char c) {
 
 } // namespace
 
-std::string PictureFileStem(const std::string& equation) {
+std::string pictureFileStem(const std::string& equation) {
     std::string stem;
     for (const char c : equation) {
         if (c == ' ')

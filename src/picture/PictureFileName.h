@@ -11,6 +11,6 @@
 // MaxPictureStemLength characters; "orvex" when nothing is left.
 //
 // "sin(x)*cos(y)" gives "sin(x)_cos(y)".
-[[nodiscard]] std::string PictureFileStem(const std::string& equation);
+[[nodiscard]] std::string pictureFileStem(const std::string& equation);
 
 inline constexpr std::size_t MaxPictureStemLength = 100;

@@ -26,19 +26,19 @@ inline constexpr std::array<PictureFormat, 2> PictureFormats{{
     {PictureType::Svg, "svg", "SVG", false},
 }};
 
-[[nodiscard]] inline const PictureFormat& FormatOf(PictureType type) {
+[[nodiscard]] inline const PictureFormat& formatOf(PictureType type) {
     return *std::find_if(PictureFormats.begin(), PictureFormats.end(),
                          [type](const PictureFormat& f) { return f.type == type; });
 }
 
 // The save dialog's choice of the kind: "PNG picture (*.png)".
-[[nodiscard]] inline std::string PictureFilter(const PictureFormat& f) {
+[[nodiscard]] inline std::string pictureFilter(const PictureFormat& f) {
     return std::string(f.name) + " picture (*." + std::string(f.extension) + ")";
 }
 
 // The type that a file's name asks for by its extension, in any letter case: ".png" or ".svg".
 // Nothing for any other name, and for a dot that belongs to a folder.
-[[nodiscard]] inline std::optional<PictureType> PictureTypeOf(const std::string& path) {
+[[nodiscard]] inline std::optional<PictureType> pictureTypeOf(const std::string& path) {
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
         return std::nullopt;
@@ -54,7 +54,7 @@ inline constexpr std::array<PictureFormat, 2> PictureFormats{{
 // The extensions of every kind, each after `before`, joined by `between` and the last by `last`:
 // ("FILE.", "|", "|") gives "FILE.png|FILE.svg", (".", ", ", " or ") gives ".png or .svg".
 [[nodiscard]] inline std::string
-JoinPictureExtensions(std::string_view before, std::string_view between, std::string_view last) {
+joinPictureExtensions(std::string_view before, std::string_view between, std::string_view last) {
     std::string joined;
     for (size_t k = 0; k < PictureFormats.size(); ++k) {
         if (k > 0)

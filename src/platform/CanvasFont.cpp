@@ -16,7 +16,7 @@ void registerFamily(const QString& family, const char* debianFile) {
 
 QFont aliasedFont(const QString& family, double pixelRatio) {
     QFont font(family);
-    font.setPixelSize(ScaledPixels(PixelSize, pixelRatio));
+    font.setPixelSize(scaledPixels(PixelSize, pixelRatio));
     font.setStyleHint(QFont::SansSerif);
     // Aliased like every other drawing, so text pixels are exactly the font colour.
     font.setStyleStrategy(QFont::NoAntialias);

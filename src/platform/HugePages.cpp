@@ -4,7 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-void AdviseHugePages(void* data, std::size_t size) {
+void adviseHugePages(void* data, std::size_t size) {
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const auto start = std::uintptr_t(data);
     const std::uintptr_t first = (start + page - 1) / page * page;

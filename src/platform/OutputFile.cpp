@@ -109,7 +109,7 @@ std::optional<std::string> replaceWhole(const fs::path& target, const struct sta
 
 } // namespace
 
-std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& bytes) {
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& bytes) {
     const std::optional<fs::path> target = followLinks(path);
     if (!target)
         return reasonOf(ELOOP);

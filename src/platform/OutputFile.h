@@ -11,5 +11,5 @@
 // there is nothing to replace.
 //
 // Returns why the file could not be written ("No such file or directory"); nothing on success.
-[[nodiscard]] std::optional<std::string> WriteWholeFile(const std::string& path,
+[[nodiscard]] std::optional<std::string> writeWholeFile(const std::string& path,
                                                         const std::string& bytes);

@@ -236,7 +236,7 @@ void PenTrace::plot(Pixel p) const {
 
 } // namespace
 
-void OutlinePixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
+void outlinePixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen) {
     // The outline is closed: its last line is worked out first, so that the first line knows
     // where the outline will end.
@@ -247,7 +247,7 @@ void OutlinePixels(const RasterTarget& target, const CanvasPoint* points, std::s
     trace.Line(points[count - 1], points[0], Caps{});
 }
 
-void LinePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen) {
+void linePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen) {
     PenTrace trace(target, pen);
     if (from == to) {
         trace.Dot(from);

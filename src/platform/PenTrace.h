@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // The 1-pixel pen of RasterRules: the pixels the library's line drawer sets for a line, and for
-// the lines of an outline one after another. LinePixels is here too.
+// the lines of an outline one after another. linePixels is here too.
 
 // The outline of the closed polygon, colour as 0xffRRGGBB.
-void OutlinePixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
+void outlinePixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen);

@@ -41,7 +41,7 @@ Bytes rawRows(const QImage& image) {
     Bytes raw = uninitialisedBytes(rowBytes * size_t(image.height()));
     if (raw.size == 0)
         return raw;
-    AdviseHugePages(raw.data.get(), raw.size);
+    adviseHugePages(raw.data.get(), raw.size);
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = raw.data.get() + rowBytes * size_t(y);
@@ -79,6 +79,6 @@ std::string encodePngFile(const QImage& image) {
     if (pixels.size == 0)
         return {};
     // libdeflate's CRC works through a large picture's rows far faster than a byte at a time.
-    return FramePng(uint32_t(rgb.width()), uint32_t(rgb.height()), pixels.data.get(), pixels.size,
+    return framePng(uint32_t(rgb.width()), uint32_t(rgb.height()), pixels.data.get(), pixels.size,
                     libdeflate_crc32);
 }

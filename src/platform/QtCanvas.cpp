@@ -80,7 +80,7 @@ void QtCanvas::Resize(int32_t width, int32_t height) {
     held_.clear();
     endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-    AdviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
+    adviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
     image_.fill(Qt::white);
 }
 
@@ -161,9 +161,9 @@ void QtCanvas::hold(const CanvasPoint* points, uint8_t count) {
 void QtCanvas::paintHeld(const RasterTarget& target) const {
     for (const HeldShape& shape : held_) {
         if (shape.Count == 4)
-            PolygonPixels(target, shape.Points, 4, shape.Pen, shape.Brush);
+            polygonPixels(target, shape.Points, 4, shape.Pen, shape.Brush);
         else
-            LinePixels(target, shape.Points[0], shape.Points[1], shape.Pen);
+            linePixels(target, shape.Points[0], shape.Points[1], shape.Pen);
     }
 }
 
@@ -177,7 +177,7 @@ void QtCanvas::Flush() {
 
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
     if (effectiveWidth(PenWidth()) == 1 &&
-        LineDrawnExactly(from, to, image_.width(), image_.height())) {
+        lineDrawnExactly(from, to, image_.width(), image_.height())) {
         const CanvasPoint ends[2] = {from, to};
         hold(ends, 2);
         return;
@@ -197,7 +197,7 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
     if (points.empty())
         return;
     if (effectiveWidth(PenWidth()) == 1 &&
-        PolygonDrawnExactly(points.data(), points.size(), image_.width(), image_.height())) {
+        polygonDrawnExactly(points.data(), points.size(), image_.width(), image_.height())) {
         hold(points.data(), 4);
         return;
     }

@@ -51,8 +51,8 @@ QImage denseIconImage(const std::string& name, double pixelRatio) {
     const QImage normal = iconImage(name);
     if (normal.isNull())
         return normal;
-    const QSize size(ScaledPixels(normal.width(), pixelRatio),
-                     ScaledPixels(normal.height(), pixelRatio));
+    const QSize size(scaledPixels(normal.width(), pixelRatio),
+                     scaledPixels(normal.height(), pixelRatio));
     const QImage twin = iconImage(name + "@2x");
     if (twin.size() == size)
         return twin;

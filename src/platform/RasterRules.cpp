@@ -88,7 +88,7 @@ bool onImage(CanvasPoint p, int32_t width, int32_t height) {
 
 } // namespace
 
-bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
+bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
                          int32_t height) {
     if (count != 4)
         return false;
@@ -106,14 +106,14 @@ bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t w
     return !rectangle;
 }
 
-bool LineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
+bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
     return onImage(from, width, height) && onImage(to, width, height);
 }
 
-void PolygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
+void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen, uint32_t brush) {
     if (count < 3 || count > MaxCorners)
         return;
     fillPolygon(target, points, count, brush);
-    OutlinePixels(target, points, count, pen);
+    outlinePixels(target, points, count, pen);
 }

@@ -13,7 +13,7 @@
 //
 // Only shapes whose every corner lies on the image (0 <= x < width, 0 <= y < height) are
 // drawn here: then the library clips nothing, and nothing is cut. A caller asks
-// PolygonDrawnExactly() or LineDrawnExactly() first and leaves any other shape to QPainter.
+// polygonDrawnExactly() or lineDrawnExactly() first and leaves any other shape to QPainter.
 
 struct RasterTarget {
     // The pixel at (x, y) is Bits[y * Stride + x], in image coordinates.
@@ -23,18 +23,18 @@ struct RasterTarget {
     int32_t Height = 0;
 };
 
-// Whether PolygonPixels draws this polygon as QPainter::drawPolygon would: four corners on
+// Whether polygonPixels draws this polygon as QPainter::drawPolygon would: four corners on
 // the image, no corner repeated by the next, not an axis-aligned rectangle (the library has a
 // path of its own for that one).
-[[nodiscard]] bool PolygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
+[[nodiscard]] bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
                                        int32_t height);
-// Whether LinePixels draws this line as QPainter::drawLine would: both ends on the image.
-[[nodiscard]] bool LineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width,
+// Whether linePixels draws this line as QPainter::drawLine would: both ends on the image.
+[[nodiscard]] bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width,
                                     int32_t height);
 
 // The polygon filled (odd-even rule) with the brush, then outlined with the pen: colours as
 // 0xffRRGGBB.
-void PolygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
+void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen, uint32_t brush);
 // The line from one end to the other, both ends included.
-void LinePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen);
+void linePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen);

@@ -14,7 +14,7 @@ constexpr int32_t ThinLine = 1;
 // The band around an axis: a logical pixel on either side of its line. The line itself stays
 // one image pixel wide on a screen of high density, so it runs down the middle of the band.
 int32_t wideBand(const SceneState& s) {
-    return ThinLine + 2 * ImagePixels(s, 1);
+    return ThinLine + 2 * imagePixels(s, 1);
 }
 
 bool axisSelected(const SceneState& s, int32_t axis) {
@@ -24,7 +24,7 @@ bool axisSelected(const SceneState& s, int32_t axis) {
 
 Rgb wideBandColor(const SceneState& s, int32_t axis) {
     // In Render mode the mouse cannot pick axes, so the bands carry no selection.
-    if (SelectedSideItem(s) == SideItem::Render)
+    if (selectedSideItem(s) == SideItem::Render)
         return colors::White;
     return axisSelected(s, axis) ? paintcolors::Axis[axis] : colors::Grey;
 }
@@ -50,13 +50,13 @@ void lineTo(Canvas& canvas, const TScreenPoint& p) {
 void paintBaseDot(const SceneState& s, Canvas& canvas) {
     canvas.SetPenColor(colors::Grey);
     const TScreenPoint& c = s.BaseCenter;
-    const int32_t r = ImagePixels(s, 1);
-    canvas.Ellipse(SaturatingAdd(c.X, -r), SaturatingAdd(c.Y, -r), SaturatingAdd(c.X, r),
-                   SaturatingAdd(c.Y, r));
+    const int32_t r = imagePixels(s, 1);
+    canvas.Ellipse(saturatingAdd(c.X, -r), saturatingAdd(c.Y, -r), saturatingAdd(c.X, r),
+                   saturatingAdd(c.Y, r));
 }
 
 TVector originAxisEnd(const SceneState& s, int32_t axis) {
-    const Extended length = ImageLength(s, 10 * CurrentBaseSize(s));
+    const Extended length = imageLength(s, 10 * currentBaseSize(s));
     TVector end{0, 0, 0};
     if (axis == 0)
         end.x = length / s.Scale.x;
@@ -75,7 +75,7 @@ void GraphClear(Canvas& canvas) {
 }
 
 void BasePaint(const SceneState& s, Canvas& canvas) {
-    if (CurrentBaseSize(s) == 0) {
+    if (currentBaseSize(s) == 0) {
         paintBaseDot(s, canvas);
         return;
     }
@@ -95,7 +95,7 @@ void BasePaint(const SceneState& s, Canvas& canvas) {
 }
 
 void OriginPaint(const SceneState& s, Canvas& canvas) {
-    if (CurrentBaseSize(s) == 0 || !s.ViewParts.Has(ViewPart::Origin) ||
+    if (currentBaseSize(s) == 0 || !s.ViewParts.Has(ViewPart::Origin) ||
         VecEqual(s.Center, ZeroVector))
         return;
     TScreenPoint origin;

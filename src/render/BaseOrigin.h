@@ -8,7 +8,7 @@
 // Fills the whole image with white; leaves the brush white.
 void GraphClear(Canvas& canvas);
 
-// The axis cross at Center, from the handles that PlaceBaseHandles put where the mouse finds
+// The axis cross at Center, from the handles that placeBaseHandles put where the mouse finds
 // them; with a base size of 0 a grey dot at Center instead. Leaves the pen 1 pixel wide.
 void BasePaint(const SceneState& s, Canvas& canvas);
 

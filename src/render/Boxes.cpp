@@ -86,19 +86,19 @@ CanvasPoint BoxProjector::Project(const TVector& half, BoxCorner corner) {
     return {last_.X, last_.Y};
 }
 
-TVector ScalingBoxHalf(const SceneState& s) {
+TVector scalingBoxHalf(const SceneState& s) {
     return {scalingHalf(s.Radius.x, s.RestRadius.x), scalingHalf(s.Radius.y, s.RestRadius.y),
             scalingHalf(s.Radius.z, s.RestRadius.z)};
 }
 
-void PaintScalingBox(const SceneState& s, Canvas& canvas, BoxProjector& corners) {
+void paintScalingBox(const SceneState& s, Canvas& canvas, BoxProjector& corners) {
     canvas.SetPenColor(paintcolors::ScaleBox);
-    const TVector half = ScalingBoxHalf(s);
+    const TVector half = scalingBoxHalf(s);
     for (const auto& loop : ScalingBoxLoops)
         paintPath(canvas, corners, half, loop);
 }
 
-void PaintRangeBox(const SceneState& s, Canvas& canvas, BoxProjector& corners) {
+void paintRangeBox(const SceneState& s, Canvas& canvas, BoxProjector& corners) {
     canvas.SetPenColor(paintcolors::RangeBox);
     for (const auto& loop : RangeBoxLoops)
         paintPath(canvas, corners, s.Radius, loop);
@@ -106,7 +106,7 @@ void PaintRangeBox(const SceneState& s, Canvas& canvas, BoxProjector& corners) {
         paintPath(canvas, corners, s.Radius, edge);
 }
 
-void PaintRangeBoxLabels(const SceneState& s, Canvas& canvas, BoxProjector& corners,
+void paintRangeBoxLabels(const SceneState& s, Canvas& canvas, BoxProjector& corners,
                          char separator) {
     canvas.SetBrushColor(colors::White);
     canvas.SetFontColor(paintcolors::LabelText);
@@ -119,6 +119,6 @@ void PaintRangeBoxLabels(const SceneState& s, Canvas& canvas, BoxProjector& corn
         const std::string reference = coordinates ? text : std::string(SignLabelTemplate);
         const int32_t w = canvas.TextWidth(reference);
         const int32_t h = canvas.TextHeight(reference);
-        canvas.TextOut(SaturatingAdd(p.X, -(w / 2)), SaturatingAdd(p.Y, -(h / 2)), text);
+        canvas.TextOut(saturatingAdd(p.X, -(w / 2)), saturatingAdd(p.Y, -(h / 2)), text);
     }
 }

@@ -25,15 +25,15 @@ private:
 
 // Half-extents of the scaling box: the ratio of Radius to the radius at the start of the drag,
 // squeezed by an arctangent into 0.03..0.81 of Radius (0.3505 of it at a ratio of 1).
-[[nodiscard]] TVector ScalingBoxHalf(const SceneState& s);
+[[nodiscard]] TVector scalingBoxHalf(const SceneState& s);
 
 // The scaling box: six loops, one per face, so every edge is drawn twice.
-void PaintScalingBox(const SceneState& s, Canvas& canvas, BoxProjector& corners);
+void paintScalingBox(const SceneState& s, Canvas& canvas, BoxProjector& corners);
 
 // The box of the definition set: top loop, bottom loop, four vertical edges.
-void PaintRangeBox(const SceneState& s, Canvas& canvas, BoxProjector& corners);
+void paintRangeBox(const SceneState& s, Canvas& canvas, BoxProjector& corners);
 
 // The eight corner labels of the range box: the coordinates at (+,+,+) and (-,-,-), the signs
 // elsewhere, opaque on white. Numbers use the given decimal separator.
-void PaintRangeBoxLabels(const SceneState& s, Canvas& canvas, BoxProjector& corners,
+void paintRangeBoxLabels(const SceneState& s, Canvas& canvas, BoxProjector& corners,
                          char separator);

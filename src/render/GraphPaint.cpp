@@ -8,28 +8,28 @@
 
 void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progress,
                 char separator) {
-    if (SelectedSideItem(s) == SideItem::About)
+    if (selectedSideItem(s) == SideItem::About)
         return;
     GraphClear(canvas);
     // No surface, and no progress, while the equation has an error.
     if (!s.Eq.Error) {
-        const bool surface = PaintsSurface(s);
+        const bool surface = paintsSurface(s);
         if (surface && s.DrawMode == DrawingMode::Render)
-            RenderStage(s, canvas, progress);
+            renderStage(s, canvas, progress);
         // Also when render mode did not paint, so the bar never stays half-way.
-        ReportProgress(s, progress, 100);
+        reportProgress(s, progress, 100);
         if (surface && s.DrawMode == DrawingMode::Wireframe)
-            WireframeStage(s, canvas);
+            wireframeStage(s, canvas);
     }
     // The boxes and labels of one paint share the fallback position of a failed projection.
     BoxProjector corners(s);
     // Later steps paint over earlier ones: this order is the stacking order of the picture.
     if (s.ViewParts.Has(ViewPart::ScaleBox))
-        PaintScalingBox(s, canvas, corners);
+        paintScalingBox(s, canvas, corners);
     // Also with no surface at all, so a drag still shows the definition set.
     if (s.DrawMode != DrawingMode::Render && s.Options.wfShwRngBox) {
-        PaintRangeBox(s, canvas, corners);
-        PaintRangeBoxLabels(s, canvas, corners, separator);
+        paintRangeBox(s, canvas, corners);
+        paintRangeBoxLabels(s, canvas, corners, separator);
     }
     // The crosses lie on top of the surface, except in render mode when they are sorted
     // into the drawing list.

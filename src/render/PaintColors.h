@@ -25,13 +25,13 @@ constexpr Rgb BaseThinLine[3] = {{175, 63, 63}, {63, 175, 63}, {63, 63, 175}};
 
 // True when a point or cell of value z is shown: values not above 0 with the negative option,
 // values not below 0 with the positive one, so 0 shows when either is on.
-[[nodiscard]] inline bool PassesSignFilter(Extended z, bool showNegative, bool showPositive) {
+[[nodiscard]] inline bool passesSignFilter(Extended z, bool showNegative, bool showPositive) {
     return (z <= 0 && showNegative) || (z >= 0 && showPositive);
 }
 
 // Outline and line colour of the surface: blue above 0, red below, black at 0 or when colouring
 // by sign is off.
-[[nodiscard]] inline Rgb SignLineColor(bool bySign, Extended z) {
+[[nodiscard]] inline Rgb signLineColor(bool bySign, Extended z) {
     if (bySign && z > 0)
         return colors::Blue;
     if (bySign && z < 0)
@@ -41,7 +41,7 @@ constexpr Rgb BaseThinLine[3] = {{175, 63, 63}, {63, 175, 63}, {63, 63, 175}};
 
 // Fill colour of a surface cell: light blue above 0, light red below, grey at 0, silver when
 // colouring by sign is off.
-[[nodiscard]] inline Rgb SignFillColor(bool bySign, Extended z) {
+[[nodiscard]] inline Rgb signFillColor(bool bySign, Extended z) {
     if (!bySign)
         return colors::Silver;
     if (z > 0)

@@ -13,14 +13,14 @@ int32_t barPosition(int32_t k, int32_t last) {
 
 } // namespace
 
-void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t position) {
+void reportProgress(const SceneState& s, const PaintProgress& progress, int32_t position) {
     if (s.Options.ShwPrg && progress)
         progress(position);
 }
 
 // The bar's position never falls as k falls, so the first entry at or past a tenth is the
 // largest k whose position reaches it, found by halving; it is a step when it lands on the tenth.
-std::vector<ProgressStepAt> ProgressSteps(int32_t last) {
+std::vector<ProgressStepAt> progressSteps(int32_t last) {
     std::vector<ProgressStepAt> steps;
     for (int32_t tenth = 0; tenth <= 100; tenth += 10) {
         int32_t low = 0; // position 100: every tenth is reached by entry 0

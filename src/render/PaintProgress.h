@@ -11,7 +11,7 @@
 using PaintProgress = std::function<void(int32_t position)>;
 
 // Moves the bar to position when the progress display is switched on.
-void ReportProgress(const SceneState& s, const PaintProgress& progress, int32_t position);
+void reportProgress(const SceneState& s, const PaintProgress& progress, int32_t position);
 
 // Where the bar moves while a list whose last index is last (> 0) is painted, from entry last down
 // to 0, the bar at 100 - 100*k/last for entry k, rounded with halves to even: for each tenth
@@ -22,4 +22,4 @@ struct ProgressStepAt {
     int32_t K;
     int32_t Position;
 };
-[[nodiscard]] std::vector<ProgressStepAt> ProgressSteps(int32_t last);
+[[nodiscard]] std::vector<ProgressStepAt> progressSteps(int32_t last);

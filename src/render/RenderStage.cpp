@@ -35,8 +35,8 @@ public:
                 // A cell is shown by the sign of its first corner only, so a definition-set
                 // cell goes together with the surface cell above it.
                 const Extended z = samples[i][j].P.z;
-                looks_[k] = {PassesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal),
-                             SignFillColor(bySign, z), SignLineColor(bySign, z)};
+                looks_[k] = {passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal),
+                             signFillColor(bySign, z), signLineColor(bySign, z)};
             }
         }
     }
@@ -109,19 +109,19 @@ void paintEntry(const SceneState& s, const CellTable& cells, Canvas& canvas, con
 
 } // namespace
 
-void RenderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progress) {
-    ReportProgress(s, progress, 0);
+void renderStage(const SceneState& s, Canvas& canvas, const PaintProgress& progress) {
+    reportProgress(s, progress, 0);
     // Counted over every entry, drawn or not; a single entry has no fraction to show, and without
     // a bar to move the steps need not be worked out at all.
     const bool reporting = s.Options.ShwPrg && progress && s.OrdLast > 0;
     const std::vector<ProgressStepAt> steps =
-        reporting ? ProgressSteps(s.OrdLast) : std::vector<ProgressStepAt>();
+        reporting ? progressSteps(s.OrdLast) : std::vector<ProgressStepAt>();
     auto step = steps.begin();
     std::vector<CanvasPoint> corners(4);
     const CellTable cells(s);
     for (int32_t k = s.OrdLast; k >= 0; --k) {
         if (step != steps.end() && step->K == k)
-            ReportProgress(s, progress, (step++)->Position);
+            reportProgress(s, progress, (step++)->Position);
         paintEntry(s, cells, canvas, s.OrdPoints[size_t(k)], corners);
     }
 }

@@ -33,11 +33,11 @@ public:
     void Visit(int32_t a, int32_t b) {
         const TProjPoint& p = s_.Points[WireGrid][a][b];
         const Extended z = s_.Samples[WireGrid][a][b].P.z;
-        if (!p.InRange || !PassesSignFilter(z, s_.Options.wf.ShwNegVal, s_.Options.wf.ShwPosVal)) {
+        if (!p.InRange || !passesSignFilter(z, s_.Options.wf.ShwNegVal, s_.Options.wf.ShwPosVal)) {
             connected_ = false;
             return;
         }
-        canvas_.SetPenColor(SignLineColor(s_.Options.wf.ColDifVal, z));
+        canvas_.SetPenColor(signLineColor(s_.Options.wf.ColDifVal, z));
         if (connected_)
             canvas_.LineTo(p.S.X, p.S.Y);
         else
@@ -67,7 +67,7 @@ void paintSurface(const SceneState& s, Canvas& canvas) {
 
 } // namespace
 
-void WireframeStage(const SceneState& s, Canvas& canvas) {
+void wireframeStage(const SceneState& s, Canvas& canvas) {
     if (s.Options.wf.ShwDefSet)
         paintDefinitionSet(s, canvas);
     paintSurface(s, canvas);

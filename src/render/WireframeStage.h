@@ -5,4 +5,4 @@
 
 // Wireframe mode: the definition set as green grid lines in the plane z = 0, then the surface of
 // grid 1 as connected lines, first along y, then along x.
-void WireframeStage(const SceneState& s, Canvas& canvas);
+void wireframeStage(const SceneState& s, Canvas& canvas);

@@ -9,4 +9,4 @@
 
 // The device pixels that a length of logical pixels covers at ratio r: rounded to the nearest,
 // halves away from zero, held to the 32-bit range. Exact at r = 1. r must be above 0.
-[[nodiscard]] int32_t ScaledPixels(int32_t logicalPixels, double ratio);
+[[nodiscard]] int32_t scaledPixels(int32_t logicalPixels, double ratio);

@@ -84,7 +84,7 @@ std::vector<uint8_t> encodePng(const Picture& picture) {
     if (picture.Width <= 0 || picture.Height <= 0)
         return {};
     const Bytes zlib = storedZlib(scanlines(picture));
-    const std::string file = FramePng(uint32_t(picture.Width), uint32_t(picture.Height),
+    const std::string file = framePng(uint32_t(picture.Width), uint32_t(picture.Height),
                                       zlib.data(), zlib.size(), crc32);
     return Bytes(file.begin(), file.end());
 }

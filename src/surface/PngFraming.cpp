@@ -35,7 +35,7 @@ std::string header(uint32_t width, uint32_t height) {
 
 } // namespace
 
-std::string FramePng(uint32_t width, uint32_t height, const uint8_t* zlib, std::size_t size,
+std::string framePng(uint32_t width, uint32_t height, const uint8_t* zlib, std::size_t size,
                      PngCrc crc) {
     std::string file = "\x89PNG\r\n\x1a\n";
     file.reserve(file.size() + 25 + size + 12 * (size / LongestChunk + 1) + 12);

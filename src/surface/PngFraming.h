@@ -11,5 +11,5 @@ using PngCrc = uint32_t (*)(uint32_t crc, const void* data, std::size_t size);
 // zlib stream of its rows (each a filter byte, then red, green, blue per pixel): the signature,
 // the header, the stream in IDAT chunks of at most 2^30 bytes, and the end. The encoders differ
 // only in how they compress and how fast they work out the chunks' CRCs.
-[[nodiscard]] std::string FramePng(uint32_t width, uint32_t height, const uint8_t* zlib,
+[[nodiscard]] std::string framePng(uint32_t width, uint32_t height, const uint8_t* zlib,
                                    std::size_t size, PngCrc crc);

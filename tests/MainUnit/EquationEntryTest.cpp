@@ -13,7 +13,7 @@ namespace {
 
 // The equation engine's own verdict on a text, to compare the window's display with.
 TEq judged(const QString& text) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(text.toStdString());
     return eq;
 }

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(w->laBeta->text(), QString("0"));
         // A recalled entry is drawn with Draw, like a typed one.
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        TEq expected = SurfaceEquation();
+        TEq expected = surfaceEquation();
         expected.SetText("x*y");
         QCOMPARE(w->windowTitle(), "ORVEX v0.77b, z=" + QString::fromStdString(expected.Text));
     }

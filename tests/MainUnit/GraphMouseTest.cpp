@@ -82,7 +82,7 @@ private slots:
         Window w;
         SceneState& s = w.scene();
         drag(w, Start, 20, 40, Qt::RightButton);
-        QCOMPARE(s.ViewsMenu.Selected, int32_t(ItemIndex(PresetView::XZ)));
+        QCOMPARE(s.ViewsMenu.Selected, int32_t(itemIndex(PresetView::XZ)));
         move(w->iGraph, Start + QPoint(24, 40), Qt::RightButton);
         QCOMPARE(s.ViewsMenu.Selected, -1);
         QCOMPARE(s.Turn, 348);
@@ -102,7 +102,7 @@ private slots:
     void bothButtonsScaleTheSelectedAxes() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         move(w->iGraph, Start);
         press(w->iGraph, Start, Qt::LeftButton);
@@ -126,7 +126,7 @@ private slots:
 
     void bothButtonsOutsideScaleModeDoNothing() {
         Window w;
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         SceneState& s = w.scene();
         s.AxisSelX = true;
         move(w->iGraph, Start);
@@ -143,12 +143,12 @@ private slots:
         QTest::addColumn<bool>("heldPerspective");
         QTest::addColumn<int>("afterDrawing");
         QTest::addColumn<bool>("afterPerspective");
-        QTest::newRow("render") << int(ItemIndex(SideItem::Render)) << 7
+        QTest::newRow("render") << int(itemIndex(SideItem::Render)) << 7
                                 << int(DrawingMode::Wireframe) << true << int(DrawingMode::Render)
                                 << true;
-        QTest::newRow("scale") << int(ItemIndex(SideItem::Scale)) << 13 << int(DrawingMode::None)
+        QTest::newRow("scale") << int(itemIndex(SideItem::Scale)) << 13 << int(DrawingMode::None)
                                << true << int(DrawingMode::Wireframe) << true;
-        QTest::newRow("center") << int(ItemIndex(SideItem::Center)) << 5 << int(DrawingMode::None)
+        QTest::newRow("center") << int(itemIndex(SideItem::Center)) << 5 << int(DrawingMode::None)
                                 << false << int(DrawingMode::Wireframe) << false;
     }
     void rightButtonDrawsFastWhileHeld() {
@@ -176,26 +176,26 @@ private slots:
     void handlesSelectAxes() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         turnAwayFromPresets(w);
         click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Scale)));
         QCOMPARE(int(s.DrawMode), int(DrawingMode::Wireframe));
         w.tick();
         click(w->iGraph, at(s.BaseEndZ), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
         click(w->iGraph, at(s.BaseEndX), Qt::LeftButton, Qt::ShiftModifier);
         QVERIFY(!s.AxisSelX && !s.AxisSelY && s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Scale)));
         click(w->iGraph, at(s.BaseEndY));
         QVERIFY(!s.AxisSelX && s.AxisSelY && !s.AxisSelZ);
         click(w->iGraph, at(s.BaseCenter) + QPoint(-3, 3));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         // Away from every handle a press changes nothing.
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         click(w->iGraph, at(s.BaseCenter) + QPoint(200, 0));
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Render)));
         QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
     }
 
@@ -204,13 +204,13 @@ private slots:
     void theCenterHandleInTheFrontView() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QVERIFY(std::abs(s.BaseEndY.X - s.BaseCenter.X) <= 1);
         QVERIFY(std::abs(s.BaseEndY.Y - s.BaseCenter.Y) <= 1);
         click(w->iGraph, at(s.BaseCenter));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Scale)));
         w.tick();
         const QPoint from = at(s.BaseCenter) + QPoint(60, 0);
         move(w->iGraph, from);
@@ -259,8 +259,8 @@ private slots:
         SceneState& s = w.scene();
         typeEquation(w, equation);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        chooseSideItem(w, ItemIndex(SideItem::Center));
-        chooseView(w, ItemIndex(PresetView::XY));
+        chooseSideItem(w, itemIndex(SideItem::Center));
+        chooseView(w, itemIndex(PresetView::XY));
         w.tick();
         const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
         move(w->iGraph, middle + QPoint(dx, dy));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(w->laX->text(), "x: " + formatted(w, x));
         QCOMPARE(w->laY->text(), "y: " + formatted(w, y));
         if (defined) {
-            TEq eq = SurfaceEquation();
+            TEq eq = surfaceEquation();
             eq.SetText(equation.toStdString());
             eq.SetArg(0, x);
             eq.SetArg(1, y);
@@ -292,7 +292,7 @@ private slots:
         release(w->iGraph, middle + QPoint(dx, dy));
 
         // Another mode clears the readout at its next tick.
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(w->laX->text(), QString("x: -"));
         QCOMPARE(w->laY->text(), QString("y: -"));
@@ -303,8 +303,8 @@ private slots:
     void centerModeInTheSideView() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Center));
-        chooseView(w, ItemIndex(PresetView::YZ));
+        chooseSideItem(w, itemIndex(SideItem::Center));
+        chooseView(w, itemIndex(PresetView::YZ));
         w.tick();
         const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
         move(w->iGraph, middle + QPoint(-14, 20));
@@ -320,21 +320,21 @@ private slots:
     void aDoubleClickLeavesScaleModeOrAbout() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         s.AxisSelY = false;
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Render)));
         QCOMPARE(int(s.DrawMode), int(DrawingMode::Render));
         QVERIFY(s.SavedSelX && !s.SavedSelY && s.SavedSelZ);
         QVERIFY(!s.AxisSelX && !s.AxisSelZ);
 
-        chooseSideItem(w, ItemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::About));
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Render)));
 
-        chooseSideItem(w, ItemIndex(SideItem::Center));
+        chooseSideItem(w, itemIndex(SideItem::Center));
         sendMouse(w->iGraph, QEvent::MouseButtonDblClick, Start, Qt::LeftButton, Qt::LeftButton);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Center)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Center)));
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         Window w;
         SceneState& s = w.scene();
         if (onlyY) {
-            chooseSideItem(w, int(ItemIndex(SideItem::Scale)));
+            chooseSideItem(w, int(itemIndex(SideItem::Scale)));
             SetAxisSel(s, false, true, false);
         }
         w.tick();
@@ -98,7 +98,7 @@ private slots:
 
     void wheelDoesNothingOnTheAboutPage() {
         Window w;
-        chooseSideItem(w, int(ItemIndex(SideItem::About)));
+        chooseSideItem(w, int(itemIndex(SideItem::About)));
         const QString fieldBefore = w->tsViews->eRadX->text();
         turnWheel(w->iGraph, 360);
         QCOMPARE(w.scene().Radius.x, Extended(1));
@@ -117,7 +117,7 @@ private slots:
         SceneState& s = w.scene();
         typeEquation(w, "x*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        chooseView(w, int(ItemIndex(PresetView::XY)));
+        chooseView(w, int(itemIndex(PresetView::XY)));
         focusGraph(w);
         QTest::keyClick(w->iGraph, Qt::Key_Left);
         turnWheel(w->iGraph, 240);
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(s.Center.x, Extended(0));
         QCOMPARE(s.Radius.x, Extended(1));
         QCOMPARE(s.Radius.z, Extended(1));
-        QCOMPARE(s.ViewsMenu.Selected, int(ItemIndex(PresetView::XZ)));
+        QCOMPARE(s.ViewsMenu.Selected, int(itemIndex(PresetView::XZ)));
         QCOMPARE(w->tsViews->eCntX->text(), QString("0"));
         QCOMPARE(w->tsViews->eRadY->text(), QString("1"));
         QVERIFY(s.NeedRotate);
@@ -157,11 +157,11 @@ private slots:
         QCOMPARE(s.ViewsMenu.Selected, -1);
         QTest::keyClick(w->iGraph, Qt::Key_Left);
         QCOMPARE(s.Turn, 0);
-        QCOMPARE(s.ViewsMenu.Selected, int(ItemIndex(PresetView::XZ)));
+        QCOMPARE(s.ViewsMenu.Selected, int(itemIndex(PresetView::XZ)));
         for (int k = 0; k < 20; ++k)
             QTest::keyClick(w->iGraph, Qt::Key_Down);
         QCOMPARE(s.Tilt, -90);
-        QCOMPARE(s.ViewsMenu.Selected, int(ItemIndex(PresetView::XY)));
+        QCOMPARE(s.ViewsMenu.Selected, int(itemIndex(PresetView::XY)));
         QTest::keyClick(w->iGraph, Qt::Key_Up);
         QCOMPARE(s.Tilt, -85);
         QVERIFY(s.NeedRotate);

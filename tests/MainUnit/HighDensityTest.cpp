@@ -61,10 +61,10 @@ private slots:
         QCOMPARE(w.scene().SideMenu.Items[0].Pictures[0].Width, 48);
         QCOMPARE(w.scene().ViewsMenu.Items[0].Pictures[0].Height, 18);
         // A click on the middle of a logical icon hits it.
-        chooseSideItem(w, ItemIndex(SideItem::Center));
-        QCOMPARE(w.scene().SideMenu.Selected, int32_t(ItemIndex(SideItem::Center)));
-        chooseView(w, ItemIndex(PresetView::YZ));
-        QCOMPARE(w.scene().ViewsMenu.Selected, int32_t(ItemIndex(PresetView::YZ)));
+        chooseSideItem(w, itemIndex(SideItem::Center));
+        QCOMPARE(w.scene().SideMenu.Selected, int32_t(itemIndex(SideItem::Center)));
+        chooseView(w, itemIndex(PresetView::YZ));
+        QCOMPARE(w.scene().ViewsMenu.Selected, int32_t(itemIndex(PresetView::YZ)));
     }
 
     // A handle reaches 10 logical pixels: a press 7.5 logical pixels beside the x end (15 image
@@ -72,14 +72,14 @@ private slots:
     void aPressOnAHandleSelectsItsAxis() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Render));
-        TurnViewTo(s, 25, 30);
+        chooseSideItem(w, itemIndex(SideItem::Render));
+        turnViewTo(s, 25, 30);
         w.tick();
         clickAt(w->iGraph, logical(s.BaseEndX) + QPointF(11, 0));
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Render)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Render)));
         clickAt(w->iGraph, logical(s.BaseEndX) + QPointF(7.5, 0));
         QVERIFY(s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Scale)));
     }
 
     // In the view from above a press in Center mode makes the point under the pointer the
@@ -87,8 +87,8 @@ private slots:
     void aCenterPickTakesThePointUnderThePointer() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Center));
-        chooseView(w, ItemIndex(PresetView::XY));
+        chooseSideItem(w, itemIndex(SideItem::Center));
+        chooseView(w, itemIndex(PresetView::XY));
         w.tick();
         const int32_t x = s.GraphWidth / 2 + 61;
         const int32_t y = s.GraphHeight / 2 - 35;
@@ -119,7 +119,7 @@ private slots:
     // and its third line, 50 logical pixels down, ends below 100 image pixels.
     void theAboutPageKeepsItsLogicalLayout() {
         Window w;
-        chooseSideItem(w, ItemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::About));
         const QImage page = w.graph().convertToFormat(QImage::Format_RGB32);
         QRect ink;
         for (int y = 0; y < page.height(); ++y)
@@ -143,7 +143,7 @@ private slots:
         std::istringstream in;
         std::ostringstream out, err;
         QCOMPARE(
-            RunCli({"render", "sin(x)*cos(y)", "-o", file, "--scale", "2"}, CliIo{in, out, err}),
+            runCli({"render", "sin(x)*cos(y)", "-o", file, "--scale", "2"}, CliIo{in, out, err}),
             int(ExitOk));
         const QImage written =
             QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);

@@ -71,7 +71,7 @@ void drawEquation(const Window& w, const QString& text) {
 
 // Paints in both drawing modes, checking the scene after each paint.
 void paintBothModes(const Window& w) {
-    for (int mode : {ItemIndex(SideItem::Render), ItemIndex(SideItem::Scale)}) {
+    for (int mode : {itemIndex(SideItem::Render), itemIndex(SideItem::Scale)}) {
         chooseSideItem(w, mode);
         w.tick();
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(w.scene())), QString());
@@ -106,7 +106,7 @@ TMatrix matrixOfReducedAngles(int64_t turn, int64_t tilt) {
     SceneState reduced;
     reduced.Turn = int32_t(turn % 360);
     reduced.Tilt = int32_t(tilt % 360);
-    RebuildViewMatrix(reduced);
+    rebuildViewMatrix(reduced);
     return reduced.ViewMatrix;
 }
 
@@ -135,7 +135,7 @@ private slots:
         const QString held = w->eEq->text();
         QVERIFY(!held.isEmpty());
         QVERIFY(paste.startsWith(held));
-        TEq eq = SurfaceEquation();
+        TEq eq = surfaceEquation();
         eq.SetText(held.toStdString());
         QCOMPARE(w->laBeta->text(), QString::number(eq.ErrCode));
         if (held.size() < paste.size())
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(s.Options.rr.BaseSize, baseSize.toInt());
         QCOMPARE(s.Options.wf.BaseSize, baseSize.toInt());
         paintBothModes(w);
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QVERIFY(surfaceIn(w.graph()));
     }
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(QSize(s.GraphWidth, s.GraphHeight), graph);
         QCOMPARE(w.graph().size(), graph);
         paintBothModes(w);
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(surfaceIn(w.graph()), surfaceShown);
     }
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(viewsField(w, k)->text(), shown(viewsValue(w.scene(), k)));
         QCOMPARE(w->tsViews->eRadX->text(), views[3] == "1" ? QString("1") : QString("1E-300"));
         paintBothModes(w);
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QCOMPARE(surfaceIn(w.graph()), surfaceShown);
     }
@@ -315,7 +315,7 @@ private slots:
     void scalingAThousandEventsEachWay() {
         Window w;
         drawEquation(w, "x*y");
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         SceneState& s = w.scene();
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         scaleDrag(w, 1000, 2);
@@ -348,7 +348,7 @@ private slots:
         applyViews(w, {"0", "0", "0", radius, radius, radius});
         SceneState& s = w.scene();
         QVERIFY(s.Radius.x != 0 && std::isfinite(s.Radius.x));
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         scaleDrag(w, 40, dy);
         QVERIFY(s.Radius.x != 0 && std::isfinite(s.Radius.x));
         QCOMPARE(w->tsViews->eRadX->text(), shown(s.Radius.x));
@@ -364,9 +364,9 @@ private slots:
         applyViews(w, {"0.5", "0", "0", "1e4932", "1e4932", "1e4932"});
         SceneState& s = w.scene();
         QCOMPARE(double(s.Scale.x), 0.0);
-        chooseSideItem(w, ItemIndex(SideItem::Center));
+        chooseSideItem(w, itemIndex(SideItem::Center));
         for (int view :
-             {ItemIndex(PresetView::XY), ItemIndex(PresetView::YZ), ItemIndex(PresetView::XZ)}) {
+             {itemIndex(PresetView::XY), itemIndex(PresetView::YZ), itemIndex(PresetView::XZ)}) {
             chooseView(w, view);
             w.tick();
             for (QPoint at : {QPoint(s.GraphWidth / 2, s.GraphHeight / 2), QPoint(10, 20)}) {

@@ -65,7 +65,7 @@ QByteArray renderedByCli(const QString& file, const QString& equation, const QSt
         args.push_back(option.toStdString());
     std::istringstream in;
     std::ostringstream out, err;
-    if (RunCli(args, CliIo{in, out, err}) != ExitOk)
+    if (runCli(args, CliIo{in, out, err}) != ExitOk)
         qWarning("orvex-cli render: %s", err.str().c_str());
     return contentOf(file);
 }
@@ -87,7 +87,7 @@ QStringList setUpScene(const Window& w, const QString& equation) {
     w->setLocale(QLocale::c());
     typeEquation(w, equation);
     QTest::keyClick(w->eEq, Qt::Key_Return);
-    chooseSideItem(w, int(ItemIndex(SideItem::Scale)));
+    chooseSideItem(w, int(itemIndex(SideItem::Scale)));
     QTest::mouseClick(w->iGraph, Qt::LeftButton, {}, QPoint(20, 20));
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up})
         QTest::keyClick(w->iGraph, key);
@@ -208,7 +208,7 @@ private slots:
     // The about page is no picture of the graph: saying so beats a white file.
     void theAboutPageIsNotSaved() {
         Window w;
-        chooseSideItem(w, int(ItemIndex(SideItem::About)));
+        chooseSideItem(w, int(itemIndex(SideItem::About)));
         bool asked = false;
         w->ChoosePicturePath = [&](const QString&) {
             asked = true;

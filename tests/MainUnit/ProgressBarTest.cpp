@@ -37,7 +37,7 @@ void prepare(const Window& w, int density, bool shown) {
     typeEquation(w, "sin(3*x)*cos(3*y)");
     QTest::keyClick(w->eEq, Qt::Key_Return);
     QCOMPARE(w.scene().Options.rr.GrdDns, density);
-    TurnViewTo(w.scene(), 30, 30);
+    turnViewTo(w.scene(), 30, 30);
     w.tick();
     QCOMPARE(w->pbRnd->value(), 100);
 }
@@ -45,7 +45,7 @@ void prepare(const Window& w, int density, bool shown) {
 // The positions of the paints that reach the bar during one tick after a turn of a degree.
 QList<int> paintedDuringATurn(const Window& w) {
     PaintedPositions painted(w->pbRnd);
-    TurnViewTo(w.scene(), 30, 31);
+    turnViewTo(w.scene(), 30, 31);
     w.tick();
     return painted.positions;
 }

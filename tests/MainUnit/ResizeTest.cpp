@@ -30,7 +30,7 @@ int silverPixels(const QImage& image) {
 void useEveryGesture(const Window& w) {
     const QPoint p(0, 0);
     for (int mode :
-         {ItemIndex(SideItem::Render), ItemIndex(SideItem::Scale), ItemIndex(SideItem::Center)}) {
+         {itemIndex(SideItem::Render), itemIndex(SideItem::Scale), itemIndex(SideItem::Center)}) {
         chooseSideItem(w, mode);
         move(w->iGraph, p);
         press(w->iGraph, p, Qt::LeftButton);
@@ -41,7 +41,7 @@ void useEveryGesture(const Window& w) {
         release(w->iGraph, p);
         w.tick();
     }
-    chooseView(w, ItemIndex(PresetView::XY));
+    chooseView(w, itemIndex(PresetView::XY));
     move(w->iGraph, p + QPoint(1, 1));
     w.tick();
 }
@@ -103,9 +103,9 @@ private slots:
         w.tick();
         useEveryGesture(w);
         QVERIFY(w.scene().GraphWidth >= 0 && w.scene().GraphHeight >= 0);
-        chooseSideItem(w, ItemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::About));
         resizeTo(w, QSize(700, 530));
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.scene().Turn = 20;
         w.scene().Tilt = 30;
         w.scene().Radius = Vector(1, 1, 1);

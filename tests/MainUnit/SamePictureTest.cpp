@@ -156,7 +156,7 @@ QImage renderWithCli(const QTemporaryDir& dir, const QString& name, const QStrin
         args.insert(args.end(), {"--scale", QString::number(ratio).toStdString()});
     std::istringstream in;
     std::ostringstream out, err;
-    const int code = RunCli(args, CliIo{in, out, err});
+    const int code = runCli(args, CliIo{in, out, err});
     if (code != ExitOk) {
         qWarning("orvex-cli render exited with %d: %s", code, err.str().c_str());
         return {};

@@ -55,7 +55,7 @@ void draw(QLineEdit* equationField, const QString& text) {
 }
 
 QString captionOf(const QString& equation) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(equation.toStdString());
     return "ORVEX v0.77b, z=" + QString::fromStdString(eq.Text);
 }
@@ -67,7 +67,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // What the file holds, as the next start reads it.
 SessionReading fileReading(const QString& path) {
-    return ReadSession(ReadSettingsFile(path).Values);
+    return readSession(readSettingsFile(path).Values);
 }
 
 // A file as ORVEX writes it, holding a session unlike the defaults.
@@ -189,17 +189,17 @@ private slots:
     void everyOptionComesBackOnItsControl() {
         for (bool secondOfAPair : {false, true}) {
             RememberedSession session;
-            for (const DisplayOption& row : DisplayOptionTable()) {
-                const DisplayOption* partner = PartnerOf(row);
+            for (const DisplayOption& row : displayOptionTable()) {
+                const DisplayOption* partner = partnerOf(row);
                 if ((partner && partner < &row) == secondOfAPair)
                     row.Set(session.Options, OtherValue(row));
             }
             const QString path = freshPath();
-            QCOMPARE(WriteSettingsFile(path, WriteSession(session)), QString());
+            QCOMPARE(writeSettingsFile(path, writeSession(session)), QString());
             KeptWindow w(path, true);
             QCOMPARE(w.note, QString());
             w->tsVisuals->bVisualsUpdate->click();
-            for (const DisplayOption& row : DisplayOptionTable()) {
+            for (const DisplayOption& row : displayOptionTable()) {
                 const QString name = QString::fromStdString(row.Control);
                 const int32_t value = row.Get(session.Options);
                 QVERIFY2(row.Get(w.scene().Options) == value, qPrintable(name));
@@ -361,7 +361,7 @@ private slots:
     // reads and writes no settings; the tests' own settings folder is a private one.
     void aWindowAloneKeepsNothing() {
         QVERIFY(QStandardPaths::isTestModeEnabled());
-        const QString settings = DefaultSettingsPath();
+        const QString settings = defaultSettingsPath();
         QVERIFY2(settings.contains("/.qttest/"), qPrintable(settings));
         QFile::remove(settings);
         Window w;

@@ -93,7 +93,7 @@ private slots:
             if (k != heading - 1 && k != heading)
                 listed << lines.at(k);
         QStringList table;
-        for (const FunctionEntry& f : Functions()) {
+        for (const FunctionEntry& f : functions()) {
             const QString help = QString::fromLatin1(f.help.data(), int(f.help.size()));
             table << help;
             const int at = lines.indexOf(help);
@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(s.Options.rr.GrdDns, w->tsVisuals->merrGrdDns->value());
         QCOMPARE(s.Options.wf.GrdDns, w->tsVisuals->mewfGrdDns->value());
         // Scale mode is selected while the drawing is Render mode's.
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Scale)));
-        QCOMPARE(s.ViewsMenu.Selected, int32_t(ItemIndex(PresetView::XZ)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Scale)));
+        QCOMPARE(s.ViewsMenu.Selected, int32_t(itemIndex(PresetView::XZ)));
         QCOMPARE(s.DrawMode, DrawingMode::Render);
         QVERIFY(s.ViewParts == AllViewParts);
         QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);

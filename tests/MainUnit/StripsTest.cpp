@@ -27,7 +27,7 @@ private slots:
         typeEquation(w, "x*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
         w.tick();
-        chooseSideItem(w, ItemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::About));
         const QImage about = w.graph().copy();
         QVERIFY(pixelsOf(about, {10, 10, 200, 12}, qRgb(0, 0, 0)) > 20);
         QVERIFY(pixelsOf(about, {10, 30, 200, 12}, qRgb(0, 0, 0)) > 20);
@@ -37,9 +37,9 @@ private slots:
         w.scene().NeedRotate = true;
         w.tick();
         QCOMPARE(w.graph(), about);
-        chooseSideItem(w, ItemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::About));
         QCOMPARE(w.graph(), about);
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         w.tick();
         QVERIFY(w.graph() != about);
     }
@@ -48,33 +48,33 @@ private slots:
     void scaleModeRestoresItsSavedSelection() {
         Window w;
         SceneState& s = w.scene();
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         QVERIFY(s.AxisSelX && s.AxisSelY && s.AxisSelZ);
         QCOMPARE(int(s.DrawMode), int(DrawingMode::Wireframe));
         s.AxisSelX = false;
         s.AxisSelZ = false;
-        chooseSideItem(w, ItemIndex(SideItem::Render));
+        chooseSideItem(w, itemIndex(SideItem::Render));
         QVERIFY(!s.AxisSelX && !s.AxisSelY && !s.AxisSelZ);
         QCOMPARE(int(s.DrawMode), int(DrawingMode::Render));
-        chooseSideItem(w, ItemIndex(SideItem::About));
-        chooseSideItem(w, ItemIndex(SideItem::Scale));
+        chooseSideItem(w, itemIndex(SideItem::About));
+        chooseSideItem(w, itemIndex(SideItem::Scale));
         QVERIFY(!s.AxisSelX && s.AxisSelY && !s.AxisSelZ);
         // Center mode draws the wireframe without perspective.
-        chooseSideItem(w, ItemIndex(SideItem::Center));
+        chooseSideItem(w, itemIndex(SideItem::Center));
         QCOMPARE(int(s.DrawMode), int(DrawingMode::Wireframe));
         QVERIFY(!s.Perspective);
         // A click beside the icons keeps the selected item.
         click(w->iSideMenu, {90, 200});
-        QCOMPARE(s.SideMenu.Selected, int32_t(ItemIndex(SideItem::Center)));
+        QCOMPARE(s.SideMenu.Selected, int32_t(itemIndex(SideItem::Center)));
     }
 
     void theRightStripSetsPresetViews_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("tilt");
         QTest::addColumn<int>("turn");
-        QTest::newRow("XY") << int(ItemIndex(PresetView::XY)) << -90 << 0;
-        QTest::newRow("YZ") << int(ItemIndex(PresetView::YZ)) << 0 << 90;
-        QTest::newRow("XZ") << int(ItemIndex(PresetView::XZ)) << 0 << 0;
+        QTest::newRow("XY") << int(itemIndex(PresetView::XY)) << -90 << 0;
+        QTest::newRow("YZ") << int(itemIndex(PresetView::YZ)) << 0 << 90;
+        QTest::newRow("XZ") << int(itemIndex(PresetView::XZ)) << 0 << 0;
     }
     void theRightStripSetsPresetViews() {
         QFETCH(int, item);
@@ -106,8 +106,8 @@ private slots:
     void hoveringNamesTheModes() {
         Window w;
         const TSideMenu& menu = w.scene().SideMenu;
-        move(w->iSideMenu, sideItem(ItemIndex(SideItem::Center)));
-        QCOMPARE(menu.Hovered, int32_t(ItemIndex(SideItem::Center)));
+        move(w->iSideMenu, sideItem(itemIndex(SideItem::Center)));
+        QCOMPARE(menu.Hovered, int32_t(itemIndex(SideItem::Center)));
         QCOMPARE(w->iSideMenu->cursor().shape(), Qt::PointingHandCursor);
         // The caption's blue letters stand right of the icon.
         const QImage& strip = *w->iSideMenu->bitmap();
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(menu.Hovered, -1);
         QCOMPARE(pixelsOf(strip, {34, 70, 60, 14}, qRgb(0, 0, 255)), 0);
         QCOMPARE(w->iSideMenu->cursor().shape(), Qt::ArrowCursor);
-        move(w->iViewsMenu, viewItem(ItemIndex(PresetView::YZ)));
+        move(w->iViewsMenu, viewItem(itemIndex(PresetView::YZ)));
         QCOMPARE(w->iViewsMenu->cursor().shape(), Qt::PointingHandCursor);
         move(w->iViewsMenu, {14, 24});
         QCOMPARE(w->iViewsMenu->cursor().shape(), Qt::ArrowCursor);

@@ -222,7 +222,7 @@ private slots:
         Window w;
         openVisuals(w);
         SceneState& s = w.scene();
-        for (const DisplayOption& row : DisplayOptionTable()) {
+        for (const DisplayOption& row : displayOptionTable()) {
             const QString name = QString::fromStdString(row.Control);
             auto* box = w->findChild<QCheckBox*>(name);
             auto* field = w->findChild<MaskEdit*>(name);

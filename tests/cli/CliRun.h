@@ -18,7 +18,7 @@ inline CliRun RunCliWith(const std::vector<std::string>& args, const std::string
     std::istringstream in(input);
     std::ostringstream out, err;
     CliRun run;
-    run.status = RunCli(args, CliIo{in, out, err});
+    run.status = runCli(args, CliIo{in, out, err});
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -87,7 +87,7 @@ TEST(Integrate, BadArgumentsAreUsageErrorsNamingThem) {
 
 TEST(ParseSceneOptions, ReadsValuesAndLeavesOtherArguments) {
     const SceneOptionsParse p =
-        ParseSceneOptions({"x*y", "--tilt", "-30", "--radius", "2,0.5,-1e-3", "--color-sign", "-o",
+        parseSceneOptions({"x*y", "--tilt", "-30", "--radius", "2,0.5,-1e-3", "--color-sign", "-o",
                            "f.png", "--size", "100x0", "--turn", "400", "--tilt", "5"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.rest, (std::vector<std::string>{"x*y", "-o", "f.png"}));
@@ -131,24 +131,24 @@ TEST(ParseSceneOptions, RefusesBadValues) {
         {"both signs hidden", {"--hide-positive", "--hide-negative"}},
     };
     for (const Row& r : rows) {
-        const SceneOptionsParse p = ParseSceneOptions(r.args);
+        const SceneOptionsParse p = parseSceneOptions(r.args);
         EXPECT_NE(p.error, "") << r.name;
         EXPECT_NE(p.error.find(r.args[0]), std::string::npos) << r.name << ": " << p.error;
     }
 }
 
 std::unique_ptr<SceneState> sceneWith(const std::vector<std::string>& args) {
-    const SceneOptionsParse p = ParseSceneOptions(args);
+    const SceneOptionsParse p = parseSceneOptions(args);
     EXPECT_EQ(p.error, "");
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    ApplySceneOptions(*s, p.options);
+    startUp(*s);
+    applySceneOptions(*s, p.options);
     return s;
 }
 
 TEST(ApplySceneOptions, NoOptionsLeaveTheStartUpState) {
     auto s = sceneWith({});
-    EXPECT_EQ(s->SideMenu.Selected, ItemIndex(SideItem::Scale));
+    EXPECT_EQ(s->SideMenu.Selected, itemIndex(SideItem::Scale));
     EXPECT_EQ(s->DrawMode, DrawingMode::Render);
     EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
     EXPECT_FALSE(s->AxisSelX || s->AxisSelY || s->AxisSelZ);
@@ -163,9 +163,9 @@ TEST(ApplySceneOptions, ModeIsAChoiceInTheLeftStrip) {
         bool axesSelected;
     };
     const Row rows[] = {
-        {"render", ItemIndex(SideItem::Render), DrawingMode::Render, true, false},
-        {"scale", ItemIndex(SideItem::Scale), DrawingMode::Wireframe, true, true},
-        {"center", ItemIndex(SideItem::Center), DrawingMode::Wireframe, false, false},
+        {"render", itemIndex(SideItem::Render), DrawingMode::Render, true, false},
+        {"scale", itemIndex(SideItem::Scale), DrawingMode::Wireframe, true, true},
+        {"center", itemIndex(SideItem::Center), DrawingMode::Wireframe, false, false},
     };
     for (const Row& r : rows) {
         auto s = sceneWith({"--mode", r.mode});
@@ -186,9 +186,9 @@ TEST(ApplySceneOptions, ViewSetsTheAnglesAndTheMatrix) {
         int row, column; // an element of the view matrix that is 1 in this view
     };
     const Row rows[] = {
-        {"XY preset", {"--view", "xy"}, -90, 0, ItemIndex(PresetView::XY), 2, 1},
-        {"YZ preset", {"--view", "yz"}, 0, 90, ItemIndex(PresetView::YZ), 0, 1},
-        {"YZ by angles", {"--turn", "90"}, 0, 90, ItemIndex(PresetView::YZ), 0, 1},
+        {"XY preset", {"--view", "xy"}, -90, 0, itemIndex(PresetView::XY), 2, 1},
+        {"YZ preset", {"--view", "yz"}, 0, 90, itemIndex(PresetView::YZ), 0, 1},
+        {"YZ by angles", {"--turn", "90"}, 0, 90, itemIndex(PresetView::YZ), 0, 1},
         {"full circle is no preset", {"--tilt", "-90", "--turn", "360"}, -90, 360, -1, 2, 1},
     };
     for (const Row& r : rows) {
@@ -199,7 +199,7 @@ TEST(ApplySceneOptions, ViewSetsTheAnglesAndTheMatrix) {
         // The matrix follows at the next refresh, as in the window.
         EXPECT_TRUE(s->NeedRotate) << r.name;
         RecordingCanvas canvas;
-        RefreshTick(*s, canvas);
+        refreshTick(*s, canvas);
         EXPECT_NEAR(static_cast<double>(s->ViewMatrix.m[r.row][r.column]), 1, 1e-15) << r.name;
     }
 }
@@ -255,9 +255,9 @@ TEST(ApplySceneOptions, VisualsGoToTheDrawnMode) {
 // Every flag of the option table, on its own: it sets the option of the mode drawn, or the one
 // option when only one mode has it, and no other option.
 TEST(ApplySceneOptions, EveryDisplayFlagSetsItsOption) {
-    for (const DisplayFlag& flag : DisplayFlags())
+    for (const DisplayFlag& flag : displayFlags())
         for (DrawingMode drawn : {DrawingMode::Render, DrawingMode::Wireframe}) {
-            const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag.Name);
+            const std::vector<const DisplayOption*> rows = optionsOfFlag(flag.Name);
             const DisplayOption* target = rows.front();
             for (const DisplayOption* row : rows)
                 if (row->Mode == drawn)
@@ -271,7 +271,7 @@ TEST(ApplySceneOptions, EveryDisplayFlagSetsItsOption) {
             }
             SCOPED_TRACE(args[0] + " " + args[1] + " " + args[args.size() - 1]);
             auto s = sceneWith(args);
-            for (const DisplayOption& row : DisplayOptionTable())
+            for (const DisplayOption& row : displayOptionTable())
                 EXPECT_EQ(row.Get(s->Options), &row == target ? value : row.Default) << row.Key;
         }
 }

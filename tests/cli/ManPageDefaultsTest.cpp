@@ -37,8 +37,8 @@ std::string triple(const TVector& v) {
 
 TEST(ManPage, SceneOptionsOfOrvexCliGiveTheDefaultsAndLimitsInForce) {
     const auto started = std::make_unique<SceneState>();
-    StartUp(*started);
-    const PresetViewAngles& view = AnglesOf(StartView);
+    startUp(*started);
+    const PresetViewAngles& view = anglesOf(StartView);
     const struct {
         const char* option;
         std::string says;
@@ -48,7 +48,7 @@ TEST(ManPage, SceneOptionsOfOrvexCliGiveTheDefaultsAndLimitsInForce) {
                        std::to_string(DefaultGraphHeight) + ")"},
         {"--scale", number(MinPixelRatio) + " to " + number(MaxPixelRatio)},
         {"--scale", "(default " + number(started->PixelRatio) + ")"},
-        {"--view", "(default " + ViewName(StartView) + ")"},
+        {"--view", "(default " + viewName(StartView) + ")"},
         {"--tilt",
          "(default " + std::to_string(view.Tilt) + " and " + std::to_string(view.Turn) + ")"},
         {"--center", "(default " + triple(started->Center) + ")"},

@@ -25,12 +25,12 @@ TEST(ManPage, DescribesEveryDisplayFlag) {
     const std::vector<ManEntry> entries = ManEntries(ORVEX_CLI_MAN_PAGE, "SCENE OPTIONS");
     ASSERT_FALSE(entries.empty()) << "no scene options in " << ORVEX_CLI_MAN_PAGE;
     const std::string usage = RunCliWith({"--help"}).out;
-    for (const DisplayFlag& flag : DisplayFlags()) {
+    for (const DisplayFlag& flag : displayFlags()) {
         SCOPED_TRACE(flag.Name);
         const ManEntry* entry = ManEntryNaming(entries, flag.Name);
         ASSERT_NE(entry, nullptr) << "no paragraph under SCENE OPTIONS";
         EXPECT_FALSE(entry->Text.empty());
-        const DisplayOption& row = *OptionsOfFlag(flag.Name).front();
+        const DisplayOption& row = *optionsOfFlag(flag.Name).front();
         if (row.Kind != OptionKind::Number)
             continue;
         const std::string bounds =

@@ -33,11 +33,11 @@ const std::string Equation = "sin(x)*cos(y)";
 // that paints it.
 std::unique_ptr<SceneState> windowState(const std::vector<std::string>& sceneArgs = {}) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    const SceneOptionsParse parsed = ParseSceneOptions(sceneArgs);
+    startUp(*s);
+    const SceneOptionsParse parsed = parseSceneOptions(sceneArgs);
     EXPECT_EQ(parsed.error, "");
-    ApplySceneOptions(*s, parsed.options);
-    EXPECT_TRUE(DrawEquation(*s, Equation));
+    applySceneOptions(*s, parsed.options);
+    EXPECT_TRUE(drawEquation(*s, Equation));
     return s;
 }
 
@@ -105,7 +105,7 @@ protected:
         errors_.str("");
         std::vector<std::string> all = {"render"};
         all.insert(all.end(), args.begin(), args.end());
-        return RunCli(all, CliIo{in, out, errors_});
+        return runCli(all, CliIo{in, out, errors_});
     }
 
     std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -128,7 +128,7 @@ TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
 
     auto s = windowState();
     QtCanvas canvas(s->GraphWidth, s->GraphHeight);
-    RefreshTick(*s, canvas);
+    refreshTick(*s, canvas);
     const QImage expected = canvas.Image().convertToFormat(QImage::Format_RGB32);
     written = written.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(written.size(), expected.size());
@@ -189,7 +189,7 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
 
     auto s = windowState(scene);
     QtMeasuredRecording canvas;
-    RefreshTick(*s, canvas);
+    refreshTick(*s, canvas);
     const QtTextMetrics metrics;
     ASSERT_EQ(elements.size(), canvas.Records.size());
     EXPECT_EQ(canvas.CountOf(CanvasOp::TextOut), 8u);

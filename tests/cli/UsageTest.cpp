@@ -31,7 +31,7 @@ TEST(Usage, HelpPrintsItOnStandardOutput) {
 
 TEST(Usage, NamesEveryCommand) {
     const std::string usage = RunCliWith({"--help"}).out;
-    for (const Command& c : AllCommands())
+    for (const Command& c : allCommands())
         EXPECT_NE(usage.find(std::string("  orvex-cli ") + c.usage + "\n"), std::string::npos)
             << c.name;
 }

@@ -67,7 +67,7 @@ struct Coverage {
     std::set<std::string> functionsEvaluated;
 
     void noteFunctions(const std::string& prepared) {
-        for (const FunctionEntry& f : Functions()) {
+        for (const FunctionEntry& f : functions()) {
             const std::string name = std::string(f.name) + "(";
             const std::size_t at = prepared.find(name);
             // "SIN(" inside "ASIN(" is not a call of SIN.
@@ -86,13 +86,13 @@ protected:
     void expectSameAt(const std::string& typed, Point p, uint64_t seed) {
         VarTable().SetValue(0, p.x);
         VarTable().SetValue(1, p.y);
-        SeedRandomValue(seed);
+        seedRandomValue(seed);
         const Outcome want =
             eq.Error ? Outcome{0, eq.Error, eq.ErrCode, eq.Warning, eq.WarnCode, RandomValue()}
                      : expected(EvalExpr(eq.Text));
         eq.SetArg(0, p.x);
         eq.SetArg(1, p.y);
-        SeedRandomValue(seed);
+        seedRandomValue(seed);
         const Extended value = eq.Evaluate();
         const Outcome got = fieldsOf(eq, value);
         EXPECT_TRUE(same(want, got)) << "text \"" << typed << "\" held as \"" << eq.Text
@@ -118,7 +118,7 @@ protected:
         }
     }
 
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     bool refused = false;
     Coverage coverage;
 };
@@ -141,14 +141,14 @@ TEST_F(CompiledExprTest, GeneratedTextsGiveTheInterpretersResultsBitForBit) {
     EXPECT_EQ(coverage.evaluationCodes,
               (std::set<int32_t>{0, ExprCode::DivisionByZero, ExprCode::Overflow,
                                  ExprCode::InvalidOperation}));
-    EXPECT_EQ(coverage.functionsEvaluated.size(), Functions().size());
+    EXPECT_EQ(coverage.functionsEvaluated.size(), functions().size());
 }
 
 // The literals are read from the name table as it stands: another object's SetText rebuilds it,
 // renaming, revaluing or dropping them, and the text goes on reading whatever its names now
 // mean, or fails where a name is gone (-255, which then sticks until the next SetText).
 TEST_F(CompiledExprTest, FollowsTheNameTableThatAnotherObjectRebuilt) {
-    TEq other = SurfaceEquation();
+    TEq other = surfaceEquation();
     struct Row {
         const char* text;
         const char* otherText;
@@ -235,10 +235,10 @@ TEST(CompiledExprRawTest, AnyTextGivesTheInterpretersResult) {
         for (const Point& p : points) {
             VarTable().SetValue(0, p.x);
             VarTable().SetValue(1, p.y);
-            SeedRandomValue(seed);
+            seedRandomValue(seed);
             const CodedValue want = EvalExpr(text);
             const Extended wantNext = RandomValue();
-            SeedRandomValue(seed++);
+            seedRandomValue(seed++);
             const CodedValue got = form.Run(VarTable());
             const Extended gotNext = RandomValue();
             ASSERT_TRUE(SameBits(want.value, got.value) && want.code == got.code &&

@@ -109,10 +109,10 @@ TEST_F(EvalExprTest, LongestLiteralNameIsRead) {
 }
 
 TEST_F(EvalExprTest, RandomNumberIsDrawnAtEveryEvaluation) {
-    SeedRandomValue(7);
+    seedRandomValue(7);
     const Extended first = eval("+#").value;
     const Extended second = eval("+#").value;
-    SeedRandomValue(7);
+    seedRandomValue(7);
     EXPECT_EQ(eval("+#").value, first);
     EXPECT_EQ(eval("+#").value, second);
     EXPECT_NE(first, second);
@@ -143,7 +143,7 @@ TEST(ApplyOperatorTest, ArithmeticAndFaults) {
 }
 
 TEST(ApplyFunctionTest, NameAndArgumentCountSelectTheFunction) {
-    for (const FunctionEntry& f : Functions()) {
+    for (const FunctionEntry& f : functions()) {
         const std::string name(f.name);
         if (f.Arity() == 1) {
             EXPECT_NE(ApplyFunction(name, {0.5L}).code, -2) << name;

@@ -27,7 +27,7 @@ std::string nested(int pairs) {
 
 TEST_P(FaultPlaceTest, PointsAtTheCharacterAsTyped) {
     const PlaceRow& row = GetParam();
-    const TextFault fault = LocateFault(row.typed);
+    const TextFault fault = locateFault(row.typed);
     EXPECT_EQ(fault.code, row.code);
     EXPECT_EQ(fault.column, row.column);
 }
@@ -67,24 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlaceRow>& info) { return info.param.name; });
 
 TEST(FaultPlaceTest, SaysWhatAndWhere) {
-    EXPECT_EQ(DescribeFault(LocateFault("x+*y")), "syntax error at column 3");
-    EXPECT_EQ(DescribeFault(LocateFault("x+()")), "empty parentheses at column 3");
-    EXPECT_EQ(DescribeFault(LocateFault("x+1e5000")), "number out of range at column 3");
-    EXPECT_EQ(DescribeFault(LocateFault(" ")), "the text is empty");
-    EXPECT_EQ(DescribeFault(LocateFault(nested(20))), "more than 20 sub-expressions");
-    EXPECT_EQ(DescribeFault(LocateFault("x*y")), "");
+    EXPECT_EQ(describeFault(locateFault("x+*y")), "syntax error at column 3");
+    EXPECT_EQ(describeFault(locateFault("x+()")), "empty parentheses at column 3");
+    EXPECT_EQ(describeFault(locateFault("x+1e5000")), "number out of range at column 3");
+    EXPECT_EQ(describeFault(locateFault(" ")), "the text is empty");
+    EXPECT_EQ(describeFault(locateFault(nested(20))), "more than 20 sub-expressions");
+    EXPECT_EQ(describeFault(locateFault("x*y")), "");
 }
 
 // Whatever the text, the code is the one SetText gives, the column lies within the text as typed,
 // and the equation object's name table, to which its compiled form is bound, is left alone.
 TEST(FaultPlaceTest, AgreesWithSetText) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     TextGenerator texts(12);
     for (int i = 0; i < 3000; ++i) {
         const std::string typed = i % 2 == 0 ? texts.Typed() : texts.Raw();
         eq.SetText(typed);
         const uint64_t revision = VarTable().Revision();
-        const TextFault fault = LocateFault(typed);
+        const TextFault fault = locateFault(typed);
         ASSERT_EQ(fault.code, eq.ErrCode) << typed;
         EXPECT_LE(fault.column, typed.size()) << typed;
         EXPECT_EQ(fault.column == 0, eq.ErrCode == 0 || eq.ErrCode == -3 ||

@@ -28,7 +28,7 @@ std::string lowerCase(std::string_view name) {
 // Every function, as "name/arguments", the name in lower case.
 std::set<std::string> tableFunctions() {
     std::set<std::string> all;
-    for (const FunctionEntry& f : Functions())
+    for (const FunctionEntry& f : functions())
         all.insert(lowerCase(f.name) + "/" + std::to_string(f.Arity()));
     return all;
 }
@@ -77,25 +77,25 @@ protected:
 
 TEST_F(FunctionTableTest, EachRowIsOneFunctionWithItsHelpLine) {
     std::set<std::string_view> names;
-    for (const FunctionEntry& f : Functions()) {
+    for (const FunctionEntry& f : functions()) {
         SCOPED_TRACE(std::string(f.name));
         EXPECT_TRUE(names.insert(f.name).second) << "named twice";
         EXPECT_TRUE(
             std::all_of(f.name.begin(), f.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
         EXPECT_NE(f.one == nullptr, f.two == nullptr);
-        EXPECT_EQ(FindFunction(f.name), &f);
+        EXPECT_EQ(findFunction(f.name), &f);
         EXPECT_EQ(callAsFunction(std::string(f.help)),
                   lowerCase(f.name) + "/" + std::to_string(f.Arity()));
     }
-    EXPECT_EQ(FindFunction("INV"), nullptr);
-    EXPECT_EQ(FindFunction("sin"), nullptr);
+    EXPECT_EQ(findFunction("INV"), nullptr);
+    EXPECT_EQ(findFunction("sin"), nullptr);
 }
 
 // Whatever the case it is typed in, each function is read as itself with its own number of
 // arguments and refused with another.
 TEST_F(FunctionTableTest, EachFunctionIsTakenAsTyped) {
-    TEq eq = SurfaceEquation();
-    for (const FunctionEntry& f : Functions()) {
+    TEq eq = surfaceEquation();
+    for (const FunctionEntry& f : functions()) {
         const std::string lower = lowerCase(f.name);
         std::string mixed = lower;
         mixed[0] = f.name[0];
@@ -113,9 +113,9 @@ TEST_F(FunctionTableTest, EachFunctionIsTakenAsTyped) {
 
 // A name that contains another is upper-cased first, so the shorter one never splits it.
 TEST_F(FunctionTableTest, NoNameIsUpperCasedBeforeOneThatContainsIt) {
-    const std::vector<std::string>& names = UpperCasedNames();
+    const std::vector<std::string>& names = upperCasedNames();
     std::set<std::string> expected{"inv"};
-    for (const FunctionEntry& f : Functions())
+    for (const FunctionEntry& f : functions())
         expected.insert(lowerCase(f.name));
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -28,7 +28,7 @@ class HostileTextTest : public testing::TestWithParam<HostileRow> {};
 // None of these may crash, hang or read out of bounds; each is refused (or accepted) with the
 // code that the check's rules give.
 TEST_P(HostileTextTest, IsAnsweredWithACode) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     eq.SetText(GetParam().text);
     EXPECT_EQ(eq.ErrCode, GetParam().code);
     eq.SetArg(0, 1);
@@ -77,7 +77,7 @@ TEST(RandomTextTest, AcceptedTextsAlwaysEvaluate) {
     std::uniform_int_distribution<int> length(0, 12);
     std::uniform_real_distribution<double> value(-3, 3);
     int accepted = 0;
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (int n = length(random); n > 0; --n)

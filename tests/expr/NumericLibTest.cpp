@@ -172,7 +172,7 @@ TEST(NumericLibTest, FaultsOfAFormulaKeepTheFirstMet) {
 }
 
 TEST(RandomValueTest, MultiplesOfAMillionthBelowOne) {
-    SeedRandomValue(12345);
+    seedRandomValue(12345);
     std::set<Extended> seen;
     for (int i = 0; i < 20000; ++i) {
         const Extended v = RandomValue();
@@ -186,8 +186,8 @@ TEST(RandomValueTest, MultiplesOfAMillionthBelowOne) {
 }
 
 TEST(RandomValueTest, SeedRepeatsTheSequence) {
-    SeedRandomValue(99);
+    seedRandomValue(99);
     const std::vector<Extended> first = {RandomValue(), RandomValue(), RandomValue()};
-    SeedRandomValue(99);
+    seedRandomValue(99);
     EXPECT_EQ(first, (std::vector<Extended>{RandomValue(), RandomValue(), RandomValue()}));
 }

@@ -52,7 +52,7 @@ struct Outcome {
 
 // The definition of the results: SetArg and Evaluate at every point in row order.
 Outcome pointByPoint(TEq& eq, const PointSet& set, uint64_t seed) {
-    SeedRandomValue(seed);
+    seedRandomValue(seed);
     Outcome o;
     for (const Point& p : PointsOf(set)) {
         eq.SetArg(0, p.x);
@@ -65,7 +65,7 @@ Outcome pointByPoint(TEq& eq, const PointSet& set, uint64_t seed) {
 }
 
 Outcome byRows(TEq& eq, const PointSet& set, uint64_t seed) {
-    SeedRandomValue(seed);
+    seedRandomValue(seed);
     Outcome o;
     for (Extended x : set.xs) {
         const std::vector<EvaluatedPoint> row = EvaluateRow(eq, x, set.ys);
@@ -77,7 +77,7 @@ Outcome byRows(TEq& eq, const PointSet& set, uint64_t seed) {
 
 // Shared out over the threads even where one would do, so that they are always exercised.
 Outcome byGrid(TEq& eq, const PointSet& set, uint64_t seed, unsigned threads) {
-    SeedRandomValue(seed);
+    seedRandomValue(seed);
     Outcome o;
     std::size_t nextRow = 0;
     auto collect = [&](std::size_t i, const std::vector<EvaluatedPoint>& row) {
@@ -137,8 +137,8 @@ protected:
             other.SetText(otherText);
     }
 
-    TEq eq = SurfaceEquation();
-    TEq other = SurfaceEquation();
+    TEq eq = surfaceEquation();
+    TEq other = surfaceEquation();
 };
 
 // A table of texts with faults at some points only, failures, "#" and a refused text. Where
@@ -261,14 +261,14 @@ TEST(RowFormTest, AnyTextGivesTheInterpretersResultAlongARow) {
             continue;
         const RowPlan plan(form.Steps());
         std::vector<Extended> literals;
-        ReadLiterals(plan, VarTable(), literals);
+        readLiterals(plan, VarTable(), literals);
         // One runner for all rows, so that the later ones take the rows of y alone it kept.
         RowRunner runner;
         for (Extended x : xs) {
-            SeedRandomValue(++seed);
+            seedRandomValue(++seed);
             runner.Run(plan, literals, x, ys.data(), ys.size(), got.data());
             const Extended gotNext = RandomValue();
-            SeedRandomValue(seed);
+            seedRandomValue(seed);
             for (std::size_t j = 0; j < ys.size(); ++j) {
                 VarTable().SetValue(0, x);
                 VarTable().SetValue(1, ys[j]);
@@ -309,7 +309,7 @@ TEST(RowFormTest, KeptRowsFollowTheYValuesAndTheLiterals) {
     std::vector<Extended> values;
     for (const Row& row : rows) {
         VarTable().SetValue(2, row.a2);
-        ReadLiterals(plan, VarTable(), values);
+        readLiterals(plan, VarTable(), values);
         runner.Run(plan, values, 7, row.ys.data(), row.ys.size(), got.data());
         for (std::size_t j = 0; j < row.ys.size(); ++j) {
             VarTable().SetValue(0, 7);

@@ -24,7 +24,7 @@ protected:
         EXPECT_EQ(eq.WarnCode, warnCode);
     }
 
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST(TEqCreateTest, StartsEmptyAndCutsNamesToTenCharacters) {
 }
 
 TEST(TEqCreateTest, ASurfaceEquationHasXThenY) {
-    TEq eq = SurfaceEquation();
+    TEq eq = surfaceEquation();
     EXPECT_EQ(eq.Text, "");
     EXPECT_FALSE(eq.Error);
     EXPECT_EQ(eq.ErrCode, 0);

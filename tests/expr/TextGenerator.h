@@ -93,12 +93,12 @@ private:
     // A function with its own number of arguments, now and then with one too many or too few;
     // "inv", which the normalisation marks though it is no function, with one.
     std::string call(int depth) {
-        const std::vector<std::string>& names = UpperCasedNames();
+        const std::vector<std::string>& names = upperCasedNames();
         const std::string& name = names[static_cast<std::size_t>(below(names.size()))];
         std::string upper = name;
         for (char& c : upper)
             c = static_cast<char>(c - 'a' + 'A');
-        const FunctionEntry* function = FindFunction(upper);
+        const FunctionEntry* function = findFunction(upper);
         int count = function != nullptr ? function->Arity() : 1;
         if (chance(12))
             count += chance(2) ? 1 : -1;

@@ -58,7 +58,7 @@ TEST(Repaint, ProjectingAndListingAllocateNothing) {
     const long before = allocationCount.load();
     for (int repaint = 0; repaint < 3; ++repaint) {
         s->Tilt = -30 * repaint;
-        RebuildViewMatrix(*s);
+        rebuildViewMatrix(*s);
         ProjectAll(*s);
         BuildOrdPoints(*s);
     }

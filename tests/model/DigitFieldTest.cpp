@@ -20,7 +20,7 @@ class DigitFieldTest : public testing::TestWithParam<DigitRow> {};
 
 TEST_P(DigitFieldTest, CompleteNumbersWithinTheBounds) {
     const DigitRow& row = GetParam();
-    EXPECT_EQ(ReadDigitField(row.text, row.low, row.high), row.value);
+    EXPECT_EQ(readDigitField(row.text, row.low, row.high), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

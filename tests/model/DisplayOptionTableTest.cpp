@@ -22,7 +22,7 @@ const char* groupOf(DrawingMode mode) {
 
 std::unique_ptr<SceneState> startedScene() {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
+    startUp(*s);
     return s;
 }
 
@@ -32,20 +32,20 @@ std::unique_ptr<SceneState> startedScene() {
 // of bounds, a partner or a flag that does not answer.
 TEST(DisplayOptionTable, RowsFitTogether) {
     std::set<std::string> keys, controls;
-    for (const DisplayOption& row : DisplayOptionTable()) {
+    for (const DisplayOption& row : displayOptionTable()) {
         SCOPED_TRACE(row.Key);
         EXPECT_EQ(row.Key.rfind(groupOf(row.Mode), 0), 0u);
         EXPECT_TRUE(keys.insert(row.Key).second);
         EXPECT_TRUE(controls.insert(row.Control).second);
-        EXPECT_EQ(&OptionOfControl(row.Control), &row);
+        EXPECT_EQ(&optionOfControl(row.Control), &row);
         const NumberBounds& b = row.Bounds;
         EXPECT_TRUE(b.Low <= b.ArrowLow && b.ArrowLow <= row.Default && row.Default <= b.High);
         EXPECT_GT(b.Step, 0);
         if (row.Kind == OptionKind::Box) {
             EXPECT_TRUE(b.Low == 0 && b.High == 1);
         }
-        if (const DisplayOption* partner = PartnerOf(row)) {
-            EXPECT_EQ(PartnerOf(*partner), &row);
+        if (const DisplayOption* partner = partnerOf(row)) {
+            EXPECT_EQ(partnerOf(*partner), &row);
             EXPECT_EQ(partner->Mode, row.Mode);
             EXPECT_TRUE(row.Kind == OptionKind::Box && partner->Kind == OptionKind::Box);
         } else {
@@ -53,20 +53,20 @@ TEST(DisplayOptionTable, RowsFitTogether) {
         }
         if (!row.Flag.empty()) {
             bool listed = false;
-            for (const DisplayFlag& flag : DisplayFlags())
+            for (const DisplayFlag& flag : displayFlags())
                 listed = listed || flag.Name == row.Flag;
             EXPECT_TRUE(listed) << row.Flag;
         }
     }
-    EXPECT_THROW((void)OptionOfControl("cbrrSmthBnds"), std::logic_error);
+    EXPECT_THROW((void)optionOfControl("cbrrSmthBnds"), std::logic_error);
 }
 
 // A flag sets one option, or one in each mode, alike in kind and bounds; a switch changes its
 // option from the start-up value, or it would do nothing.
 TEST(DisplayOptionTable, FlagsSetOneOptionPerMode) {
-    for (const DisplayFlag& flag : DisplayFlags()) {
+    for (const DisplayFlag& flag : displayFlags()) {
         SCOPED_TRACE(flag.Name);
-        const std::vector<const DisplayOption*> rows = OptionsOfFlag(flag.Name);
+        const std::vector<const DisplayOption*> rows = optionsOfFlag(flag.Name);
         ASSERT_TRUE(rows.size() == 1 || rows.size() == 2);
         if (rows.size() == 2) {
             EXPECT_EQ(rows[0]->Mode, DrawingMode::Render);
@@ -76,7 +76,7 @@ TEST(DisplayOptionTable, FlagsSetOneOptionPerMode) {
             EXPECT_EQ(rows[0]->Bounds.High, rows[1]->Bounds.High);
         }
         for (const DisplayOption* row : rows) {
-            EXPECT_EQ(&OptionOfFlag(flag.Name, row->Mode), row);
+            EXPECT_EQ(&optionOfFlag(flag.Name, row->Mode), row);
             if (row->Kind == OptionKind::Box) {
                 EXPECT_NE(int32_t(flag.SetsOn), row->Default) << row->Key;
             }
@@ -92,13 +92,13 @@ TEST(DisplayOptionTable, EachRowHasAMemberOfItsOwn) {
     [[maybe_unused]] const auto [rr, wf, wfShwRngBox, BasAllVis, ShwPrg] = DisplayOptions();
     [[maybe_unused]] const auto [ColDifVal, ShwNegVal, ShwPosVal, ShwDefSet, BaseSize, GrdDns] =
         ModeOptions();
-    EXPECT_EQ(DisplayOptionTable().size(), 2u * 6 + 3);
+    EXPECT_EQ(displayOptionTable().size(), 2u * 6 + 3);
 
-    for (const DisplayOption& row : DisplayOptionTable()) {
+    for (const DisplayOption& row : displayOptionTable()) {
         SCOPED_TRACE(row.Key);
         DisplayOptions options;
         row.Set(options, OtherValue(row));
-        for (const DisplayOption& other : DisplayOptionTable())
+        for (const DisplayOption& other : displayOptionTable())
             EXPECT_EQ(other.Get(options), &other == &row ? OtherValue(row) : other.Default)
                 << other.Key;
     }
@@ -107,7 +107,7 @@ TEST(DisplayOptionTable, EachRowHasAMemberOfItsOwn) {
 // Update takes each option of the page; a change asks for a repaint only when it shows in the
 // mode being drawn, and a new density resamples its grid at once.
 TEST(ApplyVisuals, TakesEveryOption) {
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         for (DrawingMode drawn : {DrawingMode::Render, DrawingMode::Wireframe}) {
             SCOPED_TRACE(row.Key +
                          (drawn == DrawingMode::Render ? " drawing render" : " drawing wireframe"));
@@ -117,7 +117,7 @@ TEST(ApplyVisuals, TakesEveryOption) {
             DisplayOptions page = s->Options;
             row.Set(page, OtherValue(row));
             ApplyVisuals(*s, page);
-            for (const DisplayOption& other : DisplayOptionTable())
+            for (const DisplayOption& other : displayOptionTable())
                 EXPECT_EQ(other.Get(s->Options), other.Get(page)) << other.Key;
             EXPECT_EQ(s->NeedRedraw, row.Mode == drawn && row.Effect != OptionEffect::AtOnce);
             if (row.Effect == OptionEffect::Resample) {
@@ -133,21 +133,21 @@ TEST(ApplyVisuals, TakesEveryOption) {
 TEST(ApplyVisuals, SamplesTheRenderGridFirst) {
     auto applied = startedScene();
     auto played = startedScene();
-    ASSERT_TRUE(DrawEquation(*applied, "#"));
-    ASSERT_TRUE(DrawEquation(*played, "#"));
+    ASSERT_TRUE(drawEquation(*applied, "#"));
+    ASSERT_TRUE(drawEquation(*played, "#"));
     DisplayOptions page = applied->Options;
     page.rr.GrdDns = 40;
     page.wf.GrdDns = 50;
-    SeedRandomValue(7);
+    seedRandomValue(7);
     ApplyVisuals(*applied, page);
     played->Options.rr.GrdDns = 40;
     played->Options.wf.GrdDns = 50;
-    SeedRandomValue(7);
+    seedRandomValue(7);
     SampleRenderGrid(*played);
     SampleWireGrid(*played);
     for (int g : {RenderGrid, WireGrid})
-        for (int i = 0; i <= GridDensity(*played, g); ++i)
-            for (int j = 0; j <= GridDensity(*played, g); ++j)
+        for (int i = 0; i <= gridDensity(*played, g); ++i)
+            for (int j = 0; j <= gridDensity(*played, g); ++j)
                 ASSERT_EQ(applied->Samples[g][i][j].P.z, played->Samples[g][i][j].P.z)
                     << g << " " << i << " " << j;
 }

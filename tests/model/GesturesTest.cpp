@@ -19,8 +19,8 @@ TScreenPoint offCenter(int32_t dx, int32_t dy) {
 // as in the view from the front, y where the row puts it.
 std::unique_ptr<SceneState> sceneWithEndY(TScreenPoint endY) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    ChooseSideItem(*s, ItemIndex(SideItem::Render));
+    startUp(*s);
+    chooseSideItem(*s, itemIndex(SideItem::Render));
     SetAxisSel(*s, false, false, false);
     s->BaseSize = 5;
     s->BaseCenter = Center;
@@ -77,11 +77,11 @@ TEST(SelectAxesAt, AnEndOnTheCenterGivesWayToIt) {
     };
     for (const Row& r : rows) {
         auto s = sceneWithEndY(r.endY);
-        EXPECT_TRUE(SelectAxesAt(*s, r.shift, r.pressed.X, r.pressed.Y)) << r.name;
+        EXPECT_TRUE(selectAxesAt(*s, r.shift, r.pressed.X, r.pressed.Y)) << r.name;
         EXPECT_EQ(s->AxisSelX, r.selected.x) << r.name;
         EXPECT_EQ(s->AxisSelY, r.selected.y) << r.name;
         EXPECT_EQ(s->AxisSelZ, r.selected.z) << r.name;
-        EXPECT_EQ(SelectedSideItem(*s), SideItem::Scale) << r.name;
+        EXPECT_EQ(selectedSideItem(*s), SideItem::Scale) << r.name;
     }
 }
 
@@ -102,8 +102,8 @@ TEST(PointerOverHandle, AgreesWithWhatAPressTakes) {
     };
     for (const Row& r : rows) {
         auto s = sceneWithEndY(r.endY);
-        EXPECT_EQ(PointerOverHandle(*s, r.pointer.X, r.pointer.Y), r.over) << r.name;
-        EXPECT_EQ(SelectAxesAt(*s, false, r.pointer.X, r.pointer.Y), r.over) << r.name;
+        EXPECT_EQ(pointerOverHandle(*s, r.pointer.X, r.pointer.Y), r.over) << r.name;
+        EXPECT_EQ(selectAxesAt(*s, false, r.pointer.X, r.pointer.Y), r.over) << r.name;
     }
 }
 

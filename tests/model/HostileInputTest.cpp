@@ -35,15 +35,15 @@ constexpr std::size_t Megabyte = 1 << 20;
 // long text stays quick.
 std::unique_ptr<SceneState> drawnScene() {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
+    startUp(*s);
     s->Options.rr.GrdDns = s->Options.wf.GrdDns = MinGridDensity;
-    EXPECT_TRUE(DrawEquation(*s, "x*y"));
+    EXPECT_TRUE(drawEquation(*s, "x*y"));
     return s;
 }
 
 // What the refresh does with a changed scene: view matrix, projection, drawing list.
 void projectAndList(SceneState& s) {
-    RebuildViewMatrix(s);
+    rebuildViewMatrix(s);
     ProjectAll(s);
     BuildOrdPoints(s);
 }
@@ -74,7 +74,7 @@ TEST_P(HostileEquationTest, DrawAnswersWithACodeAndKeepsTheScene) {
     auto s = drawnScene();
     const TSample before = s->Samples[0][3][4];
     s->NeedRedraw = false;
-    const bool accepted = DrawEquation(*s, row.text);
+    const bool accepted = drawEquation(*s, row.text);
     EXPECT_EQ(s->Eq.ErrCode, row.code);
     EXPECT_EQ(accepted, row.code == 0);
     EXPECT_EQ(!s->Eq.Reason.empty(), row.reason) << s->Eq.Reason;
@@ -123,12 +123,12 @@ TEST(HostileEquation, EveryByteValue) {
         const std::string text(1, static_cast<char>(b));
         all += text;
         const int32_t expected = b == ' ' ? -1 : operands.find(text) != std::string::npos ? 0 : -2;
-        EXPECT_EQ(DrawEquation(*s, text), expected == 0) << "byte " << b;
+        EXPECT_EQ(drawEquation(*s, text), expected == 0) << "byte " << b;
         EXPECT_EQ(s->Eq.ErrCode, expected) << "byte " << b;
         s->Eq.Evaluate();
         EXPECT_FALSE(s->Eq.Error && s->Eq.Warning) << "byte " << b;
     }
-    EXPECT_FALSE(DrawEquation(*s, all));
+    EXPECT_FALSE(drawEquation(*s, all));
     EXPECT_EQ(s->Eq.ErrCode, -2);
     projectAndList(*s);
     EXPECT_EQ(BrokenSceneInvariant(*s), "");
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                      SceneState reduced;
                      reduced.Turn = (INT32_MAX - 7) % 360;
                      reduced.Tilt = (INT32_MIN + 5) % 360;
-                     RebuildViewMatrix(reduced);
+                     rebuildViewMatrix(reduced);
                      for (int r = 0; r < 3; ++r)
                          for (int c = 0; c < 3; ++c)
                              EXPECT_NEAR(double(s.ViewMatrix.m[r][c]),
@@ -286,7 +286,7 @@ TEST(HostilePicking, NoPointUnderAPixelWithoutAScale) {
     for (int32_t tilt : {-90, 0}) {
         s->Tilt = tilt;
         s->Turn = 0;
-        EXPECT_EQ(PointUnderPixel(*s, 10, 20), std::nullopt) << "tilt " << tilt;
-        EXPECT_EQ(PointUnderPixel(*s, s->GraphWidth / 2, s->GraphHeight / 2), std::nullopt);
+        EXPECT_EQ(pointUnderPixel(*s, 10, 20), std::nullopt) << "tilt " << tilt;
+        EXPECT_EQ(pointUnderPixel(*s, s->GraphWidth / 2, s->GraphHeight / 2), std::nullopt);
     }
 }

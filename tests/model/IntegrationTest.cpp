@@ -31,33 +31,33 @@ const Surface one = [](Extended, Extended) { return 1; };
 TEST(Integration, ConstantCountsEveryPointWithFullWeight) {
     auto s = renderGrid(one);
     // 31 * 31 points of weight (2/30)^2.
-    EXPECT_NEAR(static_cast<double>(IntegrateRenderGrid(*s)), 961.0 * 4 / 900, 1e-15);
-    EXPECT_EQ(IntegrationCaption(*s, '.'), "4.271");
-    EXPECT_EQ(IntegrationCaption(*s, ','), "4,271");
+    EXPECT_NEAR(static_cast<double>(integrateRenderGrid(*s)), 961.0 * 4 / 900, 1e-15);
+    EXPECT_EQ(integrationCaption(*s, '.'), "4.271");
+    EXPECT_EQ(integrationCaption(*s, ','), "4,271");
 }
 
 TEST(Integration, WeightIsTheSquareOfTheXSpacingOnly) {
     auto s = renderGrid(one, Vector(1, 3, 1));
-    EXPECT_EQ(IntegrationCaption(*s, '.'), "4.271");
+    EXPECT_EQ(integrationCaption(*s, '.'), "4.271");
     auto wide = renderGrid(one, Vector(2, 1, 1));
-    EXPECT_EQ(IntegrationCaption(*wide, '.'), "17.08");
+    EXPECT_EQ(integrationCaption(*wide, '.'), "17.08");
 }
 
 TEST(Integration, CountsValuesOutsideTheZRange) {
     auto s = renderGrid([](Extended, Extended) { return 100; });
-    EXPECT_EQ(IntegrationCaption(*s, '.'), "427.1");
+    EXPECT_EQ(integrationCaption(*s, '.'), "427.1");
 }
 
 TEST(Integration, LeavesOutUndefinedPoints) {
     auto s = renderGrid(one);
     for (int j = 0; j <= 30; ++j)
         s->Samples[0][0][j].Defined = false;
-    EXPECT_NEAR(static_cast<double>(IntegrateRenderGrid(*s)), 930.0 * 4 / 900, 1e-15);
+    EXPECT_NEAR(static_cast<double>(integrateRenderGrid(*s)), 930.0 * 4 / 900, 1e-15);
     for (int i = 0; i <= 30; ++i)
         for (int j = 0; j <= 30; ++j)
             s->Samples[0][i][j].Defined = false;
-    EXPECT_EQ(IntegrateRenderGrid(*s), 0);
-    EXPECT_EQ(IntegrationCaption(*s, '.'), "0");
+    EXPECT_EQ(integrateRenderGrid(*s), 0);
+    EXPECT_EQ(integrationCaption(*s, '.'), "0");
 }
 
 TEST(Integration, ReadsOnlyGridZeroUpToItsDensity) {
@@ -65,12 +65,12 @@ TEST(Integration, ReadsOnlyGridZeroUpToItsDensity) {
     s->Samples[0][31][0] = TSample{true, Vector(0, 0, 1e6L)};
     s->Samples[0][0][31] = TSample{true, Vector(0, 0, 1e6L)};
     s->Samples[1][5][5] = TSample{true, Vector(0, 0, 1e6L)};
-    EXPECT_EQ(IntegrationCaption(*s, '.'), "4.271");
+    EXPECT_EQ(integrationCaption(*s, '.'), "4.271");
 }
 
 TEST(Integration, OddSurfaceCancelsToRounding) {
     auto s = renderGrid([](Extended x, Extended y) { return x * y; });
-    EXPECT_LT(std::fabs(static_cast<double>(IntegrateRenderGrid(*s))), 1e-15);
+    EXPECT_LT(std::fabs(static_cast<double>(integrateRenderGrid(*s))), 1e-15);
 }
 
 TEST(Integration, OfTheDrawnEquation) {
@@ -81,9 +81,9 @@ TEST(Integration, OfTheDrawnEquation) {
     const Row rows[] = {{"1", 961.0L * 4 / 900}, {"x*y", 0}, {"ln(x-2)", 0}};
     for (const Row& r : rows) {
         auto s = std::make_unique<SceneState>();
-        StartUp(*s);
-        ASSERT_TRUE(DrawEquation(*s, r.equation)) << r.equation;
-        EXPECT_NEAR(static_cast<double>(IntegrateRenderGrid(*s)), static_cast<double>(r.expected),
+        startUp(*s);
+        ASSERT_TRUE(drawEquation(*s, r.equation)) << r.equation;
+        EXPECT_NEAR(static_cast<double>(integrateRenderGrid(*s)), static_cast<double>(r.expected),
                     1e-15)
             << r.equation;
     }

@@ -62,20 +62,20 @@ TEST(IsAnyPresetView, OnlyTheExactAnglesOfOne) {
     for (const auto& r : rows) {
         s->Tilt = r.tilt;
         s->Turn = r.turn;
-        EXPECT_EQ(IsAnyPresetView(*s), r.preset) << r.tilt << " " << r.turn;
+        EXPECT_EQ(isAnyPresetView(*s), r.preset) << r.tilt << " " << r.turn;
     }
 }
 
 TEST(CurrentPresetView, NamesTheViewOrNone) {
     auto s = std::make_unique<SceneState>();
-    EXPECT_EQ(CurrentPresetView(*s), PresetView::XZ);
+    EXPECT_EQ(currentPresetView(*s), PresetView::XZ);
     s->Tilt = -90;
-    EXPECT_EQ(CurrentPresetView(*s), PresetView::XY);
+    EXPECT_EQ(currentPresetView(*s), PresetView::XY);
     s->Tilt = 0;
     s->Turn = 90;
-    EXPECT_EQ(CurrentPresetView(*s), PresetView::YZ);
+    EXPECT_EQ(currentPresetView(*s), PresetView::YZ);
     s->Turn = 89;
-    EXPECT_EQ(CurrentPresetView(*s), std::nullopt);
+    EXPECT_EQ(currentPresetView(*s), std::nullopt);
 }
 
 TEST(PointUnderPixel, MiddleOfTheGraphIsTheCenter) {
@@ -84,7 +84,7 @@ TEST(PointUnderPixel, MiddleOfTheGraphIsTheCenter) {
     s->GraphHeight = 297;
     s->Center = Vector(1.5L, -2, 7);
     s->Tilt = -90;
-    const auto p = PointUnderPixel(*s, 283, 148);
+    const auto p = pointUnderPixel(*s, 283, 148);
     ASSERT_TRUE(p.has_value());
     EXPECT_TRUE(VecEqual(*p, s->Center));
 }
@@ -93,7 +93,7 @@ TEST(PointUnderPixel, EmptyOutsideThePresetViews) {
     auto s = makeScene(false);
     s->Tilt = -90;
     s->Turn = 360;
-    EXPECT_FALSE(PointUnderPixel(*s, 10, 10).has_value());
+    EXPECT_FALSE(pointUnderPixel(*s, 10, 10).has_value());
 }
 
 // In parallel projection the mapping undoes the projection of the two screen axes; the
@@ -117,10 +117,10 @@ TEST(PointUnderPixel, InvertsTheParallelProjection) {
         s->Scale = Vector(100, 50, 200);
         s->Tilt = r.tilt;
         s->Turn = r.turn;
-        RebuildViewMatrix(*s);
+        rebuildViewMatrix(*s);
         TScreenPoint screen;
         ASSERT_TRUE(ProjectPoint(*s, screen, p.x, p.y, p.z)) << r.name;
-        const auto back = PointUnderPixel(*s, screen.X, screen.Y);
+        const auto back = pointUnderPixel(*s, screen.X, screen.Y);
         ASSERT_TRUE(back.has_value()) << r.name;
         EXPECT_TRUE(VecEqual(*back, r.expected))
             << r.name << ": " << static_cast<double>(back->x) << ", "

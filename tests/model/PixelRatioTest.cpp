@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<SceneState> startedAt(double ratio) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s, DefaultGraphWidth, DefaultGraphHeight, ratio);
+    startUp(*s, DefaultGraphWidth, DefaultGraphHeight, ratio);
     return s;
 }
 
@@ -39,7 +39,7 @@ TEST(PixelRatio, TheGraphImageIsTheLogicalSizeTimesTheRatio) {
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = startedAt(1);
-        ResizeGraph(*s, c.width, c.height, c.ratio);
+        resizeGraph(*s, c.width, c.height, c.ratio);
         EXPECT_EQ(s->GraphWidth, c.imageWidth);
         EXPECT_EQ(s->GraphHeight, c.imageHeight);
         EXPECT_EQ(s->PixelRatio, c.ratio);
@@ -58,8 +58,8 @@ TEST(PixelRatio, ThePictureIsTwiceAsLargeAtRatioTwo) {
         auto two = startedAt(2);
         for (SceneState* s : {one.get(), two.get()}) {
             s->Perspective = perspective;
-            TurnViewTo(*s, -25, 40);
-            RebuildViewMatrix(*s);
+            turnViewTo(*s, -25, 40);
+            rebuildViewMatrix(*s);
         }
         const TVector points[] = {Vector(1, 1, 1), Vector(-1, 0.5L, -1), Vector(0.3L, -1, 0.7L),
                                   Vector(-0.9L, -0.9L, 0)};
@@ -96,9 +96,9 @@ TEST(PixelRatio, HandlesKeepTheirLogicalSizeAndReach) {
     auto one = startedAt(1);
     auto two = startedAt(2);
     for (SceneState* s : {one.get(), two.get()}) {
-        ChooseSideItem(*s, ItemIndex(SideItem::Render));
-        s->BaseSize = CurrentBaseSize(*s);
-        PlaceBaseHandles(*s);
+        chooseSideItem(*s, itemIndex(SideItem::Render));
+        s->BaseSize = currentBaseSize(*s);
+        placeBaseHandles(*s);
     }
     const int32_t lengthOne = one->BaseEndX.X - one->BaseCenter.X;
     const int32_t lengthTwo = two->BaseEndX.X - two->BaseCenter.X;
@@ -107,14 +107,14 @@ TEST(PixelRatio, HandlesKeepTheirLogicalSizeAndReach) {
 
     const TScreenPoint endOne = one->BaseEndX;
     const TScreenPoint endTwo = two->BaseEndX;
-    EXPECT_FALSE(PointerOverHandle(*one, endOne.X + 15, endOne.Y));
-    EXPECT_TRUE(PointerOverHandle(*two, endTwo.X + 15, endTwo.Y));
-    EXPECT_FALSE(PointerOverHandle(*two, endTwo.X + 21, endTwo.Y));
-    EXPECT_FALSE(SelectAxesAt(*one, false, endOne.X + 15, endOne.Y));
-    ASSERT_TRUE(SelectAxesAt(*two, false, endTwo.X + 15, endTwo.Y));
+    EXPECT_FALSE(pointerOverHandle(*one, endOne.X + 15, endOne.Y));
+    EXPECT_TRUE(pointerOverHandle(*two, endTwo.X + 15, endTwo.Y));
+    EXPECT_FALSE(pointerOverHandle(*two, endTwo.X + 21, endTwo.Y));
+    EXPECT_FALSE(selectAxesAt(*one, false, endOne.X + 15, endOne.Y));
+    ASSERT_TRUE(selectAxesAt(*two, false, endTwo.X + 15, endTwo.Y));
     EXPECT_TRUE(two->AxisSelX);
     EXPECT_FALSE(two->AxisSelY || two->AxisSelZ);
-    EXPECT_EQ(SelectedSideItem(*two), SideItem::Scale);
+    EXPECT_EQ(selectedSideItem(*two), SideItem::Scale);
 }
 
 // A press in image pixels at ratio 2 moves the center to the same model point as the press on the
@@ -123,11 +123,11 @@ TEST(PixelRatio, ACenterPickLandsOnThePointUnderThePointer) {
     auto one = startedAt(1);
     auto two = startedAt(2);
     for (SceneState* s : {one.get(), two.get()}) {
-        ChooseSideItem(*s, ItemIndex(SideItem::Center));
-        ChoosePresetView(*s, ItemIndex(PresetView::XY));
+        chooseSideItem(*s, itemIndex(SideItem::Center));
+        choosePresetView(*s, itemIndex(PresetView::XY));
     }
-    ASSERT_TRUE(MoveCenterTo(*one, 284 + 50, 149 - 30));
-    ASSERT_TRUE(MoveCenterTo(*two, 568 + 100, 298 - 60));
+    ASSERT_TRUE(moveCenterTo(*one, 284 + 50, 149 - 30));
+    ASSERT_TRUE(moveCenterTo(*two, 568 + 100, 298 - 60));
     EXPECT_EQ(two->Center.x, one->Center.x);
     EXPECT_EQ(two->Center.y, one->Center.y);
     EXPECT_GT(two->Center.x, 0);
@@ -153,8 +153,8 @@ TEST(PixelRatio, ARotationDragCountsLogicalPixels) {
             s->Turn = 100;
             s->Tilt = 10;
         }
-        RotateByDrag(*one, c.dx, c.dy);
-        RotateByDrag(*two, 2 * c.dx, 2 * c.dy);
+        rotateByDrag(*one, c.dx, c.dy);
+        rotateByDrag(*two, 2 * c.dx, 2 * c.dy);
         EXPECT_EQ(two->Turn, one->Turn);
         EXPECT_EQ(two->Tilt, one->Tilt);
     }
@@ -164,20 +164,20 @@ TEST(PixelRatio, ARotationDragCountsLogicalPixels) {
 TEST(PixelRatio, AScalingStepCountsLogicalPixels) {
     auto s = startedAt(2);
     SetAxisSel(*s, true, false, false);
-    EXPECT_FALSE(ScaleSelectedAxes(*s, 3));
+    EXPECT_FALSE(scaleSelectedAxes(*s, 3));
     EXPECT_EQ(s->Radius.x, 1);
-    EXPECT_TRUE(ScaleSelectedAxes(*s, 4));
+    EXPECT_TRUE(scaleSelectedAxes(*s, 4));
     EXPECT_EQ(s->Radius.x, 1 / 1.1L);
 }
 
 TEST(PixelRatio, DragPixelsAreCutTowardZero) {
     SceneState s;
     s.PixelRatio = 1.5;
-    EXPECT_EQ(DragPixels(s, 4), 2);
-    EXPECT_EQ(DragPixels(s, -4), -2);
-    EXPECT_EQ(DragPixels(s, 1), 0);
+    EXPECT_EQ(dragPixels(s, 4), 2);
+    EXPECT_EQ(dragPixels(s, -4), -2);
+    EXPECT_EQ(dragPixels(s, 1), 0);
     s.PixelRatio = 1;
-    EXPECT_EQ(DragPixels(s, -7), -7);
+    EXPECT_EQ(dragPixels(s, -7), -7);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST(ProjectPoint, FollowsTheViewMatrix) {
         auto s = makeScene(false);
         s->Tilt = r.tilt;
         s->Turn = r.turn;
-        RebuildViewMatrix(*s);
+        rebuildViewMatrix(*s);
         TScreenPoint p;
         ASSERT_TRUE(ProjectPoint(*s, p, r.right.x, r.right.y, r.right.z)) << r.name;
         EXPECT_EQ(p.X, 384) << r.name;

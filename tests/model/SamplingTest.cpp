@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<SceneState> sceneWith(const char* equation) {
     auto s = std::make_unique<SceneState>();
-    s->Eq = SurfaceEquation();
+    s->Eq = surfaceEquation();
     s->Eq.SetText(equation);
     return s;
 }
@@ -118,9 +118,9 @@ TEST(ResampleCurrent, SamplesTheDrawnGridAndMarksTheOther) {
 // its points were evaluated: rows of x outside, y inside.
 TEST(SampleWireGrid, EvaluatesInRowOrder) {
     auto s = sceneWith("#");
-    SeedRandomValue(2024);
+    seedRandomValue(2024);
     SampleWireGrid(*s);
-    SeedRandomValue(2024);
+    seedRandomValue(2024);
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 20; ++j)
             ASSERT_EQ(s->Samples[1][i][j].P.z, RandomValue()) << i << "," << j;
@@ -142,7 +142,7 @@ TEST(SampleRenderGrid, RefusedTextKeepsTheLastWarning) {
 // Sampling as it was first written: SetArg and Evaluate at every point, in row order. The grids
 // must hold exactly this, however the sampling computes them.
 std::vector<TSample> pointByPoint(TEq& eq, const SceneState& s, int g) {
-    const int32_t n = GridDensity(s, g);
+    const int32_t n = gridDensity(s, g);
     auto coordinate = [n](Extended c, Extended r, int32_t k) {
         return ((r * 2) * static_cast<Extended>(k)) / static_cast<Extended>(n) + (c - r);
     };
@@ -212,19 +212,19 @@ TEST(SampleGrids, GivesThePointByPointResults) {
         s->Radius = Vector(1.5L, 2, 1);
         s->Options.rr.GrdDns = MaxGridDensity;
         s->Options.wf.GrdDns = 13;
-        TEq other = SurfaceEquation();
+        TEq other = surfaceEquation();
         if (row.otherText != nullptr)
             other.SetText(row.otherText);
         TEq reference = s->Eq;
-        SeedRandomValue(99);
+        seedRandomValue(99);
         const std::vector<TSample> render = pointByPoint(reference, *s, RenderGrid);
         const std::vector<TSample> wire = pointByPoint(reference, *s, WireGrid);
         const EqState want = stateOf(reference);
 
-        SeedRandomValue(99);
+        seedRandomValue(99);
         SampleGrids(*s);
         for (int g : {RenderGrid, WireGrid}) {
-            const int32_t n = GridDensity(*s, g);
+            const int32_t n = gridDensity(*s, g);
             const std::vector<TSample>& expected = g == RenderGrid ? render : wire;
             for (int32_t i = 0; i <= n; ++i) {
                 for (int32_t j = 0; j <= n; ++j) {
@@ -272,7 +272,7 @@ TEST(HasAnyValue, LooksAtEverySampleOfTheGridsInForce) {
         SampleGrids(*s);
         s->RenderGridStale = r.renderStale;
         s->WireGridStale = r.wireStale;
-        EXPECT_EQ(HasAnyValue(*s), r.answer) << r.name;
+        EXPECT_EQ(hasAnyValue(*s), r.answer) << r.name;
     }
 }
 
@@ -283,12 +283,12 @@ TEST(HasAnyValue, IgnoresSamplesOutOfForce) {
     SampleGrids(*s);
     s->Samples[0][99][99] = Marker;
     s->Samples[1][21][0] = Marker;
-    EXPECT_FALSE(HasAnyValue(*s));
+    EXPECT_FALSE(hasAnyValue(*s));
     s->Samples[1][3][4] = Marker;
     s->WireGridStale = true;
-    EXPECT_FALSE(HasAnyValue(*s));
+    EXPECT_FALSE(hasAnyValue(*s));
     s->WireGridStale = false;
-    EXPECT_TRUE(HasAnyValue(*s));
+    EXPECT_TRUE(hasAnyValue(*s));
 }
 
 } // namespace

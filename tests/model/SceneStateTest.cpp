@@ -60,14 +60,14 @@ TEST(RebuildViewMatrix, TiltsAboutXAfterTurningAboutZ) {
     s->Tilt = 0;
     s->Turn = 0;
     s->ViewMatrix = Matrix(9, 9, 9, 9, 9, 9, 9, 9, 9);
-    RebuildViewMatrix(*s);
+    rebuildViewMatrix(*s);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(s->ViewMatrix.m[i][j], IdentityMatrix.m[i][j]);
 
     s->Tilt = -30;
     s->Turn = 45;
-    RebuildViewMatrix(*s);
+    rebuildViewMatrix(*s);
     const double a = -30 * M_PI / 180, t = 45 * M_PI / 180;
     const double expected[3][3] = {
         {std::cos(t), std::sin(t), 0},
@@ -84,7 +84,7 @@ TEST(RebuildViewMatrix, TiltsAboutXAfterTurningAboutZ) {
 // all three axes saved.
 std::unique_ptr<SceneState> afterStartUp() {
     auto s = std::make_unique<SceneState>();
-    s->SideMenu.Selected = ItemIndex(SideItem::Scale);
+    s->SideMenu.Selected = itemIndex(SideItem::Scale);
     SetViewMode(*s, ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin},
                 DrawingMode::Render, true);
     s->NeedRedraw = false;
@@ -92,7 +92,7 @@ std::unique_ptr<SceneState> afterStartUp() {
 }
 
 void choose(SceneState& s, int32_t item) {
-    ChooseSideItem(s, item);
+    chooseSideItem(s, item);
 }
 
 struct Selection {
@@ -114,14 +114,14 @@ TEST(RunSideItem, EachModeSetsItsDrawing) {
         Selection selection;
     };
     const Row rows[] = {
-        {"render", ItemIndex(SideItem::Render), DrawingMode::Render, true, {false, false, false}},
+        {"render", itemIndex(SideItem::Render), DrawingMode::Render, true, {false, false, false}},
         {"scale restores the saved axes",
-         ItemIndex(SideItem::Scale),
+         itemIndex(SideItem::Scale),
          DrawingMode::Wireframe,
          true,
          {true, true, true}},
         {"center",
-         ItemIndex(SideItem::Center),
+         itemIndex(SideItem::Center),
          DrawingMode::Wireframe,
          false,
          {false, false, false}},
@@ -138,25 +138,25 @@ TEST(RunSideItem, EachModeSetsItsDrawing) {
 }
 
 TEST(RunSideItem, LeavingScaleModeSavesTheSelection) {
-    for (int32_t away : {ItemIndex(SideItem::Render), ItemIndex(SideItem::Center)}) {
+    for (int32_t away : {itemIndex(SideItem::Render), itemIndex(SideItem::Center)}) {
         auto s = afterStartUp();
-        choose(*s, ItemIndex(SideItem::Scale));
+        choose(*s, itemIndex(SideItem::Scale));
         SetAxisSel(*s, false, true, false);
         choose(*s, away);
         expectSelection(*s, {false, false, false}, "away from Scale mode");
-        choose(*s, ItemIndex(SideItem::Scale));
+        choose(*s, itemIndex(SideItem::Scale));
         expectSelection(*s, {false, true, false}, "back in Scale mode");
     }
 }
 
 TEST(RunSideItem, OnlyScaleModeIsLeftWithASave) {
     auto s = afterStartUp();
-    choose(*s, ItemIndex(SideItem::Scale));
+    choose(*s, itemIndex(SideItem::Scale));
     SetAxisSel(*s, true, false, false);
-    choose(*s, ItemIndex(SideItem::Render)); // saves x
+    choose(*s, itemIndex(SideItem::Render)); // saves x
     SetAxisSel(*s, false, false, true);
-    choose(*s, ItemIndex(SideItem::Center)); // from Render mode: nothing saved
-    choose(*s, ItemIndex(SideItem::Scale));
+    choose(*s, itemIndex(SideItem::Center)); // from Render mode: nothing saved
+    choose(*s, itemIndex(SideItem::Scale));
     expectSelection(*s, {true, false, false}, "the selection saved when Scale mode was left");
 }
 
@@ -164,15 +164,15 @@ TEST(RunSideItem, OnlyScaleModeIsLeftWithASave) {
 // selection over the initial one.
 TEST(RunSideItem, RenderModeRightAfterStartUpSavesTheEmptySelection) {
     auto s = afterStartUp();
-    choose(*s, ItemIndex(SideItem::Render));
-    choose(*s, ItemIndex(SideItem::Scale));
+    choose(*s, itemIndex(SideItem::Render));
+    choose(*s, itemIndex(SideItem::Scale));
     expectSelection(*s, {false, false, false}, "after Render, Scale");
 }
 
 TEST(RunSideItem, AboutChangesNothing) {
     auto s = afterStartUp();
     SetAxisSel(*s, true, false, true);
-    choose(*s, ItemIndex(SideItem::About));
+    choose(*s, itemIndex(SideItem::About));
     EXPECT_FALSE(s->NeedRedraw);
     EXPECT_EQ(s->DrawMode, DrawingMode::Render);
     EXPECT_TRUE(s->Perspective);
@@ -185,21 +185,21 @@ TEST(ChoosePresetView, SetsTheAnglesAndAsksForARotation) {
         const char* name;
         int32_t item, tilt, turn;
     };
-    const Row rows[] = {{"XY", ItemIndex(PresetView::XY), -90, 0},
-                        {"YZ", ItemIndex(PresetView::YZ), 0, 90},
-                        {"XZ", ItemIndex(PresetView::XZ), 0, 0}};
+    const Row rows[] = {{"XY", itemIndex(PresetView::XY), -90, 0},
+                        {"YZ", itemIndex(PresetView::YZ), 0, 90},
+                        {"XZ", itemIndex(PresetView::XZ), 0, 0}};
     for (const Row& r : rows) {
         auto s = std::make_unique<SceneState>();
         s->Tilt = 17;
         s->Turn = 211;
-        ChoosePresetView(*s, r.item);
+        choosePresetView(*s, r.item);
         EXPECT_EQ(s->Tilt, r.tilt) << r.name;
         EXPECT_EQ(s->Turn, r.turn) << r.name;
         EXPECT_TRUE(s->NeedRotate) << r.name;
     }
     auto s = std::make_unique<SceneState>();
     s->Tilt = 17;
-    ChoosePresetView(*s, -1);
+    choosePresetView(*s, -1);
     EXPECT_EQ(s->Tilt, 17) << "no icon hit";
     EXPECT_FALSE(s->NeedRotate) << "no icon hit";
 }

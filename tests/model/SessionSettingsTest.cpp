@@ -47,9 +47,9 @@ SettingsMap withValue(SettingsMap m, const std::string& key, const std::string& 
 
 TEST(SessionSettings, EveryValueReadsBackExactly) {
     const RememberedSession written = unusualSession();
-    const SessionReading read = ReadSession(WriteSession(written));
+    const SessionReading read = readSession(writeSession(written));
     EXPECT_TRUE(read.Reset.empty());
-    EXPECT_EQ(ResetNote(read), "");
+    EXPECT_EQ(resetNote(read), "");
     EXPECT_TRUE(read.Session == written);
     EXPECT_TRUE(VecEqual(read.Session.Center, written.Center));
     EXPECT_TRUE(VecEqual(read.Session.Radius, written.Radius));
@@ -58,20 +58,20 @@ TEST(SessionSettings, EveryValueReadsBackExactly) {
 // Each option on its own, from the table: written under its key as its kind is written, read
 // back, and telling two sessions apart.
 TEST(SessionSettings, EveryOptionIsWrittenReadAndCompared) {
-    for (const DisplayOption& row : DisplayOptionTable()) {
+    for (const DisplayOption& row : displayOptionTable()) {
         SCOPED_TRACE(row.Key);
         RememberedSession changed;
         const int32_t value = OtherValue(row);
         row.Set(changed.Options, value);
-        const SettingsMap written = WriteSession(changed);
+        const SettingsMap written = writeSession(changed);
         const auto text = written.find(row.Key);
         ASSERT_NE(text, written.end());
         EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
                                 : value                        ? "true"
                                                                : "false");
-        const SessionReading read = ReadSession(written);
+        const SessionReading read = readSession(written);
         EXPECT_TRUE(read.Reset.empty());
-        for (const DisplayOption& other : DisplayOptionTable())
+        for (const DisplayOption& other : displayOptionTable())
             EXPECT_EQ(other.Get(read.Session.Options), other.Get(changed.Options)) << other.Key;
         EXPECT_FALSE(changed == RememberedSession());
         EXPECT_TRUE(read.Session == changed);
@@ -98,7 +98,7 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
         {"Wireframe/Density", "10"},
         {"Wireframe/ShowRangeBox", "false"},
     };
-    const SessionReading read = ReadSession(file);
+    const SessionReading read = readSession(file);
     EXPECT_TRUE(read.Reset.empty());
     const DisplayOptions& o = read.Session.Options;
     EXPECT_TRUE(o.rr.ColDifVal && !o.rr.ShwPosVal && o.rr.ShwNegVal && !o.rr.ShwDefSet);
@@ -109,13 +109,13 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
     EXPECT_EQ(o.wf.BaseSize, 9);
     EXPECT_EQ(o.wf.GrdDns, 10);
     EXPECT_FALSE(o.wfShwRngBox);
-    const SettingsMap written = WriteSession(read.Session);
+    const SettingsMap written = writeSession(read.Session);
     for (const auto& [key, value] : file)
         EXPECT_EQ(written.count(key) ? written.at(key) : "(none)", value) << key;
 }
 
 TEST(SessionSettings, TheDefaultsReadBackWithoutAPlace) {
-    const SessionReading read = ReadSession(WriteSession(RememberedSession()));
+    const SessionReading read = readSession(writeSession(RememberedSession()));
     EXPECT_TRUE(read.Reset.empty());
     EXPECT_FALSE(read.Session.Window.has_value());
     EXPECT_TRUE(read.Session == RememberedSession());
@@ -142,25 +142,25 @@ TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
     };
     const RememberedSession good = unusualSession();
     const RememberedSession defaults;
-    const SessionReading fromDefaults = ReadSession(WriteSession(defaults));
+    const SessionReading fromDefaults = readSession(writeSession(defaults));
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.key) + "=" + row.value);
-        const SessionReading read = ReadSession(withValue(WriteSession(good), row.key, row.value));
+        const SessionReading read = readSession(withValue(writeSession(good), row.key, row.value));
         ASSERT_EQ(read.Reset, std::vector<std::string>{row.key});
         EXPECT_FALSE(read.NothingUsable);
-        EXPECT_EQ(ResetNote(read), std::string("settings reset: ") + row.key);
+        EXPECT_EQ(resetNote(read), std::string("settings reset: ") + row.key);
         // Only the spoilt value differs from the good session: it has the default's text.
-        SettingsMap expected = WriteSession(good);
-        expected[row.key] = WriteSession(defaults)[row.key];
-        EXPECT_EQ(WriteSession(read.Session), expected);
+        SettingsMap expected = writeSession(good);
+        expected[row.key] = writeSession(defaults)[row.key];
+        EXPECT_EQ(writeSession(read.Session), expected);
     }
 }
 
 TEST(SessionSettings, AModeShowingNeitherSignShowsBoth) {
-    SettingsMap m = WriteSession(unusualSession());
+    SettingsMap m = writeSession(unusualSession());
     m["Wireframe/ShowPositive"] = "false";
     m["Wireframe/ShowNegative"] = "false";
-    const SessionReading read = ReadSession(m);
+    const SessionReading read = readSession(m);
     EXPECT_TRUE(read.Session.Options.wf.ShwPosVal);
     EXPECT_TRUE(read.Session.Options.wf.ShwNegVal);
     EXPECT_EQ(read.Reset,
@@ -170,22 +170,22 @@ TEST(SessionSettings, AModeShowingNeitherSignShowsBoth) {
 TEST(SessionSettings, ADamagedPlaceIsDroppedWhole) {
     for (const char* key : {"Window/X", "Window/Width", "Window/Maximized"}) {
         SCOPED_TRACE(key);
-        SettingsMap m = WriteSession(unusualSession());
+        SettingsMap m = writeSession(unusualSession());
         m[key] = "0.5";
-        const SessionReading read = ReadSession(m);
+        const SessionReading read = readSession(m);
         EXPECT_FALSE(read.Session.Window.has_value());
         EXPECT_EQ(read.Reset, std::vector<std::string>{key});
     }
-    SettingsMap noHeight = WriteSession(unusualSession());
+    SettingsMap noHeight = writeSession(unusualSession());
     noHeight.erase("Window/Height");
-    EXPECT_EQ(ReadSession(noHeight).Reset, std::vector<std::string>{"Window/Height"});
+    EXPECT_EQ(readSession(noHeight).Reset, std::vector<std::string>{"Window/Height"});
 }
 
 TEST(SessionSettings, ARefusedHistoryEntryIsLeftOut) {
-    SettingsMap m = WriteSession(unusualSession());
+    SettingsMap m = writeSession(unusualSession());
     m["History/2"] = "(x";
     m["History/4"] = "y"; // read on past a refused entry
-    const SessionReading read = ReadSession(m);
+    const SessionReading read = readSession(m);
     EXPECT_EQ(read.Session.History,
               (std::vector<std::string>{"sin(x)*log(2, y+3)", "1e-3*x", "y"}));
     EXPECT_EQ(read.Reset, std::vector<std::string>{"History/2"});
@@ -193,10 +193,10 @@ TEST(SessionSettings, ARefusedHistoryEntryIsLeftOut) {
 
 TEST(SessionSettings, AForeignFileIsUnusableAndGivesTheDefaults) {
     const SettingsMap foreign = {{"General/\xff\x01garbage", "\x7f\x80"}, {"a", "b"}};
-    const SessionReading read = ReadSession(foreign);
+    const SessionReading read = readSession(foreign);
     EXPECT_TRUE(read.NothingUsable);
     EXPECT_TRUE(read.Session == RememberedSession());
-    EXPECT_EQ(ResetNote(read), "settings file unusable: started with the defaults");
+    EXPECT_EQ(resetNote(read), "settings file unusable: started with the defaults");
 }
 
 // History and the window's place are restored like every other value, so a file that holds
@@ -233,33 +233,33 @@ TEST(SessionSettings, UnusableOnlyWhenNothingIsRestored) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const SessionReading read = ReadSession(row.file);
-        EXPECT_EQ(ResetNote(read), row.note);
+        const SessionReading read = readSession(row.file);
+        EXPECT_EQ(resetNote(read), row.note);
         EXPECT_EQ(read.Session.History.size(), row.history);
         EXPECT_EQ(read.Session.Window.has_value(), row.placed);
     }
 }
 
 TEST(SessionSettings, TheNoteNamesTwoKeysAndCountsTheRest) {
-    SettingsMap m = WriteSession(unusualSession());
+    SettingsMap m = writeSession(unusualSession());
     for (const char* key : {"View/Tilt", "View/Turn", "View/CenterX", "Render/Density"})
         m[key] = "?";
-    EXPECT_EQ(ResetNote(ReadSession(m)), "settings reset: View/Tilt, View/Turn and 2 more");
+    EXPECT_EQ(resetNote(readSession(m)), "settings reset: View/Tilt, View/Turn and 2 more");
 }
 
 // A file of an earlier version lacks what came later: what is missing takes its default without
 // a word, while what is there is taken.
 TEST(SessionSettings, AMissingValueIsNoDamage) {
     const SettingsMap few = {{"View/Turn", "40"}, {"Render/Density", "50"}};
-    const SessionReading read = ReadSession(few);
+    const SessionReading read = readSession(few);
     EXPECT_TRUE(read.Reset.empty());
     EXPECT_FALSE(read.NothingUsable);
-    EXPECT_EQ(ResetNote(read), "");
+    EXPECT_EQ(resetNote(read), "");
     RememberedSession expected;
     expected.Turn = 40;
     expected.Options.rr.GrdDns = 50;
     EXPECT_TRUE(read.Session == expected);
-    EXPECT_TRUE(ReadSession({}).NothingUsable);
+    EXPECT_TRUE(readSession({}).NothingUsable);
 }
 
 // Restoring plays the user's commands on a fresh scene: the result is the scene those commands
@@ -267,22 +267,22 @@ TEST(SessionSettings, AMissingValueIsNoDamage) {
 TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     const RememberedSession r = unusualSession();
     auto restored = std::make_unique<SceneState>();
-    StartUp(*restored);
-    EXPECT_TRUE(RestoreScene(*restored, r));
+    startUp(*restored);
+    EXPECT_TRUE(restoreScene(*restored, r));
 
     auto played = std::make_unique<SceneState>();
-    StartUp(*played);
+    startUp(*played);
     ApplyVisuals(*played, r.Options);
     DefinitionSetEntry views;
     for (int axis = 0; axis < 3; ++axis) {
-        views.Center[axis] = Component(r.Center, axis);
-        views.Radius[axis] = Component(r.Radius, axis);
+        views.Center[axis] = component(r.Center, axis);
+        views.Radius[axis] = component(r.Radius, axis);
     }
-    ApplyViews(*played, views);
-    TurnViewTo(*played, r.Tilt, r.Turn);
-    ASSERT_TRUE(DrawEquation(*played, r.Equation));
+    applyViews(*played, views);
+    turnViewTo(*played, r.Tilt, r.Turn);
+    ASSERT_TRUE(drawEquation(*played, r.Equation));
 
-    RememberedSession captured = CaptureScene(*restored);
+    RememberedSession captured = captureScene(*restored);
     captured.Equation = r.Equation;
     captured.History = r.History;
     captured.Window = r.Window;
@@ -291,8 +291,8 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     EXPECT_EQ(restored->ViewsMenu.Selected, -1);
     EXPECT_TRUE(restored->NeedRotate);
     for (int g = 0; g < 2; ++g)
-        for (int i = 0; i <= GridDensity(*restored, g); ++i)
-            for (int j = 0; j <= GridDensity(*restored, g); ++j) {
+        for (int i = 0; i <= gridDensity(*restored, g); ++i)
+            for (int j = 0; j <= gridDensity(*restored, g); ++j) {
                 ASSERT_EQ(restored->Samples[g][i][j].Defined, played->Samples[g][i][j].Defined);
                 ASSERT_TRUE(VecEqual(restored->Samples[g][i][j].P, played->Samples[g][i][j].P));
             }
@@ -300,11 +300,11 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
 
 TEST(RememberedSession, AnEmptyEquationIsNotDrawn) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
+    startUp(*s);
     RememberedSession r;
     r.Tilt = -90;
-    EXPECT_FALSE(RestoreScene(*s, r));
+    EXPECT_FALSE(restoreScene(*s, r));
     EXPECT_EQ(s->Eq.ErrCode, -1);
     // The XY view's angles select its icon in the right strip.
-    EXPECT_EQ(s->ViewsMenu.Selected, ItemIndex(PresetView::XY));
+    EXPECT_EQ(s->ViewsMenu.Selected, itemIndex(PresetView::XY));
 }

@@ -33,14 +33,14 @@ std::unique_ptr<SceneState> scrambledScene() {
     s->Center = Vector(4, 5, 6);
     s->Radius = s->RestRadius = Vector(3, 3, 3);
     s->ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Origin, ViewPart::ScaleBox};
-    s->SideMenu.Selected = ItemIndex(SideItem::About);
+    s->SideMenu.Selected = itemIndex(SideItem::About);
     s->ViewsMenu.Selected = -1;
     return s;
 }
 
 TEST(StartUp, SetsTheDefaultsOfEveryOption) {
     auto s = scrambledScene();
-    StartUp(*s);
+    startUp(*s);
     EXPECT_TRUE(s->SavedSelX && s->SavedSelY && s->SavedSelZ);
     const bool options[] = {s->Options.BasAllVis,    s->Options.rr.ColDifVal,
                             s->Options.wf.ColDifVal, s->Options.rr.ShwNegVal,
@@ -59,7 +59,7 @@ TEST(StartUp, SetsTheDefaultsOfEveryOption) {
 
 TEST(StartUp, ShowsTheXZViewOfTheUnitSetInRenderMode) {
     auto s = scrambledScene();
-    StartUp(*s);
+    startUp(*s);
     EXPECT_FALSE(s->RenderGridStale || s->WireGridStale || s->NeedRotate || s->OverHandle);
     EXPECT_TRUE(s->NeedRedraw);
     EXPECT_FALSE(s->AxisSelX || s->AxisSelY || s->AxisSelZ);
@@ -76,14 +76,14 @@ TEST(StartUp, ShowsTheXZViewOfTheUnitSetInRenderMode) {
     EXPECT_TRUE(VecEqual(s->RestRadius, Vector(1, 1, 1)));
     EXPECT_TRUE(VecEqual(s->HalfSize, Vector(284, 284, 284)));
     EXPECT_TRUE(VecEqual(s->Scale, Vector(142, 142, 142)));
-    EXPECT_EQ(s->SideMenu.Selected, ItemIndex(SideItem::Scale));
-    EXPECT_EQ(s->ViewsMenu.Selected, ItemIndex(PresetView::XZ));
+    EXPECT_EQ(s->SideMenu.Selected, itemIndex(SideItem::Scale));
+    EXPECT_EQ(s->ViewsMenu.Selected, itemIndex(PresetView::XZ));
 }
 
 TEST(StartUp, CreatesTheEquationWithXAndYAndTheEmptyText) {
     auto s = scrambledScene();
     s->Eq.AddArg("stale");
-    StartUp(*s);
+    startUp(*s);
     ASSERT_EQ(s->Eq.Args.size(), 2u);
     EXPECT_EQ(s->Eq.Args[0].Name, "x");
     EXPECT_EQ(s->Eq.Args[1].Name, "y");
@@ -93,7 +93,7 @@ TEST(StartUp, CreatesTheEquationWithXAndYAndTheEmptyText) {
 
 TEST(StartUp, SamplesAndProjectsBothGrids) {
     auto s = scrambledScene();
-    StartUp(*s);
+    startUp(*s);
     EXPECT_EQ(s->Samples[0][30][30].P.x, 1);
     EXPECT_EQ(s->Samples[0][30][30].P.y, 1);
     EXPECT_EQ(s->Samples[1][20][0].P.x, 1);
@@ -107,9 +107,9 @@ TEST(StartUp, SamplesAndProjectsBothGrids) {
 
 TEST(DrawEquation, AcceptedTextResamplesBothGrids) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
+    startUp(*s);
     s->NeedRedraw = false;
-    EXPECT_TRUE(DrawEquation(*s, "x+10"));
+    EXPECT_TRUE(drawEquation(*s, "x+10"));
     EXPECT_TRUE(s->NeedRedraw);
     EXPECT_EQ(s->Samples[0][30][0].P.z, 11);
     EXPECT_EQ(s->Samples[1][0][0].P.z, 9);
@@ -117,10 +117,10 @@ TEST(DrawEquation, AcceptedTextResamplesBothGrids) {
 
 TEST(DrawEquation, RefusedTextChangesNoGridAndNoFlag) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    ASSERT_TRUE(DrawEquation(*s, "x+10"));
+    startUp(*s);
+    ASSERT_TRUE(drawEquation(*s, "x+10"));
     s->NeedRedraw = false;
-    EXPECT_FALSE(DrawEquation(*s, "x+"));
+    EXPECT_FALSE(drawEquation(*s, "x+"));
     EXPECT_EQ(s->Eq.ErrCode, -2);
     EXPECT_FALSE(s->NeedRedraw);
     EXPECT_EQ(s->Samples[0][30][0].P.z, 11);

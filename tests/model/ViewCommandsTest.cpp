@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<SceneState> startedScene() {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
+    startUp(*s);
     return s;
 }
 
@@ -27,19 +27,19 @@ bool sameVector(const TVector& a, const TVector& b) {
 TEST(ResetView, BringsBackTheStartUpViewAndKeepsTheRest) {
     const auto fresh = startedScene();
     auto s = startedScene();
-    ASSERT_TRUE(DrawEquation(*s, "sin(x)*cos(y)"));
-    ChooseSideItem(*s, ItemIndex(SideItem::Scale));
+    ASSERT_TRUE(drawEquation(*s, "sin(x)*cos(y)"));
+    chooseSideItem(*s, itemIndex(SideItem::Scale));
     SetAxisSel(*s, false, true, false);
     s->Options.wf.GrdDns = 35;
     s->Center = Vector(0.5L, -2, 3);
     s->Radius = Vector(4, 0.25L, 7);
     s->RestRadius = s->Radius;
     UpdateScale(*s);
-    TurnViewTo(*s, -40, 123);
+    turnViewTo(*s, -40, 123);
     s->NeedRotate = false;
     s->NeedRedraw = false;
 
-    ResetView(*s);
+    resetView(*s);
 
     EXPECT_EQ(s->Tilt, fresh->Tilt);
     EXPECT_EQ(s->Turn, fresh->Turn);
@@ -54,7 +54,7 @@ TEST(ResetView, BringsBackTheStartUpViewAndKeepsTheRest) {
     EXPECT_EQ(s->Samples[WireGrid][0][0].P.x, -1);
     EXPECT_EQ(s->Samples[WireGrid][35][35].P.y, 1);
     EXPECT_TRUE(s->RenderGridStale);
-    EXPECT_EQ(SelectedSideItem(*s), SideItem::Scale);
+    EXPECT_EQ(selectedSideItem(*s), SideItem::Scale);
     EXPECT_FALSE(s->AxisSelX);
     EXPECT_TRUE(s->AxisSelY);
     EXPECT_EQ(s->Options.wf.GrdDns, 35);
@@ -84,9 +84,9 @@ TEST(StepView, ArrowsMoveTheViewAsADragInTheirDirection) {
     };
     for (const Row& r : rows) {
         auto s = startedScene();
-        TurnViewTo(*s, r.tilt, r.turn);
+        turnViewTo(*s, r.tilt, r.turn);
         s->NeedRotate = false;
-        EXPECT_TRUE(StepView(*s, r.step)) << r.name;
+        EXPECT_TRUE(stepView(*s, r.step)) << r.name;
         EXPECT_EQ(s->Tilt, r.newTilt) << r.name;
         EXPECT_EQ(s->Turn, r.newTurn) << r.name;
         EXPECT_EQ(s->ViewsMenu.Selected, r.strip) << r.name;
@@ -96,9 +96,9 @@ TEST(StepView, ArrowsMoveTheViewAsADragInTheirDirection) {
 
 TEST(StepView, DoesNothingWhileTheAboutPageIsShown) {
     auto s = startedScene();
-    ChooseSideItem(*s, ItemIndex(SideItem::About));
+    chooseSideItem(*s, itemIndex(SideItem::About));
     s->NeedRotate = false;
-    EXPECT_FALSE(StepView(*s, ViewStep::TurnLeft));
+    EXPECT_FALSE(stepView(*s, ViewStep::TurnLeft));
     EXPECT_EQ(s->Turn, 0);
     EXPECT_FALSE(s->NeedRotate);
 }
@@ -106,11 +106,11 @@ TEST(StepView, DoesNothingWhileTheAboutPageIsShown) {
 // The scene as a drag of Scale mode left it, for comparing with the wheel.
 std::unique_ptr<SceneState> sceneScaledByDrag(bool x, bool y, bool z, int steps, bool zoomIn) {
     auto s = startedScene();
-    ChooseSideItem(*s, ItemIndex(SideItem::Scale));
+    chooseSideItem(*s, itemIndex(SideItem::Scale));
     SetAxisSel(*s, x, y, z);
     for (int k = 0; k < steps; ++k) {
         s->LastMouseY = 100;
-        ScaleSelectedAxes(*s, zoomIn ? 102 : 98);
+        scaleSelectedAxes(*s, zoomIn ? 102 : 98);
     }
     return s;
 }
@@ -132,12 +132,12 @@ TEST(ScaleByWheel, EachNotchIsAScalingStepOfTheSelectedAxes) {
     };
     for (const Row& r : rows) {
         auto s = startedScene();
-        ChooseSideItem(*s, ItemIndex(SideItem::Scale));
+        chooseSideItem(*s, itemIndex(SideItem::Scale));
         SetAxisSel(*s, r.x, r.y, r.z);
         s->NeedRedraw = false;
         const auto dragged =
             sceneScaledByDrag(r.dx, r.dy, r.dz, std::abs(r.notches), r.notches > 0);
-        EXPECT_TRUE(ScaleByWheel(*s, r.notches)) << r.name;
+        EXPECT_TRUE(scaleByWheel(*s, r.notches)) << r.name;
         EXPECT_TRUE(sameVector(s->Radius, dragged->Radius)) << r.name;
         EXPECT_TRUE(sameVector(s->Scale, dragged->Scale)) << r.name;
         EXPECT_TRUE(sameVector(s->RestRadius, s->Radius)) << r.name;
@@ -151,15 +151,15 @@ TEST(ScaleByWheel, EachNotchIsAScalingStepOfTheSelectedAxes) {
 
 TEST(ScaleByWheel, ZoomingInShrinksTheRadiusAndResamplesTheGridInUse) {
     auto s = startedScene();
-    ChooseSideItem(*s, ItemIndex(SideItem::Render));
-    ASSERT_TRUE(DrawEquation(*s, "x+y"));
-    ASSERT_TRUE(ScaleByWheel(*s, 1));
+    chooseSideItem(*s, itemIndex(SideItem::Render));
+    ASSERT_TRUE(drawEquation(*s, "x+y"));
+    ASSERT_TRUE(scaleByWheel(*s, 1));
     EXPECT_LT(s->Radius.x, 1);
     // Render mode draws the render grid: it spans the smaller set now.
     EXPECT_EQ(s->Samples[RenderGrid][0][0].P.x, -s->Radius.x);
     EXPECT_FALSE(s->RenderGridStale);
     EXPECT_TRUE(s->WireGridStale);
-    ASSERT_TRUE(ScaleByWheel(*s, -2));
+    ASSERT_TRUE(scaleByWheel(*s, -2));
     EXPECT_GT(s->Radius.x, 1);
 }
 
@@ -167,9 +167,9 @@ TEST(ScaleByWheel, NoNotchOrTheAboutPageChangesNothing) {
     for (const bool about : {false, true}) {
         auto s = startedScene();
         if (about)
-            ChooseSideItem(*s, ItemIndex(SideItem::About));
+            chooseSideItem(*s, itemIndex(SideItem::About));
         s->NeedRedraw = false;
-        EXPECT_FALSE(ScaleByWheel(*s, about ? 5 : 0));
+        EXPECT_FALSE(scaleByWheel(*s, about ? 5 : 0));
         EXPECT_TRUE(sameVector(s->Radius, Vector(1, 1, 1)));
         EXPECT_FALSE(s->NeedRedraw);
     }
@@ -180,12 +180,12 @@ TEST(ScaleByWheel, NoNotchOrTheAboutPageChangesNothing) {
 TEST(ScaleByWheel, EndlessNotchesStopAtTheLimitsOfTheNumbers) {
     for (const int32_t notches : {INT32_MAX, INT32_MIN}) {
         auto s = startedScene();
-        EXPECT_TRUE(ScaleByWheel(*s, notches));
+        EXPECT_TRUE(scaleByWheel(*s, notches));
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NE(Component(s->Radius, axis), 0) << notches;
-            EXPECT_TRUE(std::isfinite(Component(s->Radius, axis))) << notches;
-            EXPECT_NE(Component(s->Scale, axis), 0) << notches;
-            EXPECT_TRUE(std::isfinite(Component(s->Scale, axis))) << notches;
+            EXPECT_NE(component(s->Radius, axis), 0) << notches;
+            EXPECT_TRUE(std::isfinite(component(s->Radius, axis))) << notches;
+            EXPECT_NE(component(s->Scale, axis), 0) << notches;
+            EXPECT_TRUE(std::isfinite(component(s->Scale, axis))) << notches;
         }
     }
 }

@@ -26,15 +26,15 @@ TEST(PictureFileStem, ReadsLikeTheEquationAndIsSafeEverywhere) {
         {"path climbing", "../../etc/passwd", "etc_passwd"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(PictureFileStem(r.equation), r.stem) << r.name;
+        EXPECT_EQ(pictureFileStem(r.equation), r.stem) << r.name;
 }
 
 TEST(PictureFileStem, LongEquationIsCutAndTrimmedAtTheCut) {
     const std::string equation = std::string(MaxPictureStemLength - 1, 'x') + "*y+1";
-    const std::string stem = PictureFileStem(equation);
+    const std::string stem = pictureFileStem(equation);
     // The cut falls after "*", which is trimmed with it.
     EXPECT_EQ(stem, std::string(MaxPictureStemLength - 1, 'x'));
-    EXPECT_EQ(PictureFileStem(std::string(3 * MaxPictureStemLength, 'y')).size(),
+    EXPECT_EQ(pictureFileStem(std::string(3 * MaxPictureStemLength, 'y')).size(),
               MaxPictureStemLength);
 }
 

@@ -17,15 +17,15 @@ namespace {
 
 std::unique_ptr<SceneState> drawnScene(const char* equation) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s);
-    EXPECT_TRUE(DrawEquation(*s, equation));
+    startUp(*s);
+    EXPECT_TRUE(drawEquation(*s, equation));
     return s;
 }
 
 // The picture the window shows of the scene after its next refresh.
 QImage shownAfterRefresh(SceneState& s) {
     QtCanvas canvas(s.GraphWidth, s.GraphHeight);
-    EXPECT_TRUE(RefreshTick(s, canvas));
+    EXPECT_TRUE(refreshTick(s, canvas));
     return canvas.Image().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -51,7 +51,7 @@ TEST(PictureTypeOf, GoesByTheExtensionInAnyCase) {
         {".png", PictureType::Png},  {"a.png.txt", std::nullopt},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(PictureTypeOf(r.path), r.type) << r.path;
+        EXPECT_EQ(pictureTypeOf(r.path), r.type) << r.path;
 }
 
 // Each kind in the table is written by its own painter, read back from its name, and named where
@@ -62,9 +62,9 @@ TEST_F(PictureFile, EveryKindIsWrittenAndDocumented) {
     const std::string page = manual.readAll().toStdString();
     for (const PictureFormat& f : PictureFormats) {
         const std::string name = "every." + std::string(f.extension);
-        EXPECT_EQ(PictureTypeOf(name), f.type) << name;
+        EXPECT_EQ(pictureTypeOf(name), f.type) << name;
         auto s = drawnScene("x*y");
-        EXPECT_EQ(WritePictureFile(*s, path(name.c_str()), '.'), std::nullopt) << name;
+        EXPECT_EQ(writePictureFile(*s, path(name.c_str()), '.'), std::nullopt) << name;
         EXPECT_GT(QFile(QString::fromStdString(path(name.c_str()))).size(), 0) << name;
         EXPECT_NE(page.find("FILE ." + std::string(f.extension)), std::string::npos) << name;
     }
@@ -75,9 +75,9 @@ TEST_F(PictureFile, EveryKindIsWrittenAndDocumented) {
 TEST_F(PictureFile, PngHoldsThePixelsTheWindowShowsNext) {
     auto s = drawnScene("sin(x)*cos(y)");
     auto twin = drawnScene("sin(x)*cos(y)");
-    TurnViewTo(*s, -30, 40);
-    TurnViewTo(*twin, -30, 40);
-    ASSERT_EQ(WritePictureFile(*s, path("a.png"), '.'), std::nullopt);
+    turnViewTo(*s, -30, 40);
+    turnViewTo(*twin, -30, 40);
+    ASSERT_EQ(writePictureFile(*s, path("a.png"), '.'), std::nullopt);
     EXPECT_TRUE(s->NeedRotate);
     EXPECT_TRUE(s->NeedRedraw);
     const QImage written = QImage(dir_.filePath("a.png")).convertToFormat(QImage::Format_RGB32);
@@ -88,7 +88,7 @@ TEST_F(PictureFile, SvgIsADocumentOfTheGraphsSize) {
     auto s = drawnScene("x*y");
     s->GraphWidth = 300;
     s->GraphHeight = 0;
-    ASSERT_EQ(WritePictureFile(*s, path("b.SVG"), '.'), std::nullopt);
+    ASSERT_EQ(writePictureFile(*s, path("b.SVG"), '.'), std::nullopt);
     QFile file(dir_.filePath("b.SVG"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
@@ -112,7 +112,7 @@ TEST_F(PictureFile, RefusalNamesTheReasonAndLeavesNoFile) {
     for (const Row& r : rows) {
         auto s = drawnScene("x");
         s->GraphWidth = r.width;
-        EXPECT_EQ(WritePictureFile(*s, path(r.file), '.'), std::string(r.reason)) << r.name;
+        EXPECT_EQ(writePictureFile(*s, path(r.file), '.'), std::string(r.reason)) << r.name;
         EXPECT_TRUE(entries().isEmpty()) << r.name << ": " << entries().join(' ').toStdString();
     }
 }

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(OutputFile, NewFileHoldsTheBytesWithTheUsualPermissions) {
     const mode_t mask = umask(022);
-    EXPECT_EQ(WriteWholeFile(path("new.svg"), "<svg/>"), std::nullopt);
+    EXPECT_EQ(writeWholeFile(path("new.svg"), "<svg/>"), std::nullopt);
     umask(mask);
     EXPECT_EQ(contentOf(path("new.svg")), "<svg/>");
     EXPECT_EQ(modeOf(path("new.svg")), mode_t(0644));
@@ -48,7 +48,7 @@ TEST_F(OutputFile, NewFileHoldsTheBytesWithTheUsualPermissions) {
 TEST_F(OutputFile, ReplacedFileKeepsItsPermissions) {
     std::ofstream(path("old.png")) << "an earlier and longer content";
     ASSERT_EQ(chmod(path("old.png").c_str(), 0640), 0);
-    EXPECT_EQ(WriteWholeFile(path("old.png"), "new"), std::nullopt);
+    EXPECT_EQ(writeWholeFile(path("old.png"), "new"), std::nullopt);
     EXPECT_EQ(contentOf(path("old.png")), "new");
     EXPECT_EQ(modeOf(path("old.png")), mode_t(0640));
     EXPECT_EQ(entries(), QStringList({"old.png"}));
@@ -60,8 +60,8 @@ TEST_F(OutputFile, LinkKeepsPointingAtTheFileWritten) {
     // Relative targets, one file there and one not yet.
     ASSERT_TRUE(QFile::link("pictures/a.png", dir_.filePath("a.png")));
     ASSERT_TRUE(QFile::link("pictures/b.png", dir_.filePath("b.png")));
-    EXPECT_EQ(WriteWholeFile(path("a.png"), "A"), std::nullopt);
-    EXPECT_EQ(WriteWholeFile(path("b.png"), "B"), std::nullopt);
+    EXPECT_EQ(writeWholeFile(path("a.png"), "A"), std::nullopt);
+    EXPECT_EQ(writeWholeFile(path("b.png"), "B"), std::nullopt);
     for (const char* link : {"a.png", "b.png"})
         EXPECT_TRUE(QFileInfo(dir_.filePath(link)).isSymLink()) << link;
     EXPECT_EQ(contentOf(path("pictures/a.png")), "A");
@@ -87,7 +87,7 @@ TEST_F(OutputFile, FailureNamesItsReasonAndLeavesNothing) {
     for (const auto& row : rows) {
         if (row.file == "/dev/full" && !QFileInfo::exists("/dev/full"))
             continue;
-        EXPECT_EQ(WriteWholeFile(row.file, std::string(70000, 'x')), row.reason) << row.file;
+        EXPECT_EQ(writeWholeFile(row.file, std::string(70000, 'x')), row.reason) << row.file;
     }
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(contentOf(path("plain")), "plain");
@@ -97,7 +97,7 @@ TEST_F(OutputFile, WriteThatFailsHalfwayLeavesTheEarlierFile) {
     std::ofstream(path("picture.png")) << "earlier";
     {
         const FileSizeLimit limit(4096);
-        EXPECT_EQ(WriteWholeFile(path("picture.png"), std::string(100000, 'x')), "File too large");
+        EXPECT_EQ(writeWholeFile(path("picture.png"), std::string(100000, 'x')), "File too large");
     }
     EXPECT_EQ(contentOf(path("picture.png")), "earlier");
     EXPECT_EQ(entries(), QStringList({"picture.png"}));

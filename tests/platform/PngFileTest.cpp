@@ -31,12 +31,12 @@ QImage channelRamps(int width, int height) {
 
 QImage paintedScene(const std::vector<std::string>& equationAndMode) {
     auto s = std::make_unique<SceneState>();
-    StartUp(*s, 1200, 800);
+    startUp(*s, 1200, 800);
     if (equationAndMode.size() > 1)
-        ChooseSideItem(*s, std::stoi(equationAndMode[1]));
-    EXPECT_TRUE(DrawEquation(*s, equationAndMode[0]));
+        chooseSideItem(*s, std::stoi(equationAndMode[1]));
+    EXPECT_TRUE(drawEquation(*s, equationAndMode[0]));
     QtCanvas canvas(s->GraphWidth, s->GraphHeight);
-    RefreshTick(*s, canvas);
+    refreshTick(*s, canvas);
     return canvas.Image();
 }
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         PngCase{"RenderedSurface", [] { return paintedScene({"sin(3*x)*cos(3*y)/2"}); }},
         PngCase{"WireframeWithLabels",
                 [] {
-                    return paintedScene({"x*y", std::to_string(ItemIndex(SideItem::Scale))});
+                    return paintedScene({"x*y", std::to_string(itemIndex(SideItem::Scale))});
                 }},
         PngCase{"ImageOfAnotherFormat",
                 [] { return channelRamps(20, 6).convertToFormat(QImage::Format_RGB888); }}),

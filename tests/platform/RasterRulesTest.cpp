@@ -96,12 +96,12 @@ TEST_F(RasterRulesTest, HundredThousandRandomQuadrilateralsGiveTheLibrarysPixels
     for (int k = 0; drawn < 100000; ++k) {
         const std::vector<CanvasPoint> quad = randomQuad(k);
         ++tried;
-        if (!PolygonDrawnExactly(quad.data(), quad.size(), W, H))
+        if (!polygonDrawnExactly(quad.data(), quad.size(), W, H))
             continue;
         ++drawn;
         clear();
         libraryPolygon(quad);
-        PolygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
+        polygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
         ASSERT_TRUE(library == ours) << k << ": " << text(quad) << firstDifference(library, ours);
     }
     // Rectangles and repeated corners are left to the library, and they are few.
@@ -112,10 +112,10 @@ TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
     for (int k = 0; k < 100000; ++k) {
         const CanvasPoint a = randomQuad(k)[0];
         const CanvasPoint b = near(a, k % 10 == 0 ? W : 9);
-        ASSERT_TRUE(LineDrawnExactly(a, b, W, H));
+        ASSERT_TRUE(lineDrawnExactly(a, b, W, H));
         clear();
         libraryLine(a, b);
-        LinePixels(target(), a, b, Pen);
+        linePixels(target(), a, b, Pen);
         ASSERT_TRUE(library == ours) << k << ": " << text({a, b}) << firstDifference(library, ours);
     }
 }
@@ -124,11 +124,11 @@ TEST_F(RasterRulesTest, ShapesOffTheImageOrRectanglesAreLeftToTheLibrary) {
     const std::vector<CanvasPoint> off{{-1, 2}, {5, 2}, {5, 9}, {0, 8}};
     const std::vector<CanvasPoint> rectangle{{2, 2}, {9, 2}, {9, 7}, {2, 7}};
     const std::vector<CanvasPoint> triangle{{2, 2}, {9, 2}, {9, 7}};
-    EXPECT_FALSE(PolygonDrawnExactly(off.data(), off.size(), W, H));
-    EXPECT_FALSE(PolygonDrawnExactly(rectangle.data(), rectangle.size(), W, H));
-    EXPECT_FALSE(PolygonDrawnExactly(triangle.data(), triangle.size(), W, H));
-    EXPECT_FALSE(LineDrawnExactly({0, 0}, {W, 3}, W, H));
-    EXPECT_TRUE(LineDrawnExactly({0, 0}, {W - 1, H - 1}, W, H));
+    EXPECT_FALSE(polygonDrawnExactly(off.data(), off.size(), W, H));
+    EXPECT_FALSE(polygonDrawnExactly(rectangle.data(), rectangle.size(), W, H));
+    EXPECT_FALSE(polygonDrawnExactly(triangle.data(), triangle.size(), W, H));
+    EXPECT_FALSE(lineDrawnExactly({0, 0}, {W, 3}, W, H));
+    EXPECT_TRUE(lineDrawnExactly({0, 0}, {W - 1, H - 1}, W, H));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_P(BaseColors, MarkTheSelectedAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                          testing::Values(BaseCase{"RenderMode",
-                                                  ItemIndex(SideItem::Render),
+                                                  itemIndex(SideItem::Render),
                                                   false,
                                                   false,
                                                   false,
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::White},
                                                    {1, DarkBlue}}},
                                          BaseCase{"RenderModeWithSelection",
-                                                  ItemIndex(SideItem::Render),
+                                                  itemIndex(SideItem::Render),
                                                   true,
                                                   false,
                                                   false,
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::White},
                                                    {1, DarkBlue}}},
                                          BaseCase{"ScaleModeWithY",
-                                                  ItemIndex(SideItem::Scale),
+                                                  itemIndex(SideItem::Scale),
                                                   false,
                                                   true,
                                                   false,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Base, BaseColors,
                                                    {3, colors::Grey},
                                                    {1, DarkBlue}}},
                                          BaseCase{"ScaleModeWithXAndZ",
-                                                  ItemIndex(SideItem::Scale),
+                                                  itemIndex(SideItem::Scale),
                                                   true,
                                                   false,
                                                   true,
@@ -116,7 +116,7 @@ TEST(BasePaint, DrawsADotAtCenterForBaseSizeZero) {
     s->Options.rr.BaseSize = 0;
     s->BaseSize = 2;
     RecordingCanvas canvas;
-    PlaceBaseHandles(*s);
+    placeBaseHandles(*s);
     BasePaint(*s, canvas);
     ASSERT_EQ(canvas.Records.size(), 1u) << canvas.Dump();
     const CanvasRecord& dot = canvas.Records[0];
@@ -167,7 +167,7 @@ TEST(BasePaint, TakesTheBaseSizeOfTheDrawingMode) {
         s->Options.wfShwRngBox = false;
         s->Options.wf.BaseSize = 2;
         RecordingCanvas canvas;
-        PlaceBaseHandles(*s);
+        placeBaseHandles(*s);
         BasePaint(*s, canvas);
         EXPECT_EQ(s->BaseSize, 2);
         EXPECT_EQ(s->BaseEndX.X, CenterX + 20);
@@ -180,7 +180,7 @@ TEST(OriginPaint, DrawsAWhiteBandThenAGreyLineFromTheOrigin) {
     s->Options.wfShwRngBox = false;
     s->Options.wf.BaseSize = 2;
     RecordingCanvas canvas;
-    PlaceBaseHandles(*s);
+    placeBaseHandles(*s);
     OriginPaint(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -212,7 +212,7 @@ TEST_P(NoOriginCross, DrawsNothing) {
     s->ViewParts = ViewPartSet{c.parts};
     s->Options.rr.BaseSize = c.baseSize;
     RecordingCanvas canvas;
-    PlaceBaseHandles(*s);
+    placeBaseHandles(*s);
     OriginPaint(*s, canvas);
     EXPECT_TRUE(canvas.Records.empty()) << canvas.Dump();
     EXPECT_EQ(s->BaseSize, c.baseSize);
@@ -233,7 +233,7 @@ TEST(OriginPaint, DrawsNothingWhenTheOriginIsBehindTheEye) {
     s->ViewParts = ViewPartSet{ViewPart::Origin};
     s->Center = {0, 3, 0}; // the origin lies 426 pixels towards the eye, which stands at 312
     RecordingCanvas canvas;
-    PlaceBaseHandles(*s);
+    placeBaseHandles(*s);
     OriginPaint(*s, canvas);
     EXPECT_TRUE(canvas.Records.empty()) << canvas.Dump();
 }

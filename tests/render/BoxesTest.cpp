@@ -101,7 +101,7 @@ TEST(RangeBoxLabels, WriteNumbersWithTheGivenSeparator) {
 TEST(RangeBox, DrawsTopAndBottomLoopsThenTheVerticalEdges) {
     auto s = rangeBoxScene();
     s->Tilt = -90; // seen from above: x to the right, y up
-    RebuildViewMatrix(*s);
+    rebuildViewMatrix(*s);
     RecordingCanvas canvas;
     PaintArranged(*s, canvas);
     const std::vector<CanvasRecord> lines = canvas.Of(CanvasOp::Line);

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.DrawMode = DrawingMode::Wireframe;
                       s.ViewParts = ViewPartSet{ViewPart::Base, ViewPart::Surface, ViewPart::Origin,
                                                 ViewPart::ScaleBox};
-                      s.SideMenu.Selected = ItemIndex(SideItem::About);
+                      s.SideMenu.Selected = itemIndex(SideItem::About);
                   },
                   {}}),
     [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
@@ -160,7 +160,7 @@ TEST(GraphPaint, ClearsTheWholeImage) {
 
 TEST(GraphPaint, AboutLeavesTheHandlesAlone) {
     auto s = MakeScene();
-    s->SideMenu.Selected = ItemIndex(SideItem::About);
+    s->SideMenu.Selected = itemIndex(SideItem::About);
     s->ViewParts = ViewPartSet{ViewPart::Base};
     s->BaseCenter.X = -7;
     RecordingCanvas canvas;
@@ -196,7 +196,7 @@ TEST(RefreshTick, ResamplesTheStaleGridOfTheDrawnMode) {
     for (DrawingMode mode : {DrawingMode::Render, DrawingMode::Wireframe}) {
         SCOPED_TRACE(mode == DrawingMode::Render ? "render" : "wireframe");
         auto s = MakeScene();
-        s->Eq = SurfaceEquation();
+        s->Eq = surfaceEquation();
         s->Eq.SetText("x*y");
         ASSERT_FALSE(s->Eq.Error);
         s->DrawMode = mode;
@@ -210,7 +210,7 @@ TEST(RefreshTick, ResamplesTheStaleGridOfTheDrawnMode) {
         s->WireGridStale = mode == DrawingMode::Wireframe;
         s->NeedRedraw = true;
         RecordingCanvas canvas;
-        EXPECT_TRUE(RefreshTick(*s, canvas));
+        EXPECT_TRUE(refreshTick(*s, canvas));
         EXPECT_FALSE(s->RenderGridStale);
         EXPECT_FALSE(s->WireGridStale);
         const int g = mode == DrawingMode::Render ? 0 : 1;

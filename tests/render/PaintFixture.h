@@ -24,7 +24,7 @@ inline std::unique_ptr<SceneState> MakeScene() {
     auto s = std::make_unique<SceneState>();
     s->Perspective = false;
     UpdateScale(*s);
-    s->SideMenu.Selected = ItemIndex(SideItem::Scale);
+    s->SideMenu.Selected = itemIndex(SideItem::Scale);
     s->ViewParts = ViewPartSet{};
     return s;
 }
@@ -33,7 +33,7 @@ inline std::unique_ptr<SceneState> MakeScene() {
 // handles placed, the drawing list built, then the picture.
 inline void PaintArranged(SceneState& s, Canvas& canvas, const PaintProgress& progress = {},
                           char separator = '.') {
-    ArrangeFrame(s);
+    arrangeFrame(s);
     GraphPaint(s, canvas, progress, separator);
 }
 
@@ -54,7 +54,7 @@ inline CanvasPoint GridCanvasPixel(int32_t a, int32_t b) {
 // Grid g with n intervals: every point defined, in range, of value z, at GridPixel. The
 // definition-set points are out of range unless a test puts them in.
 inline void FillGrid(SceneState& s, int g, int32_t n, Extended z = 1) {
-    GridOptions(s, g).GrdDns = n;
+    gridOptions(s, g).GrdDns = n;
     for (int32_t a = 0; a <= n; ++a)
         for (int32_t b = 0; b <= n; ++b) {
             s.Samples[g][a][b] = {true, {Extended(a), Extended(b), z}};

@@ -192,7 +192,7 @@ TEST(ProgressSteps, EachTenthOnceOnTheFirstEntryThere) {
                 reached.push_back(*position);
             }
         }
-        const std::vector<ProgressStepAt> steps = ProgressSteps(r.last);
+        const std::vector<ProgressStepAt> steps = progressSteps(r.last);
         std::vector<int32_t> stepK;
         std::vector<int32_t> stepPositions;
         for (const ProgressStepAt& s : steps) {
@@ -209,7 +209,7 @@ TEST(ProgressSteps, EachTenthOnceOnTheFirstEntryThere) {
 // it: 10.5 % rounds to 10 %, not 11 %.
 TEST(ProgressSteps, HalvesRoundToEven) {
     std::vector<int32_t> stepK;
-    for (const ProgressStepAt& s : ProgressSteps(200))
+    for (const ProgressStepAt& s : progressSteps(200))
         stepK.push_back(s.K);
     EXPECT_EQ(stepK, (std::vector<int32_t>{200, 181, 161, 141, 121, 101, 81, 61, 41, 21, 1}));
 }

@@ -13,9 +13,9 @@
 // The first broken invariant, described for a failure message; empty when all hold.
 inline std::string BrokenSceneInvariant(const SceneState& s) {
     for (int g = 0; g < 2; ++g)
-        if (GridDensity(s, g) < MinGridDensity || GridDensity(s, g) > MaxGridDensity)
+        if (gridDensity(s, g) < MinGridDensity || gridDensity(s, g) > MaxGridDensity)
             return "density of grid " + std::to_string(g) + " is " +
-                   std::to_string(GridDensity(s, g));
+                   std::to_string(gridDensity(s, g));
     if (s.Options.rr.BaseSize < 0 || s.Options.rr.BaseSize > MaxBaseSize)
         return "render base size is " + std::to_string(s.Options.rr.BaseSize);
     if (s.Options.wf.BaseSize < 0 || s.Options.wf.BaseSize > MaxBaseSize)

@@ -61,6 +61,6 @@ QList<QWidget*> EquationPage::TabChain() const {
 
 void EquationPage::bIntegrateClick() {
     laResult->setText(
-        QString::fromStdString(IntegrationCaption(scene_, DecimalSeparatorOf(*this))));
+        QString::fromStdString(integrationCaption(scene_, decimalSeparatorOf(*this))));
     laResult->adjustSize();
 }

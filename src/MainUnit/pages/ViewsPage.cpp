@@ -14,7 +14,7 @@
 namespace {
 
 std::optional<Extended> typedNumber(const QLineEdit* field) {
-    return ReadDecimal(field->text().toStdString(), DecimalNotation::Typed);
+    return readDecimal(field->text().toStdString(), DecimalNotation::Typed);
 }
 
 // A field shows the value in force after an update, with "." as its decimal mark.
@@ -32,7 +32,7 @@ QPushButton* ViewsPage::DefaultButtonFor(const QWidget* field) const {
 }
 
 void ViewsPage::ShowCenter(bool x, bool y, bool z) {
-    const char sep = DecimalSeparatorOf(*this);
+    const char sep = decimalSeparatorOf(*this);
     if (x)
         eCntX->setText(QString::fromStdString(FormatValue(scene_.Center.x, sep)));
     if (y)
@@ -42,7 +42,7 @@ void ViewsPage::ShowCenter(bool x, bool y, bool z) {
 }
 
 void ViewsPage::ShowRadius() {
-    const char sep = DecimalSeparatorOf(*this);
+    const char sep = decimalSeparatorOf(*this);
     eRadX->setText(QString::fromStdString(FormatValue(scene_.Radius.x, sep)));
     eRadY->setText(QString::fromStdString(FormatValue(scene_.Radius.y, sep)));
     eRadZ->setText(QString::fromStdString(FormatValue(scene_.Radius.z, sep)));
@@ -64,8 +64,8 @@ void ViewsPage::bViewsUpdateClick() {
         entry.Center[axis] = typedNumber(centers[axis]);
         entry.Radius[axis] = typedNumber(radii[axis]);
     }
-    ApplyViews(s, entry);
-    const char sep = DecimalSeparatorOf(*this);
+    applyViews(s, entry);
+    const char sep = decimalSeparatorOf(*this);
     const Extended* inForce[6] = {&s.Center.x, &s.Center.y, &s.Center.z,
                                   &s.Radius.x, &s.Radius.y, &s.Radius.z};
     QLineEdit* fields[6] = {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ};

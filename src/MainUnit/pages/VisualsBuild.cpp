@@ -30,7 +30,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
 QCheckBox* makeOptionBox(QWidget* parent, const char* control, const char* caption, int left,
                          int top, int width) {
     QCheckBox* box =
-        makeCheckBox(parent, caption, left, top, width, OptionOfControl(control).Default != 0);
+        makeCheckBox(parent, caption, left, top, width, optionOfControl(control).Default != 0);
     box->setObjectName(QString::fromLatin1(control));
     return box;
 }
@@ -47,7 +47,7 @@ QCheckBox* makeSignBox(QWidget* parent, const char* control, const texts::Captio
 // largest value has, and the values that can be typed, as the option's row gives them.
 void makeNumberRow(QWidget* parent, const char* control, QPoint at, MaskEdit*& field,
                    SpinButton*& arrows) {
-    const DisplayOption& row = OptionOfControl(control);
+    const DisplayOption& row = optionOfControl(control);
     const int digits = int(QString::number(row.Bounds.High).size());
     field = placed(new MaskEdit(digits, row.Bounds.Low, row.Bounds.High, parent), at.x(), at.y(),
                    23, 21);

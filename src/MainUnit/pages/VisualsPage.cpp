@@ -44,8 +44,8 @@ void VisualsPage::ConnectHandlers() {
 
 // Each box of a pair keeps itself checked while its partner is off.
 void VisualsPage::ConnectOptionBoxes() {
-    for (const DisplayOption& row : DisplayOptionTable()) {
-        const DisplayOption* partner = PartnerOf(row);
+    for (const DisplayOption& row : displayOptionTable()) {
+        const DisplayOption* partner = partnerOf(row);
         if (!partner)
             continue;
         QCheckBox* box = controlOf<QCheckBox>(this, row);
@@ -56,7 +56,7 @@ void VisualsPage::ConnectOptionBoxes() {
 
 // The arrows step the field by its option's step, within the bounds its row gives them.
 void VisualsPage::ConnectArrows(SpinButton* arrows, MaskEdit* field) {
-    const NumberBounds& b = OptionOfControl(field->objectName().toStdString()).Bounds;
+    const NumberBounds& b = optionOfControl(field->objectName().toStdString()).Bounds;
     connect(arrows, &SpinButton::downClicked, this,
             [this, field, b] { StepField(field, -b.Step, b.ArrowLow, b.High); });
     connect(arrows, &SpinButton::upClicked, this,
@@ -102,7 +102,7 @@ void VisualsPage::MoveAccelerators(bool toRender) {
 
 std::vector<MaskEdit*> VisualsPage::DigitFields() const {
     std::vector<MaskEdit*> fields;
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Kind == OptionKind::Number)
             fields.push_back(controlOf<MaskEdit>(this, row));
     return fields;
@@ -110,7 +110,7 @@ std::vector<MaskEdit*> VisualsPage::DigitFields() const {
 
 // What the field's number was when Update last applied it.
 int VisualsPage::AppliedValue(const MaskEdit* field) {
-    return OptionOfControl(field->objectName().toStdString()).Get(scene_.Options);
+    return optionOfControl(field->objectName().toStdString()).Get(scene_.Options);
 }
 
 // The user is done with the field: a number that cannot be applied, incomplete or out of
@@ -135,7 +135,7 @@ void VisualsPage::StepField(MaskEdit* field, int step, int low, int high) {
 // The options as the controls hold them; the progress box, which applies at once, as in force.
 DisplayOptions VisualsPage::VisualsOnPage() {
     DisplayOptions page = scene_.Options;
-    for (const DisplayOption& row : DisplayOptionTable()) {
+    for (const DisplayOption& row : displayOptionTable()) {
         if (row.Effect == OptionEffect::AtOnce)
             continue;
         if (row.Kind == OptionKind::Box)
@@ -155,13 +155,13 @@ void VisualsPage::bVisualsUpdateClick() {
 }
 
 void VisualsPage::ShowBoxesInForce() {
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Kind == OptionKind::Box)
             controlOf<QCheckBox>(this, row)->setChecked(row.Get(scene_.Options) != 0);
 }
 
 void VisualsPage::ShowFieldsInForce() {
-    for (const DisplayOption& row : DisplayOptionTable())
+    for (const DisplayOption& row : displayOptionTable())
         if (row.Kind == OptionKind::Number)
             controlOf<MaskEdit>(this, row)->setText(QString::number(row.Get(scene_.Options)));
 }

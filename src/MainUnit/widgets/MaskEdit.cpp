@@ -21,7 +21,7 @@ int MaskEdit::value() const {
 }
 
 std::optional<int> MaskEdit::acceptedValue() const {
-    return ReadDigitField(maskedText().toStdString(), low_, high_);
+    return readDigitField(maskedText().toStdString(), low_, high_);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event) {

@@ -18,7 +18,7 @@ bool computesAlone(const CompiledStep& step) {
 
 CompiledExpr::CompiledExpr(std::string_view text, const TVarTable& table)
     : revision_(table.Revision()) {
-    BuiltSteps built = BuildSteps(text, table);
+    BuiltSteps built = buildSteps(text, table);
     steps_ = std::move(built.steps);
     waiting_.resize(built.depth);
     int32_t memos = 0;
@@ -59,7 +59,7 @@ Extended CompiledExpr::call2(const CompiledStep& step, FaultWatch& watch, Extend
 Extended CompiledExpr::power(const CompiledStep& step, FaultWatch& watch, Extended v,
                              Extended acc) {
     return remembered(step, watch, acc, v,
-                      [&] { return Operate(watch, OperatorKind::Power, v, acc); });
+                      [&] { return operate(watch, OperatorKind::Power, v, acc); });
 }
 
 template <OperatorKind op>
@@ -67,25 +67,25 @@ Extended CompiledExpr::join(const CompiledStep& step, FaultWatch& watch, Extende
     if constexpr (op == OperatorKind::Power)
         return power(step, watch, v, acc);
     else
-        return Operate(watch, op, v, acc);
+        return operate(watch, op, v, acc);
 }
 
 // One case per operand kind and operator, so that the arithmetic of each is inlined with its
 // operator known and a step costs a single jump. A first-operand case pushes the running result
 // and starts the new level from 0, then goes on as the plain case.
 #define ORVEX_JOIN(kind, op, value)                                                                \
-    case StepDispatch(StepKind::kind, OperatorKind::op):                                           \
+    case stepDispatch(StepKind::kind, OperatorKind::op):                                           \
         acc = join<OperatorKind::op>(step, watch, value, acc);                                     \
         break;
 #define ORVEX_BEGIN_AND_JOIN(kind, op, value)                                                      \
-    case StepDispatch(StepKind::First##kind, OperatorKind::op):                                    \
+    case stepDispatch(StepKind::First##kind, OperatorKind::op):                                    \
         *waiting++ = acc;                                                                          \
         acc = 0;                                                                                   \
         [[fallthrough]];                                                                           \
         ORVEX_JOIN(kind, op, value)
 // The running result of a finished level is the operand of the level it was waiting in.
 #define ORVEX_JOIN_RESULT(kind, op, value)                                                         \
-    case StepDispatch(StepKind::kind, OperatorKind::op):                                           \
+    case stepDispatch(StepKind::kind, OperatorKind::op):                                           \
         acc = join<OperatorKind::op>(step, watch, acc, *--waiting);                                \
         break;
 #define ORVEX_EVERY_OPERATOR(CASE, kind, value)                                                    \
@@ -110,14 +110,14 @@ CodedValue CompiledExpr::Run(const TVarTable& table) {
             ORVEX_EVERY_OPERATOR(ORVEX_BEGIN_AND_JOIN, Number, step.number)
             ORVEX_EVERY_OPERATOR(ORVEX_JOIN, Random, RandomValue())
             ORVEX_EVERY_OPERATOR(ORVEX_JOIN_RESULT, Result, acc)
-        case StepDispatch(StepKind::Begin, OperatorKind::None):
+        case stepDispatch(StepKind::Begin, OperatorKind::None):
             *waiting++ = acc;
             acc = 0;
             break;
-        case StepDispatch(StepKind::Call1, OperatorKind::None):
+        case stepDispatch(StepKind::Call1, OperatorKind::None):
             acc = call1(step, watch, acc);
             break;
-        case StepDispatch(StepKind::Call2, OperatorKind::None):
+        case stepDispatch(StepKind::Call2, OperatorKind::None):
             acc = call2(step, watch, *--waiting, acc);
             break;
         default: // Fail

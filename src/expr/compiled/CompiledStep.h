@@ -25,14 +25,14 @@ enum class StepKind : uint8_t {
 };
 
 // kind and operator in one number, so that a run finds its case with a single jump.
-constexpr uint8_t StepDispatch(StepKind kind, OperatorKind op) {
+constexpr uint8_t stepDispatch(StepKind kind, OperatorKind op) {
     return static_cast<uint8_t>(static_cast<uint8_t>(kind) * 8 + static_cast<uint8_t>(op));
 }
 
 struct CompiledStep {
     StepKind kind = StepKind::Fail;
     OperatorKind op = OperatorKind::None;
-    uint8_t dispatch = StepDispatch(StepKind::Fail, OperatorKind::None);
+    uint8_t dispatch = stepDispatch(StepKind::Fail, OperatorKind::None);
     int32_t code = ExprCode::Ok; // Fail: what the evaluation returns
     std::size_t entry = 0;       // Variable: the VarTable index
     Extended number = 0;         // Number

@@ -7,7 +7,7 @@ enum class Shape { One, Along, Y };
 Shape shapeOf(RowSource s) {
     if (s.kind == RowSourceKind::Y)
         return Shape::Y;
-    return IsRow(s.kind) ? Shape::Along : Shape::One;
+    return isRow(s.kind) ? Shape::Along : Shape::One;
 }
 
 // The code for the operand's shape, from the three listed as One, Along, Y.
@@ -18,11 +18,11 @@ FusedCode byShape(RowSource operand, FusedCode one, FusedCode along, FusedCode y
 
 } // namespace
 
-FusedCode PushCode(RowSource operand) {
+FusedCode pushCode(RowSource operand) {
     return byShape(operand, FusedCode::PushOne, FusedCode::PushAlong, FusedCode::PushY);
 }
 
-FusedCode LinkCode(OperatorKind op, RowSource operand) {
+FusedCode linkCode(OperatorKind op, RowSource operand) {
     switch (op) {
     case OperatorKind::Add:
         return byShape(operand, FusedCode::AddOne, FusedCode::AddAlong, FusedCode::AddY);
@@ -35,7 +35,7 @@ FusedCode LinkCode(OperatorKind op, RowSource operand) {
     }
 }
 
-FusedCode ReversedCode(OperatorKind op, RowSource operand) {
+FusedCode reversedCode(OperatorKind op, RowSource operand) {
     switch (op) {
     case OperatorKind::Add:
         return byShape(operand, FusedCode::OneAdd, FusedCode::AlongAdd, FusedCode::YAdd);
@@ -46,7 +46,7 @@ FusedCode ReversedCode(OperatorKind op, RowSource operand) {
     }
 }
 
-FusedCode MergeCode(OperatorKind op) {
+FusedCode mergeCode(OperatorKind op) {
     switch (op) {
     case OperatorKind::Add:
         return FusedCode::MergeAdd;

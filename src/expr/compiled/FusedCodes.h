@@ -8,10 +8,10 @@
 // region does not divide by a value of its own.
 
 // u := r; r := operand
-[[nodiscard]] FusedCode PushCode(RowSource operand);
+[[nodiscard]] FusedCode pushCode(RowSource operand);
 // r := r <op> operand, for +, -, * and /
-[[nodiscard]] FusedCode LinkCode(OperatorKind op, RowSource operand);
+[[nodiscard]] FusedCode linkCode(OperatorKind op, RowSource operand);
 // r := operand <op> r, for +, - and *
-[[nodiscard]] FusedCode ReversedCode(OperatorKind op, RowSource operand);
+[[nodiscard]] FusedCode reversedCode(OperatorKind op, RowSource operand);
 // r := u <op> r, for +, - and *
-[[nodiscard]] FusedCode MergeCode(OperatorKind op);
+[[nodiscard]] FusedCode mergeCode(OperatorKind op);

@@ -81,7 +81,7 @@ template <std::size_t P> struct Stacks {
 // One step for the points from j on. The operand is found only by the steps that have one, and
 // one value is read once for all the points.
 template <std::size_t P>
-[[gnu::always_inline]] inline void RunStep(Stacks<P>& s, const FusedMicro& m, std::size_t j) {
+[[gnu::always_inline]] inline void runStep(Stacks<P>& s, const FusedMicro& m, std::size_t j) {
     const auto one = [&m] { return OneValue{*m.operand}; };
     const auto along = [&m, j] { return AlongRow{m.operand + j}; };
     switch (m.code) {
@@ -146,14 +146,14 @@ template <std::size_t P>
 
 // Points j .. j + P - 1: top (and below, for a region that leaves two values) receive them.
 template <std::size_t P, bool UsesY>
-void RunFused(const FusedMicro* steps, std::size_t count, const Extended* ys, std::size_t j,
+void runFused(const FusedMicro* steps, std::size_t count, const Extended* ys, std::size_t j,
               Extended* top, Extended* below) {
     fused_kernel::Stacks<P> s;
     if constexpr (UsesY)
         for (std::size_t i = 0; i < P; ++i)
             s.y[i] = ys[j + i];
     for (std::size_t k = 0; k < count; ++k)
-        fused_kernel::RunStep(s, steps[k], j);
+        fused_kernel::runStep(s, steps[k], j);
     for (std::size_t i = 0; i < P; ++i)
         top[j + i] = s.r[i];
     if (below != nullptr)

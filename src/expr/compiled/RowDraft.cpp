@@ -105,7 +105,7 @@ bool Drafter::step(const CompiledStep& s) {
         call.kind = RowOpKind::Call2;
         call.two = s.two;
         // PWR(p, q) is p^q, which along a row takes the logarithm of a common base once.
-        if (s.two == FindFunction("PWR")->two) {
+        if (s.two == findFunction("PWR")->two) {
             call.kind = RowOpKind::Join;
             call.op = OperatorKind::Power;
         }
@@ -202,7 +202,7 @@ bool Drafter::fail(int32_t code) {
 
 } // namespace
 
-RowDraft DraftRowPlan(const std::vector<CompiledStep>& steps) {
+RowDraft draftRowPlan(const std::vector<CompiledStep>& steps) {
     Drafter drafter;
     for (const CompiledStep& s : steps)
         if (!drafter.step(s))

@@ -40,4 +40,4 @@ struct RowDraft {
     std::size_t scalars = 0;
 };
 
-[[nodiscard]] RowDraft DraftRowPlan(const std::vector<CompiledStep>& steps);
+[[nodiscard]] RowDraft draftRowPlan(const std::vector<CompiledStep>& steps);

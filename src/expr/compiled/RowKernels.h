@@ -55,13 +55,13 @@ inline bool leftTheRange(const Extended& v) {
 // number, so the loop computes plainly and only such points are worked out again through the
 // fault watch, which tells whether they faulted. out must not overlap the operands.
 template <OperatorKind op, typename Acc, typename Operand, typename Sink>
-void JoinAlong(Acc acc, Operand v, Extended* out, std::size_t n, Sink& sink) {
+void joinAlong(Acc acc, Operand v, Extended* out, std::size_t n, Sink& sink) {
     for (std::size_t j = 0; j < n; ++j)
         out[j] = row_kernels::plain<op>(acc[j], v[j]);
     for (std::size_t j = 0; j < n; ++j) {
         if (row_kernels::leftTheRange(out[j])) {
             FaultWatch watch;
-            out[j] = Operate(watch, op, v[j], acc[j]);
+            out[j] = operate(watch, op, v[j], acc[j]);
             if (watch.fault() != ExprCode::Ok)
                 sink(j, watch.fault());
         }
@@ -70,7 +70,7 @@ void JoinAlong(Acc acc, Operand v, Extended* out, std::size_t n, Sink& sink) {
 
 // base ^ exponent at every point.
 template <typename Base, typename Exponent, typename Sink>
-void PowerAlong(Base base, Exponent exponent, Extended* out, std::size_t n, Sink& sink) {
+void powerAlong(Base base, Exponent exponent, Extended* out, std::size_t n, Sink& sink) {
     for (std::size_t j = 0; j < n; ++j) {
         FaultWatch watch;
         out[j] = Power(watch, base[j], exponent[j]);
@@ -81,7 +81,7 @@ void PowerAlong(Base base, Exponent exponent, Extended* out, std::size_t n, Sink
 
 // One base for the whole row: a positive one has its logarithm taken once.
 template <typename Exponent, typename Sink>
-void PowerAlong(Everywhere base, Exponent exponent, Extended* out, std::size_t n, Sink& sink) {
+void powerAlong(Everywhere base, Exponent exponent, Extended* out, std::size_t n, Sink& sink) {
     FaultWatch ofLn;
     const bool positive = base.value > 0;
     const Extended lnBase = positive ? Ln(ofLn, base.value) : 0;
@@ -93,14 +93,14 @@ void PowerAlong(Everywhere base, Exponent exponent, Extended* out, std::size_t n
         else if (exponent[j] == 0)
             out[j] = 1;
         else
-            out[j] = PowerOfPositive(watch, lnBase, exponent[j]);
+            out[j] = powerOfPositive(watch, lnBase, exponent[j]);
         if (watch.fault() != ExprCode::Ok)
             sink(j, watch.fault());
     }
 }
 
 template <typename Argument, typename Sink>
-void CallAlong(OneArgument f, Argument x, Extended* out, std::size_t n, Sink& sink) {
+void callAlong(OneArgument f, Argument x, Extended* out, std::size_t n, Sink& sink) {
     for (std::size_t j = 0; j < n; ++j) {
         FaultWatch watch;
         out[j] = f(watch, x[j]);
@@ -110,14 +110,14 @@ void CallAlong(OneArgument f, Argument x, Extended* out, std::size_t n, Sink& si
 }
 
 template <typename First, typename Second, typename Sink>
-void CallAlong(TwoArguments f, First p, Second q, Extended* out, std::size_t n, Sink& sink) {
+void callAlong(TwoArguments f, First p, Second q, Extended* out, std::size_t n, Sink& sink) {
     // LOG to one base for the whole row takes log2 of the base once.
     if constexpr (std::is_same_v<First, Everywhere>) {
         if (f == Log) {
-            const LogBase base = BaseOfLog(p.value);
+            const LogBase base = baseOfLog(p.value);
             for (std::size_t j = 0; j < n; ++j) {
                 FaultWatch watch;
-                out[j] = LogTo(watch, base, q[j]);
+                out[j] = logTo(watch, base, q[j]);
                 if (watch.fault() != ExprCode::Ok)
                     sink(j, watch.fault());
             }

@@ -169,23 +169,23 @@ bool RowLayout::fuse(uint32_t i) {
     if (aInside && bInside) {
         if (divides || stack_.size() != 2 || stack_[0] != in.a.index || stack_[1] != in.b.index)
             return false;
-        steps.push_back({MergeCode(in.op), {}});
+        steps.push_back({mergeCode(in.op), {}});
         stack_ = {made};
     } else if (aInside) {
         if (stack_.back() != in.a.index)
             return false;
-        steps.push_back({LinkCode(in.op, in.b), in.b});
+        steps.push_back({linkCode(in.op, in.b), in.b});
         stack_.back() = made;
     } else if (bInside) {
         if (divides || stack_.back() != in.b.index)
             return false;
-        steps.push_back({ReversedCode(in.op, in.a), in.a});
+        steps.push_back({reversedCode(in.op, in.a), in.a});
         stack_.back() = made;
     } else {
         if (stack_.size() == 2)
             return false;
-        steps.push_back({PushCode(in.a), in.a});
-        steps.push_back({LinkCode(in.op, in.b), in.b});
+        steps.push_back({pushCode(in.a), in.a});
+        steps.push_back({linkCode(in.op, in.b), in.b});
         stack_.push_back(made);
     }
     return true;
@@ -266,10 +266,10 @@ void RowLayout::rewriteSources() {
 }
 
 RowPlan::RowPlan(const std::vector<CompiledStep>& steps) {
-    RowLayout(*this, DraftRowPlan(steps)).build();
+    RowLayout(*this, draftRowPlan(steps)).build();
 }
 
-void ReadLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values) {
+void readLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values) {
     values.clear();
     for (std::size_t entry : plan.Entries())
         values.push_back(table.Entries()[entry].Value);

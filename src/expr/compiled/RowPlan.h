@@ -38,7 +38,7 @@ struct RowSource {
     uint32_t index = 0;
 };
 
-[[nodiscard]] constexpr bool IsRow(RowSourceKind kind) {
+[[nodiscard]] constexpr bool isRow(RowSourceKind kind) {
     return kind == RowSourceKind::Y || kind == RowSourceKind::Row || kind == RowSourceKind::Kept;
 }
 
@@ -166,4 +166,4 @@ private:
 };
 
 // What a run of the plan is given as its literals: the values its entries have in the table now.
-void ReadLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values);
+void readLiterals(const RowPlan& plan, const TVarTable& table, std::vector<Extended>& values);

@@ -143,7 +143,7 @@ void RowRunner::runRegion(const FusedRegion& region) {
     micro_.clear();
     for (const FusedStep& step : region.steps)
         micro_.push_back(
-            {step.code, IsRow(step.operand.kind) ? row(step.operand) : one(step.operand)});
+            {step.code, isRow(step.operand.kind) ? row(step.operand) : one(step.operand)});
     Extended* top = target(region.top);
     Extended* below = region.twoResults ? target(region.below) : nullptr;
     if (region.usesY)
@@ -164,9 +164,9 @@ template <bool UsesY> void RowRunner::runFusedPoints(Extended* top, Extended* be
     constexpr std::size_t pair = fused_kernel::pointsAtOnce;
     std::size_t j = 0;
     for (; j + pair <= count_; j += pair)
-        RunFused<pair, UsesY>(micro_.data(), micro_.size(), ys_, j, top, below);
+        runFused<pair, UsesY>(micro_.data(), micro_.size(), ys_, j, top, below);
     for (; j < count_; ++j)
-        RunFused<1, UsesY>(micro_.data(), micro_.size(), ys_, j, top, below);
+        runFused<1, UsesY>(micro_.data(), micro_.size(), ys_, j, top, below);
 }
 
 void RowRunner::recompute(const FusedRegion& region, std::size_t point) {
@@ -176,7 +176,7 @@ void RowRunner::recompute(const FusedRegion& region, std::size_t point) {
         if (in.target.kind == RowSourceKind::Scalar)
             continue;
         FaultWatch watch;
-        const Extended result = Operate(watch, in.op, valueAt(in.b, point), valueAt(in.a, point));
+        const Extended result = operate(watch, in.op, valueAt(in.b, point), valueAt(in.a, point));
         target(in.target)[point] = result;
         if (watch.fault() != ExprCode::Ok) {
             stop(point, finalCode(watch.fault()));
@@ -222,7 +222,7 @@ int32_t RowRunner::computeScalar(const RowInstruction& in) {
     const Extended b = scalar(in.b);
     Extended& result = *target(in.target);
     if (in.kind == RowOpKind::Join)
-        result = Operate(watch, in.op, b, a);
+        result = operate(watch, in.op, b, a);
     else if (in.kind == RowOpKind::Call1)
         result = in.one(watch, a);
     else
@@ -235,8 +235,8 @@ template <typename Sink> void RowRunner::computeRow(const RowInstruction& in, Si
     const std::size_t n = count_;
     // Each operand is a row or one value for the whole row, handed to the kernel as such.
     auto withOperands = [&](auto kernel) {
-        const bool aAlong = IsRow(in.a.kind);
-        const bool bAlong = IsRow(in.b.kind);
+        const bool aAlong = isRow(in.a.kind);
+        const bool bAlong = isRow(in.b.kind);
         if (aAlong && bAlong)
             kernel(Along{row(in.a)}, Along{row(in.b)});
         else if (aAlong)
@@ -245,30 +245,30 @@ template <typename Sink> void RowRunner::computeRow(const RowInstruction& in, Si
             kernel(Everywhere{scalar(in.a)}, Along{row(in.b)});
     };
     if (in.kind == RowOpKind::Call1) {
-        CallAlong(in.one, Along{row(in.a)}, out, n, sink);
+        callAlong(in.one, Along{row(in.a)}, out, n, sink);
         return;
     }
     if (in.kind == RowOpKind::Call2) {
-        withOperands([&](auto p, auto q) { CallAlong(in.two, p, q, out, n, sink); });
+        withOperands([&](auto p, auto q) { callAlong(in.two, p, q, out, n, sink); });
         return;
     }
     withOperands([&](auto acc, auto v) {
         switch (in.op) {
         case OperatorKind::Add:
-            JoinAlong<OperatorKind::Add>(acc, v, out, n, sink);
+            joinAlong<OperatorKind::Add>(acc, v, out, n, sink);
             break;
         case OperatorKind::Subtract:
-            JoinAlong<OperatorKind::Subtract>(acc, v, out, n, sink);
+            joinAlong<OperatorKind::Subtract>(acc, v, out, n, sink);
             break;
         case OperatorKind::Multiply:
-            JoinAlong<OperatorKind::Multiply>(acc, v, out, n, sink);
+            joinAlong<OperatorKind::Multiply>(acc, v, out, n, sink);
             break;
         case OperatorKind::Divide:
-            JoinAlong<OperatorKind::Divide>(acc, v, out, n, sink);
+            joinAlong<OperatorKind::Divide>(acc, v, out, n, sink);
             break;
         case OperatorKind::Power:
         case OperatorKind::None: // the plan turns a join with no operator into Fail
-            PowerAlong(acc, v, out, n, sink);
+            powerAlong(acc, v, out, n, sink);
             break;
         }
     });
@@ -296,7 +296,7 @@ void RowRunner::stop(std::size_t point, int32_t code) {
 // The values are copied as bits: through the floating-point unit an 80-bit copy costs a load
 // and a store.
 void RowRunner::writeResults(RowSource result, CodedValue* out) const {
-    const bool along = IsRow(result.kind);
+    const bool along = isRow(result.kind);
     const Extended* values = along ? row(result) : one(result);
     for (std::size_t j = 0; j < count_; ++j) {
         out[j].code = codes_[j];

@@ -63,7 +63,7 @@ private:
     [[nodiscard]] const Extended* row(RowSource s) const;
     [[nodiscard]] Extended* target(RowSource s);
     [[nodiscard]] Extended valueAt(RowSource s, std::size_t point) const {
-        return IsRow(s.kind) ? row(s)[point] : scalar(s);
+        return isRow(s.kind) ? row(s)[point] : scalar(s);
     }
 
     const RowPlan* plan_ = nullptr;

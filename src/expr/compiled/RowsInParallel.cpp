@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-void RunRowsInParallel(const RowPlan& plan, const std::vector<Extended>& literals,
+void runRowsInParallel(const RowPlan& plan, const std::vector<Extended>& literals,
                        const std::vector<Extended>& xs, std::size_t first,
                        const std::vector<Extended>& ys, CodedValue* out, RowRunner& own,
                        unsigned threads) {

@@ -12,7 +12,7 @@
 // value and code of point (i, j), as a runner gives them with these literals (see RowRunner).
 // This thread uses `own`, every other thread a runner of its own. Every thread started has ended
 // when this returns. The plan must draw no random numbers.
-void RunRowsInParallel(const RowPlan& plan, const std::vector<Extended>& literals,
+void runRowsInParallel(const RowPlan& plan, const std::vector<Extended>& literals,
                        const std::vector<Extended>& xs, std::size_t first,
                        const std::vector<Extended>& ys, CodedValue* out, RowRunner& own,
                        unsigned threads);

@@ -24,7 +24,7 @@ CompiledStep step(StepKind kind) {
 
 CompiledStep withKind(CompiledStep s, StepKind kind) {
     s.kind = kind;
-    s.dispatch = StepDispatch(kind, s.op);
+    s.dispatch = stepDispatch(kind, s.op);
     return s;
 }
 
@@ -63,7 +63,7 @@ public:
     bool constant(Extended value) { return number(value); }
     // Converted once: a digit run converts to the same value at every evaluation.
     bool digits(std::string_view run) {
-        const auto value = DecimalToExtended(run);
+        const auto value = decimalToExtended(run);
         return value ? number(*value) : fault(ExprCode::Overflow);
     }
     bool call(std::string_view function, const ArgList& args);
@@ -101,7 +101,7 @@ void Builder::emit(CompiledStep s) {
     } else if (s.kind == StepKind::Result || s.kind == StepKind::Call2) {
         --open_;
     }
-    s.dispatch = StepDispatch(s.kind, s.op);
+    s.dispatch = stepDispatch(s.kind, s.op);
     steps.push_back(s);
 }
 
@@ -115,7 +115,7 @@ bool Builder::fail(int32_t code) {
 bool Builder::level(std::string_view text) {
     emit(step(StepKind::Begin));
     LevelSteps steps(*this);
-    return WalkLevel(text, steps);
+    return walkLevel(text, steps);
 }
 
 // The arguments are computed before the name and their count are judged, as in EvalExpr.
@@ -123,7 +123,7 @@ bool LevelSteps::call(std::string_view function, const ArgList& args) {
     for (int i = 0; i < args.count; ++i)
         if (!out_.level(args.args[i]))
             return false;
-    const FunctionEntry* f = FindFunction(function);
+    const FunctionEntry* f = findFunction(function);
     CompiledStep s;
     if (f && f->one && args.count == 1) {
         s = step(StepKind::Call1);
@@ -140,7 +140,7 @@ bool LevelSteps::call(std::string_view function, const ArgList& args) {
 
 } // namespace
 
-BuiltSteps BuildSteps(std::string_view text, const TVarTable& table) {
+BuiltSteps buildSteps(std::string_view text, const TVarTable& table) {
     Builder builder(table);
     builder.level(text);
     BuiltSteps built = builder.take();

@@ -17,4 +17,4 @@ struct BuiltSteps {
     std::size_t depth = 0;
 };
 
-[[nodiscard]] BuiltSteps BuildSteps(std::string_view text, const TVarTable& table);
+[[nodiscard]] BuiltSteps buildSteps(std::string_view text, const TVarTable& table);

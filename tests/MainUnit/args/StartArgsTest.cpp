@@ -21,7 +21,7 @@ class StartArgsTest : public testing::TestWithParam<ArgsRow> {};
 
 TEST_P(StartArgsTest, ReadsTheCommandLine) {
     const ArgsRow& row = GetParam();
-    const StartRequest request = ReadStartArgs(row.args);
+    const StartRequest request = readStartArgs(row.args);
     if (row.errorPart != nullptr) {
         EXPECT_NE(request.error.find(row.errorPart), std::string::npos) << request.error;
         EXPECT_EQ(request.error.find('\n'), std::string::npos);
@@ -59,20 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartUsageTest, NamesEveryOptionAndTheEquation) {
     std::ostringstream usage;
-    PrintStartUsage(usage);
+    printStartUsage(usage);
     EXPECT_EQ(usage.str().rfind("usage: orvex ", 0), 0u);
     for (const char* part : {"EQUATION", "--help, -h", "--no-restore", "Exit status"})
         EXPECT_NE(usage.str().find(part), std::string::npos) << part;
 }
 
 TEST(StartNoRestoreTest, AsksForTheDefaultsWithOrWithoutAnEquation) {
-    EXPECT_FALSE(ReadStartArgs({"x"}).noRestore);
-    const StartRequest both = ReadStartArgs({"--no-restore", "x"});
+    EXPECT_FALSE(readStartArgs({"x"}).noRestore);
+    const StartRequest both = readStartArgs({"--no-restore", "x"});
     EXPECT_TRUE(both.noRestore);
     EXPECT_EQ(both.equation.value_or(""), "x");
     EXPECT_EQ(both.error, "");
     // After "--" it is the equation, as every other word there.
-    const StartRequest quoted = ReadStartArgs({"--", "--no-restore"});
+    const StartRequest quoted = readStartArgs({"--", "--no-restore"});
     EXPECT_FALSE(quoted.noRestore);
     EXPECT_EQ(quoted.equation.value_or(""), "--no-restore");
 }
