@@ -6,6 +6,7 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
+#include "expr/FaultWords.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
@@ -79,8 +80,9 @@ void TForm1::eEqChange() {
 // A code alone says neither where the fault is nor that a paste longer than the field holds was
 // cut at its end. The fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    const TextFault fault = Scene().Eq.Error ? locateFault(eEq->text().toStdString()) : TextFault{};
-    QString reason = QString::fromStdString(describeFault(fault));
+    const std::string typed = eEq->text().toStdString();
+    const TextFault fault = Scene().Eq.Error ? locateFault(typed) : TextFault{};
+    QString reason = Scene().Eq.Error ? QString::fromStdString(refusalMessage(typed)) : QString();
     if (eEq->text().size() >= eEq->maxLength()) {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;

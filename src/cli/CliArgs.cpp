@@ -1,7 +1,7 @@
 #include "cli/CliArgs.h"
 
 #include "cli/Commands.h"
-#include "expr/FaultPlace.h"
+#include "expr/FaultWords.h"
 #include "expr/TEq.h"
 
 #include <istream>
@@ -31,7 +31,7 @@ int usageError(std::ostream& err, const std::string& command, const std::string&
 int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed) {
     err << "orvex-cli " << command << ": equation refused: code=" << eq.ErrCode
-        << " reason=" << describeFault(locateFault(typed)) << "\n";
+        << " reason=" << refusalMessage(typed) << "\n";
     return ExitRefused;
 }
 

@@ -27,7 +27,8 @@ int usageError(std::ostream& err, const std::string& command, const std::string&
 
 // Writes why the equation object refused the typed text, "orvex-cli <command>: equation refused:
 // code=<ErrCode> reason=<reason>", the reason naming the column of the fault where it has one
-// ("syntax error at column 3"), and returns ExitRefused.
+// and saying what is wrong ("syntax error at column 3: '*' follows '+' with no operand between
+// them"), and returns ExitRefused.
 int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed);
 

@@ -59,11 +59,16 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("product") << "x*y" << true << "";
         QTest::newRow("function of both") << "sin(x)*cos(y)" << true << "";
-        QTest::newRow("dangling operator") << "x*" << false << "syntax error at column 2";
-        QTest::newRow("open parenthesis") << "(x+y" << false << "syntax error at column 1";
-        QTest::newRow("two operators, spaced") << "x + * y" << false << "syntax error at column 5";
+        QTest::newRow("dangling operator")
+            << "x*" << false << "syntax error at column 2: '*' has no operand after it";
+        QTest::newRow("open parenthesis")
+            << "(x+y" << false << "syntax error at column 1: '(' is never closed";
+        QTest::newRow("two operators, spaced")
+            << "x + * y" << false
+            << "syntax error at column 5: '*' follows '+' with no operand between them";
         QTest::newRow("literal beyond range")
-            << "x*1e5000" << false << "number out of range at column 3";
+            << "x*1e5000" << false
+            << "number out of range at column 3: the largest number is about 1.19e4932";
     }
     void everyKeystrokeIsChecked() {
         QFETCH(QString, typed);
@@ -142,9 +147,11 @@ private slots:
         w.tick();
         QCOMPARE(w->laReason->text(), note);
         typeEquation(w, "1e5000");
-        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
+        const QString outOfRange(
+            "number out of range at column 1: the largest number is about 1.19e4932");
+        QCOMPARE(w->laReason->text(), outOfRange);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
+        QCOMPARE(w->laReason->text(), outOfRange);
         typeEquation(w, typed);
         QCOMPARE(w->laReason->text(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Return);
