@@ -7,6 +7,7 @@
 #include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
 #include "expr/FaultWords.h"
+#include "expr/Relaxed.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
@@ -83,11 +84,21 @@ void TForm1::ShowRefusalReason() {
     const std::string typed = eEq->text().toStdString();
     const TextFault fault = Scene().Eq.Error ? locateFault(typed) : TextFault{};
     QString reason = Scene().Eq.Error ? QString::fromStdString(refusalMessage(typed)) : QString();
+    offeredRewrite_ = Scene().Eq.Error ? suggestRewrite(typed) : std::nullopt;
+    // A rewrite the field cannot hold whole would be cut, so it is not offered.
+    if (offeredRewrite_ && static_cast<int>(offeredRewrite_->size()) > eEq->maxLength())
+        offeredRewrite_.reset();
+    if (offeredRewrite_)
+        reason +=
+            QString::fromLatin1(texts::RewriteOffer).arg(QString::fromStdString(*offeredRewrite_));
     if (eEq->text().size() >= eEq->maxLength()) {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
     }
     SetCaption(laReason, reason);
+    // The row takes a click only while it offers a rewrite.
+    laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
+    laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
     markFaultColumn(eEq, fault.column);
 }
 
