@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -205,6 +206,18 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
 
 // --scale 2 makes the picture of a screen at 200 %: twice the pixels, the same scene twice as
 // large, and the labels in a font of twice the pixel size (22 px).
+// Under --relaxed the picture is the one of the rewrite.
+TEST_F(RenderCommand, RelaxedDrawsTheRewrite) {
+    ASSERT_EQ(render({"--relaxed", "|x| y", "-o", path("relaxed.svg")}), ExitOk);
+    EXPECT_EQ(errors_.str(), "orvex-cli render: relaxed reading: abs(x)*y\n");
+    ASSERT_EQ(render({"abs(x)*y", "-o", path("rewrite.svg")}), ExitOk);
+    std::ifstream relaxed(path("relaxed.svg")), rewrite(path("rewrite.svg"));
+    const std::string a{std::istreambuf_iterator<char>(relaxed), {}};
+    const std::string b{std::istreambuf_iterator<char>(rewrite), {}};
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
 TEST_F(RenderCommand, ScaleDrawsForAScreenOfThatDensity) {
     const std::string png = path("dense.png");
     ASSERT_EQ(render({Equation, "-o", png, "--scale", "2"}), ExitOk) << errors_.str();
