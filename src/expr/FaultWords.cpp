@@ -137,7 +137,7 @@ std::string missingOperatorWords(const Site& site) {
         rightExample = "sin(y)";
     } else if (right == '(') {
         rightKind = "a parenthesis";
-        rightExample = "(y+1)";
+        rightExample = leftNumber ? "(x+1)" : "(y+1)";
     }
     const std::string kinds = leftKind != rightKind          ? leftKind + " and " + rightKind
                               : rightKind == "a parenthesis" ? "two parentheses"

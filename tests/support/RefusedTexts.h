@@ -61,7 +61,7 @@ inline const std::vector<RefusedText>& refusedTexts() {
         {"ProductWithoutParentheses", "2x sin y", 2,
          "write 2*x: a number and a name need '*' between them", "2*x*sin(y)"},
         {"NumberThenParenthesis", "2(x+1)", 2,
-         "write 2*(y+1): a number and a parenthesis need '*' between them", "2*(x+1)"},
+         "write 2*(x+1): a number and a parenthesis need '*' between them", "2*(x+1)"},
         {"TwoParentheses", "(x)(y)", 4, "write (x+1)*(y+1): two parentheses need '*' between them",
          "(x)*(y)"},
         {"CallThenCall", "sin(x)cos(y)", 7,
