@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Texts longer than this many bytes, which no one types as a formula, get no rewrite, so that
+// every rewrite stays quick.
+inline constexpr std::size_t MaxRelaxedLength = 4096;
 
 // Relaxed reading: a formula as people write it elsewhere, rewritten into one the engine
 // accepts. The rewrites: "**" and the element-wise ".^", ".*", "./" to "^", "*", "/"; "np.",

@@ -79,3 +79,24 @@ TEST(RelaxedTest, AcceptedTextsKeepTheirMeaning) {
         }
     }
 }
+
+// Texts made to make the rewrite slow or huge get no suggestion rather than a long wait: too long
+// a text, one long word, and definitions that each double the text.
+TEST(RelaxedTest, HostileTextsEndQuickly) {
+    std::string sum = "2x";
+    while (sum.size() + 2 <= MaxRelaxedLength)
+        sum += "+x";
+    EXPECT_TRUE(suggestRewrite(sum));
+    EXPECT_FALSE(suggestRewrite(sum + "+x"));
+    EXPECT_FALSE(suggestRewrite(std::string(MaxRelaxedLength, 'q')));
+
+    std::string doubling = "qa=x+x;";
+    std::string last = "qa";
+    for (char c = 'b'; c <= 'z'; ++c) {
+        const std::string name = std::string("q") + c;
+        doubling += name + "=" + last + "+" + last + ";";
+        last = name;
+    }
+    EXPECT_FALSE(suggestRewrite(doubling + last));
+    EXPECT_EQ(suggestRewrite("qa=x+x; qb=qa+qa; qb"), "((x+x)+(x+x))");
+}

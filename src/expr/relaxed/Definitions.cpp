@@ -24,7 +24,7 @@ std::optional<std::pair<std::string, std::string_view>> splitDefinition(std::str
     return std::make_pair(name, part.substr(equals + 1));
 }
 
-void substitute(Tokens& tokens, const std::vector<Definition>& definitions) {
+bool substitute(Tokens& tokens, const std::vector<Definition>& definitions) {
     Tokens out;
     for (Token& t : tokens) {
         const Definition* defined = nullptr;
@@ -35,11 +35,14 @@ void substitute(Tokens& tokens, const std::vector<Definition>& definitions) {
             out.push_back(std::move(t));
             continue;
         }
+        if (out.size() + defined->body.size() > MaxSubstitutedTokens)
+            return false;
         out.push_back({TokenKind::Open, "("});
         out.insert(out.end(), defined->body.begin(), defined->body.end());
         out.push_back({TokenKind::Close, ")"});
     }
     tokens = std::move(out);
+    return true;
 }
 
 DefinedNames namesOf(const std::vector<Definition>& definitions) {

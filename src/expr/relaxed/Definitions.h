@@ -22,12 +22,18 @@ struct DefinedText {
 
 // Reads the definitions in front of the equation; each body and the equation go through
 // `wordSteps` before the names are put in. Nothing when a part before the last is no definition
-// ("name = text", with a name that isDefinableName allows).
+// ("name = text", with a name that isDefinableName allows), or when the definitions put in make
+// too long a text.
 template <typename WordSteps>
 std::optional<DefinedText> readDefinitions(std::string_view text, const WordSteps& wordSteps);
 
-// Every defined name among the tokens replaced by its body in parentheses.
-void substitute(Tokens& tokens, const std::vector<Definition>& definitions);
+// Definitions that use each other can double the text at each step; beyond this many tokens the
+// text is given up.
+inline constexpr std::size_t MaxSubstitutedTokens = 65536;
+
+// Every defined name among the tokens replaced by its body in parentheses; false, the tokens
+// left in any state, when that would make more than MaxSubstitutedTokens.
+[[nodiscard]] bool substitute(Tokens& tokens, const std::vector<Definition>& definitions);
 
 // The names the definitions give.
 [[nodiscard]] DefinedNames namesOf(const std::vector<Definition>& definitions);
@@ -45,7 +51,8 @@ std::optional<DefinedText> readDefinitions(std::string_view text, const WordStep
         if (!definition)
             return std::nullopt;
         Tokens body = wordSteps(definition->second, namesOf(read.definitions));
-        substitute(body, read.definitions);
+        if (!substitute(body, read.definitions))
+            return std::nullopt;
         read.definitions.push_back({definition->first, std::move(body)});
         text.remove_prefix(semicolon + 1);
     }

@@ -26,7 +26,8 @@ std::string rewriteRelaxed(std::string_view text) {
     if (!read)
         return joinTokens(wordSteps(text, {}));
     Tokens tokens = wordSteps(read->equation, namesOf(read->definitions));
-    substitute(tokens, read->definitions);
+    if (!substitute(tokens, read->definitions))
+        return std::string(text);
     // Bars and bare arguments come before the calls are read, and signs before products, so that
     // "log x" is a call of log and "x^-2y" keeps its sign with the 2.
     barsToAbs(tokens);
@@ -38,7 +39,7 @@ std::string rewriteRelaxed(std::string_view text) {
 }
 
 std::optional<std::string> suggestRewrite(std::string_view typed) {
-    if (locateFault(typed).code == ExprCode::Ok)
+    if (typed.size() > MaxRelaxedLength || locateFault(typed).code == ExprCode::Ok)
         return std::nullopt;
     std::string rewritten = rewriteRelaxed(typed);
     if (locateFault(rewritten).code != ExprCode::Ok)

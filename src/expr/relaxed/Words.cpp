@@ -30,9 +30,23 @@ bool isKnown(std::string_view word, const DefinedNames& defined) {
            std::find(defined.begin(), defined.end(), word) != defined.end();
 }
 
+// The longest word that isKnown can accept, so that cutting a long word costs linear time.
+std::size_t longestKnown(const DefinedNames& defined) {
+    std::size_t longest = 0;
+    for (const FunctionEntry& f : functions())
+        longest = std::max(longest, f.name.size());
+    for (std::string_view w : rewrittenFunctions)
+        longest = std::max(longest, w.size());
+    for (std::string_view w : names)
+        longest = std::max(longest, w.size());
+    for (const std::string& w : defined)
+        longest = std::max(longest, w.size());
+    return longest;
+}
+
 // The longest known word at the front of text; 0 when none is.
 std::size_t knownPrefix(std::string_view text, const DefinedNames& defined) {
-    for (std::size_t length = text.size(); length > 0; --length)
+    for (std::size_t length = std::min(text.size(), longestKnown(defined)); length > 0; --length)
         if (isKnown(text.substr(0, length), defined))
             return length;
     return 0;
@@ -80,12 +94,16 @@ bool isDefinableName(std::string_view word) {
 }
 
 void dropPrefixes(Tokens& tokens) {
-    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (tokens[i].kind == TokenKind::Word && among(namespaces, tokens[i].text) &&
-            tokens[i + 1].is(TokenKind::Other, ".") && tokens[i + 2].kind == TokenKind::Word)
-            tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
-                         tokens.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    Tokens kept;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i + 2 < tokens.size() && tokens[i].kind == TokenKind::Word &&
+            among(namespaces, tokens[i].text) && tokens[i + 1].is(TokenKind::Other, ".") &&
+            tokens[i + 2].kind == TokenKind::Word)
+            ++i;
+        else
+            kept.push_back(std::move(tokens[i]));
     }
+    tokens = std::move(kept);
 }
 
 void renameArcFunctions(Tokens& tokens) {
