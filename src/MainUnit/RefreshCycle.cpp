@@ -99,6 +99,7 @@ void TForm1::ShowRefusalReason() {
     // The row takes a click only while it offers a rewrite.
     laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
     laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    laReason->setToolTip(offeredRewrite_ ? QString::fromLatin1(texts::RewriteOfferTip) : QString());
     markFaultColumn(eEq, fault.column);
 }
 

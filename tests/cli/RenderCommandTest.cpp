@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -204,8 +204,6 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
     }
 }
 
-// --scale 2 makes the picture of a screen at 200 %: twice the pixels, the same scene twice as
-// large, and the labels in a font of twice the pixel size (22 px).
 // Under --relaxed the picture is the one of the rewrite.
 TEST_F(RenderCommand, RelaxedDrawsTheRewrite) {
     ASSERT_EQ(render({"--relaxed", "|x| y", "-o", path("relaxed.svg")}), ExitOk);
@@ -218,6 +216,8 @@ TEST_F(RenderCommand, RelaxedDrawsTheRewrite) {
     EXPECT_EQ(a, b);
 }
 
+// --scale 2 makes the picture of a screen at 200 %: twice the pixels, the same scene twice as
+// large, and the labels in a font of twice the pixel size (22 px).
 TEST_F(RenderCommand, ScaleDrawsForAScreenOfThatDensity) {
     const std::string png = path("dense.png");
     ASSERT_EQ(render({Equation, "-o", png, "--scale", "2"}), ExitOk) << errors_.str();
