@@ -6,6 +6,8 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
+#include "expr/FaultWords.h"
+#include "expr/Relaxed.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
@@ -79,13 +81,25 @@ void TForm1::eEqChange() {
 // A code alone says neither where the fault is nor that a paste longer than the field holds was
 // cut at its end. The fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    const TextFault fault = Scene().Eq.Error ? locateFault(eEq->text().toStdString()) : TextFault{};
-    QString reason = QString::fromStdString(describeFault(fault));
+    const std::string typed = eEq->text().toStdString();
+    const TextFault fault = Scene().Eq.Error ? locateFault(typed) : TextFault{};
+    QString reason = Scene().Eq.Error ? QString::fromStdString(refusalMessage(typed)) : QString();
+    offeredRewrite_ = Scene().Eq.Error ? suggestRewrite(typed) : std::nullopt;
+    // A rewrite the field cannot hold whole would be cut, so it is not offered.
+    if (offeredRewrite_ && static_cast<int>(offeredRewrite_->size()) > eEq->maxLength())
+        offeredRewrite_.reset();
+    if (offeredRewrite_)
+        reason +=
+            QString::fromLatin1(texts::RewriteOffer).arg(QString::fromStdString(*offeredRewrite_));
     if (eEq->text().size() >= eEq->maxLength()) {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
     }
     SetCaption(laReason, reason);
+    // The row takes a click only while it offers a rewrite.
+    laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
+    laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    laReason->setToolTip(offeredRewrite_ ? QString::fromLatin1(texts::RewriteOfferTip) : QString());
     markFaultColumn(eEq, fault.column);
 }
 

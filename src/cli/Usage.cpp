@@ -82,7 +82,10 @@ void printCommands(std::ostream& out) {
     for (const Command& c : allCommands())
         out << "  orvex-cli " << c.usage << "\n";
     out << "  orvex-cli --help | -h | help\n"
-        << "TEXT given as - is read from standard input.\n";
+        << "TEXT given as - is read from standard input.\n"
+        << RelaxedFlag
+        << " before TEXT: a refused TEXT is read as the rewrite suggested for it, named on "
+           "stderr.\n";
 }
 
 void printSceneOptions(std::ostream& out) {
