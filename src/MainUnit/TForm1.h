@@ -29,6 +29,7 @@ class QtCanvas;
 class QtPictureSource;
 class QKeyEvent;
 class SessionKeeper;
+class FrameLog;
 struct RememberedSession;
 struct WindowPlacement;
 
@@ -194,4 +195,6 @@ private:
     EquationHistory history_;
     std::string drawnEquation_; // the text of the last Draw that was accepted
     std::unique_ptr<SessionKeeper> session_;
+    // Asked for by the window benchmark alone; none in a normal run.
+    std::unique_ptr<FrameLog> frameLog_;
 };
