@@ -9,12 +9,24 @@
 #   eval_compiled_vs_text      text interpreter over row evaluation, smallest over the polynomials
 #   eval_compiled_vs_muparser  row evaluation over muParser, largest over the polynomials
 #
+# and the figures that compare with what the machine needs at least, or with a peer over many
+# cases, each measured in turn with its counterpart (A, B, A, B ...), in CPU time:
+#
+#   cli_render_vs_floor              orvex-cli render, 1200 x 800, density 99, over a program that
+#                                    writes a white picture of that size the same way
+#   cli_render_vs_gnuplot_matrix     geometric mean over 3 surfaces x 3 sizes x 3 grids of
+#                                    orvex-cli over gnuplot's png terminal; _max the largest case
+#   frame_render_vs_scanline         BM_RenderFrame/99 over a plain scanline fill of its cells
+#   window_frames_per_tick           frames painted per 10 ms refresh tick while a drag turns the
+#                                    surface in the real window (Xvfb), density 99, 1880 x 1150
+#
 # Usage: bench/run.sh   (ORVEX_BUILD_DIR picks the build folder, default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${ORVEX_BUILD_DIR:-build}
 ./scripts/install-deps.sh >/dev/null
+./scripts/install-deps.sh hyperfine >/dev/null
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
@@ -55,3 +67,25 @@ for name in Polynomial PowerPolynomial Literals; do
 done >"$work/ratios"
 echo "eval_compiled_vs_text=$(awk 'NR == 1 || $1 < m { m = $1 } END { printf "%.1f", m }' "$work/ratios")"
 echo "eval_compiled_vs_muparser=$(awk 'NR == 1 || $2 > m { m = $2 } END { printf "%.2f", m }' "$work/ratios")"
+
+render=("$build/src/cli/orvex-cli" render "sin(3*x)*cos(3*y)/2" -o "$work/orvex.png"
+  --size 1200x800 --density 99)
+python3 bench/interleave.py --runs 20 --warmup 3 --key cli_render_vs_floor \
+  -- "${render[@]}" -- "$build/bench/orvex_render_floor" 1200 800 "$work/floor.png" |
+  sed -n 's/^cli_render_vs_floor_cpu=/cli_render_vs_floor=/p'
+
+ORVEX_BUILD_DIR=$build bench/compare-gnuplot.sh --matrix 3 2>/dev/null | grep '^cli_render_vs_gnuplot_matrix'
+
+# Google Benchmark interleaves the repetitions of the two at random.
+"$build/bench/orvex_frame_bench" --benchmark_filter='BM_(RenderFrame|ScanlineFill)/99$' \
+  --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/scan.csv" 2>/dev/null
+frame=$(column "$work/scan.csv" BM_RenderFrame/99_median cpu_time)
+scan=$(column "$work/scan.csv" BM_ScanlineFill/99_median cpu_time)
+echo "frame_render_vs_scanline=$(awk -v a="$frame" -v b="$scan" 'BEGIN { printf "%.2f", a / b }')"
+
+if [[ -x $build/src/MainUnit/orvex ]]; then
+  bench/window/frames-per-tick.sh "$build/src/MainUnit/orvex" 2>/dev/null | grep '^window_frames_per_tick='
+else
+  echo "window_frames_per_tick=none (built without the window)"
+fi

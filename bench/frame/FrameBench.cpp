@@ -6,6 +6,7 @@
 // stages of the largest frames are also timed one by one: the projection, the drawing list
 // (build, rank, sort) and the filling.
 
+#include "ScanlineFill.h"
 #include "iMenus/MenuItems.h"
 #include "model/DrawingList.h"
 #include "model/EquationEntry.h"
@@ -58,6 +59,18 @@ std::unique_ptr<SceneState> makeScene(int32_t sideItem, int32_t density = MaxGri
     QtCanvas canvas(Width, Height);
     refreshTick(*s, canvas);
     return s;
+}
+
+// The share of pixels that differ between two images of the same size.
+double unlikeShare(const QImage& a, const QImage& b) {
+    int64_t unlike = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            unlike += (rowA[x] & RGB_MASK) != (rowB[x] & RGB_MASK);
+    }
+    return double(unlike) / (double(a.width()) * a.height());
 }
 
 // What the refresh does on a tick after the mouse turned the view by a degree.
@@ -128,6 +141,23 @@ void BM_RenderFill(benchmark::State& state) {
         renderStage(*s, canvas, {});
 }
 
+// The floor of BM_RenderFrame at the same density: the cells of the frame's drawing list, after
+// projection and sorting, filled by a plain scanline fill in the same order into a cleared image.
+// The share of pixels where its picture differs from the frame's shows that both fill alike.
+void BM_ScanlineFill(benchmark::State& state) {
+    auto s = makeScene(itemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
+    QtCanvas frame(Width, Height);
+    refreshTick(*s, frame);
+    const std::vector<ScanlineQuad> quads = renderQuads(*s);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        scanlineFill(quads, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["cells"] = double(quads.size());
+    state.counters["unlike_frame"] = unlikeShare(image, frame.Image());
+}
+
 // The grid lines of wireframe drawing: the definition set, then the surface.
 void BM_WireframeFill(benchmark::State& state) {
     ensureGuiApplication();
@@ -150,6 +180,7 @@ BENCHMARK(BM_RenderFrameProgress)
     ->Args({99, 0})
     ->Args({99, 1});
 BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanlineFill)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity);
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(20);

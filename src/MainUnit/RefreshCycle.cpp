@@ -3,6 +3,7 @@
 #include "MainUnit/DecimalSeparator.h"
 #include "MainUnit/FaultMark.h"
 #include "MainUnit/FormTexts.h"
+#include "MainUnit/FrameLog.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <chrono>
 
 void TForm1::Timer1Timer() {
     const SceneState& s = Scene();
@@ -32,9 +34,13 @@ void TForm1::Timer1Timer() {
 void TForm1::RefreshGraph() {
     ProgressPacing pacing([this](int32_t position) { ShowProgress(position); }, ProgressStepTime);
     const PaintProgress progress = [&pacing](int32_t position) { pacing.Report(position); };
-    if (refreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator()))
+    const auto start = std::chrono::steady_clock::now();
+    const bool painted = refreshTick(Scene(), *graphCanvas_, progress, DecimalSeparator());
+    if (painted)
         iGraph->update();
     pacing.Finish();
+    if (frameLog_)
+        frameLog_->Tick(painted, std::chrono::steady_clock::now() - start, Scene().OrdLast + 1);
 }
 
 // The paint runs without returning to the event loop; the bar repaints itself on the spot when

@@ -4,6 +4,7 @@
 
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
+#include "MainUnit/FrameLog.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
     BuildTabOrder();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
+    frameLog_ = FrameLog::fromEnvironment(iGraph, Timer1->interval());
     ConnectHandlers();
     BuildGraphCommands();
     BuildStripToolTips();

@@ -30,6 +30,7 @@ class QtCanvas;
 class QtPictureSource;
 class QKeyEvent;
 class SessionKeeper;
+class FrameLog;
 struct RememberedSession;
 struct WindowPlacement;
 
@@ -199,4 +200,6 @@ private:
     std::string drawnEquation_;                 // the text of the last Draw that was accepted
     std::optional<std::string> offeredRewrite_; // of the refused text in the field
     std::unique_ptr<SessionKeeper> session_;
+    // Asked for by the window benchmark alone; none in a normal run.
+    std::unique_ptr<FrameLog> frameLog_;
 };
