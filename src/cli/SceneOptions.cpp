@@ -6,6 +6,7 @@
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
+#include "model/PictureZoom.h"
 #include "surface/PixelRatio.h"
 
 #include <functional>
@@ -218,6 +219,10 @@ SceneOptionsParse parseSceneOptions(const std::vector<std::string>& args) {
     SceneOptionsParse result;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
+        if (arg == "--fit") {
+            result.options.fit = true;
+            continue;
+        }
         if (const DisplayFlag* flag = switchFlag(arg)) {
             result.options.display[arg] = flag->SetsOn ? 1 : 0;
             continue;
@@ -285,4 +290,9 @@ void applySceneOptions(SceneState& s, const SceneOptions& options) {
     applyDefinitionSet(s, options);
     if (options.mode)
         chooseSideItem(s, itemIndex(*options.mode));
+}
+
+void applySurfaceOptions(SceneState& s, const SceneOptions& options) {
+    if (options.fit)
+        fitView(s);
 }

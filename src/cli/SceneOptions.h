@@ -31,6 +31,7 @@ struct SceneOptions {
     // The display options' flags given (displayFlags), each with the value it gives its option:
     // the number after it, or 1 or 0 for a switch.
     std::map<std::string, int32_t> display;
+    bool fit = false; // --fit: the picture zoomed so that the range box fills the graph
 };
 
 struct SceneOptionsParse {
@@ -51,3 +52,7 @@ struct SceneOptionsParse {
 // draws), the view as the right strip or a turn to the angles, center and radius as the Views
 // page's Update, and last the mode as a choice in the left strip. Nothing is painted.
 void applySceneOptions(SceneState& s, const SceneOptions& options);
+
+// The options that act on the drawn surface, once the equation is drawn: --fit, as the window's
+// Fit would after the same steps.
+void applySurfaceOptions(SceneState& s, const SceneOptions& options);

@@ -71,6 +71,7 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--center X,Y,Z", "center of the definition set (default " + triple(s.Center) + ")"},
         {"--radius X,Y,Z",
          "radius of the definition set, no 0 (default " + triple(s.RestRadius) + ")"},
+        {"--fit", "zoom the picture so that the range box fills the graph (default off)"},
     };
     for (const DisplayFlag& flag : displayFlags())
         rows.push_back(displayFlagRow(flag, s));
