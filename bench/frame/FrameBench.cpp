@@ -2,7 +2,8 @@
 // surface: the view matrix, the frame's projection, handles and drawing list, then GraphPaint into
 // the QImage of a QtCanvas; in render
 // mode and in wireframe drawing (Scale mode), at the largest grid density (99) and at the
-// start-up densities (30 and 20), and render frames with the progress display off and on. The
+// start-up densities (30 and 20), render frames with the progress display off and on, and the
+// render frame kept fitted to the graph at the largest density. The
 // stages of the largest frames are also timed one by one: the projection, the drawing list
 // (build, rank, sort) and the filling.
 
@@ -12,6 +13,7 @@
 #include "model/EquationEntry.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
+#include "model/PictureZoom.h"
 #include "model/Projection.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
@@ -93,6 +95,17 @@ void BM_RenderFrame(benchmark::State& state) {
     frame(state, itemIndex(SideItem::Render));
 }
 
+// The render frame with the picture kept fitted to the graph: each turn refits the zoom, and the
+// surface covers far more of the image than unmagnified.
+void BM_RenderFrameFitted(benchmark::State& state) {
+    auto s = makeScene(itemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
+    setKeepFitted(*s, true);
+    QtCanvas canvas(Width, Height);
+    for (auto _ : state)
+        rotationFrame(*s, canvas);
+    state.counters["zoom"] = double(s->Zoom);
+}
+
 // A render frame with "Show progress" off and on: the painter's own share of the progress
 // display, the positions handed to a bar that costs nothing to show.
 void BM_RenderFrameProgress(benchmark::State& state) {
@@ -172,6 +185,7 @@ void BM_WireframeFill(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(30);
+BENCHMARK(BM_RenderFrameFitted)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity);
 BENCHMARK(BM_RenderFrameProgress)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"density", "progress"})

@@ -24,6 +24,9 @@ inline constexpr const char* RewriteOfferTip =
 inline constexpr const char* SavePicture = "Save picture...";
 inline constexpr const char* CopyPicture = "Copy picture";
 inline constexpr const char* ResetView = "Reset view";
+// The text after the tab is the key, which the menu shows at the right.
+inline constexpr const char* FitView = "Fit\tF";
+inline constexpr const char* KeepFitted = "Keep fitted";
 inline constexpr const char* SavePictureTitle = "Save picture";
 // %1 the file, %2 why it could not be written.
 inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";

@@ -5,6 +5,7 @@
 #include "MainUnit/GraphInput.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
+#include "model/SceneState.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -21,11 +22,21 @@ void TForm1::BuildGraphCommands() {
     connect(aSavePicture, &QAction::triggered, this, &TForm1::aSavePictureExecute);
     connect(aCopyPicture, &QAction::triggered, this, &TForm1::aCopyPictureExecute);
     connect(aResetView, &QAction::triggered, this, &TForm1::aResetViewExecute);
+    // F is taken by the graph alone, so the action has no key of its own: a letter typed into a
+    // field must stay a letter.
+    aFitView = new QAction(QString::fromLatin1(texts::FitView), this);
+    connect(aFitView, &QAction::triggered, this, &TForm1::aFitViewExecute);
+    aKeepFitted = new QAction(QString::fromLatin1(texts::KeepFitted), this);
+    aKeepFitted->setCheckable(true);
+    connect(aKeepFitted, &QAction::triggered, this, &TForm1::aKeepFittedExecute);
 
     pmGraph = new QMenu(this);
     pmGraph->addActions({aSavePicture, aCopyPicture});
     pmGraph->addSeparator();
-    pmGraph->addAction(aResetView);
+    pmGraph->addActions({aResetView, aFitView, aKeepFitted});
+    // The session may have turned Keep fitted on before the menu opens.
+    connect(pmGraph, &QMenu::aboutToShow, this,
+            [this] { aKeepFitted->setChecked(Scene().KeepFitted); });
 
     ChoosePicturePath = [this](const QString& suggested) { return AskPicturePath(suggested); };
 

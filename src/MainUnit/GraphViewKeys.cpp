@@ -1,11 +1,11 @@
 // The view from the keyboard and the wheel: the arrows turn and tilt it, Home and "Reset view"
-// bring back the start-up view, the wheel scales. Each hands over to the scene's command and
-// shows what changed; the next tick paints.
+// bring back the start-up view, the wheel zooms the picture, F and "Fit" fit it to the graph. Each
+// hands over to the scene's command and shows what changed; the next tick paints.
 
 #include "MainUnit/TForm1.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
-#include "model/Gestures.h"
+#include "model/PictureZoom.h"
 #include "model/SceneState.h"
 #include "model/ViewCommands.h"
 
@@ -29,15 +29,16 @@ std::optional<ViewStep> stepOf(int key) {
 } // namespace
 
 void TForm1::iGraphMouseWheel(int notches) {
-    if (!scaleByWheel(Scene(), notches))
-        return;
-    tsViews->ShowRadius();
-    ShowValueNote();
+    zoomByWheel(Scene(), notches);
 }
 
 void TForm1::iGraphKeyDown(int key) {
     if (key == Qt::Key_Home) {
         aResetViewExecute();
+        return;
+    }
+    if (key == Qt::Key_F) {
+        aFitViewExecute();
         return;
     }
     if (const std::optional<ViewStep> step = stepOf(key); step && stepView(Scene(), *step))
@@ -49,7 +50,13 @@ void TForm1::iGraphKeyDown(int key) {
 void TForm1::aResetViewExecute() {
     resetView(Scene());
     iViewsMenu->update();
-    tsViews->ShowInForce();
-    ShowValueNote();
     ClearReadouts();
+}
+
+void TForm1::aFitViewExecute() {
+    fitView(Scene());
+}
+
+void TForm1::aKeepFittedExecute(bool on) {
+    setKeepFitted(Scene(), on);
 }

@@ -80,6 +80,8 @@ public:
     QAction* aSavePicture = nullptr;
     QAction* aCopyPicture = nullptr;
     QAction* aResetView = nullptr;
+    QAction* aFitView = nullptr;
+    QAction* aKeepFitted = nullptr;
     // Asks where "Save picture..." writes, offering the suggested path; an empty answer cancels.
     // A file dialog, unless a test puts its own.
     std::function<QString(const QString& suggested)> ChoosePicturePath;
@@ -162,6 +164,8 @@ private:
     void iGraphMouseWheel(int notches);
     void iGraphKeyDown(int key);
     void aResetViewExecute();
+    void aFitViewExecute();
+    void aKeepFittedExecute(bool on);
     void aSavePictureExecute();
     void aCopyPictureExecute();
     QString SuggestedPicturePath() const;

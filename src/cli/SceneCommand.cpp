@@ -67,5 +67,6 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
         reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;
     }
+    applySurfaceOptions(*scene, request.options);
     return scene;
 }

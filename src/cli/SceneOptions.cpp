@@ -3,11 +3,14 @@
 #include "cli/CliArgs.h"
 #include "model/DecimalText.h"
 #include "model/DisplayOptionTable.h"
+#include "model/FitZ.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
+#include "model/PictureZoom.h"
 #include "surface/PixelRatio.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -142,6 +145,43 @@ ValueReader readTriple(std::optional<TVector> SceneOptions::*field, bool allowZe
     };
 }
 
+// One axis of --range: empty, or LOW:HIGH with LOW below HIGH.
+bool readAxisRange(const std::string& part, int axis, DefinitionSetEntry& entry) {
+    if (part.empty())
+        return true;
+    const size_t colon = part.find(':');
+    if (colon == std::string::npos)
+        return false;
+    const auto low = readDecimal(part.substr(0, colon), DecimalNotation::Script);
+    const auto high = readDecimal(part.substr(colon + 1), DecimalNotation::Script);
+    if (!low || !high || !(*low < *high))
+        return false;
+    const Extended radius = *high / 2 - *low / 2;
+    if (!(radius > 0) || !std::isfinite(radius))
+        return false;
+    entry.Center[axis] = *low / 2 + *high / 2;
+    entry.Radius[axis] = radius;
+    return true;
+}
+
+std::string readRange(const std::string& option, const std::string& value, SceneOptions& o) {
+    const std::string expected = "X0:X1,Y0:Y1,Z0:Z1, each low end below its high end or empty";
+    DefinitionSetEntry entry;
+    size_t start = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const size_t comma = value.find(',', start);
+        if ((axis < 2) != (comma != std::string::npos))
+            return badValue(option, value, expected);
+        const std::string part =
+            value.substr(start, comma == std::string::npos ? comma : comma - start);
+        if (!readAxisRange(part, axis, entry))
+            return badValue(option, value, expected);
+        start = comma + 1;
+    }
+    o.range = entry;
+    return {};
+}
+
 std::map<std::string, ValueReader> makeValueOptions() {
     std::map<std::string, ValueReader> options = {
         {"--size", readSize},
@@ -153,6 +193,7 @@ std::map<std::string, ValueReader> makeValueOptions() {
         {"--center", readTriple(&SceneOptions::center, true, "three numbers X,Y,Z")},
         {"--radius",
          readTriple(&SceneOptions::radius, false, "three numbers X,Y,Z, none of them 0")},
+        {"--range", readRange},
     };
     for (const DisplayFlag& flag : displayFlags()) {
         const DisplayOption& row = *optionsOfFlag(flag.Name).front();
@@ -202,6 +243,8 @@ std::string conflicts(const SceneOptions& o) {
     }
     if (o.view && (o.tilt || o.turn))
         return "orvex-cli: --view cannot be combined with --tilt or --turn";
+    if (o.range && (o.center || o.radius))
+        return "orvex-cli: --range cannot be combined with --center or --radius";
     return bothOfAPair(o);
 }
 
@@ -218,6 +261,10 @@ SceneOptionsParse parseSceneOptions(const std::vector<std::string>& args) {
     SceneOptionsParse result;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
+        if (arg == "--fit" || arg == "--fit-z") {
+            (arg == "--fit" ? result.options.fit : result.options.fitZ) = true;
+            continue;
+        }
         if (const DisplayFlag* flag = switchFlag(arg)) {
             result.options.display[arg] = flag->SetsOn ? 1 : 0;
             continue;
@@ -259,6 +306,10 @@ void applyView(SceneState& s, const SceneOptions& o) {
 
 // The Views page's fields; those not given keep the values in force.
 void applyDefinitionSet(SceneState& s, const SceneOptions& o) {
+    if (o.range) {
+        applyViews(s, *o.range);
+        return;
+    }
     if (!o.center && !o.radius)
         return;
     DefinitionSetEntry entry;
@@ -285,4 +336,11 @@ void applySceneOptions(SceneState& s, const SceneOptions& options) {
     applyDefinitionSet(s, options);
     if (options.mode)
         chooseSideItem(s, itemIndex(*options.mode));
+}
+
+void applySurfaceOptions(SceneState& s, const SceneOptions& options) {
+    if (options.fitZ)
+        fitZToSurface(s);
+    if (options.fit)
+        fitView(s);
 }

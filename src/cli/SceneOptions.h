@@ -2,6 +2,7 @@
 
 #include "Vecs/Vecs.h"
 #include "iMenus/MenuItems.h"
+#include "model/PageCommands.h"
 #include "model/SceneState.h"
 
 #include <cstdint>
@@ -31,6 +32,10 @@ struct SceneOptions {
     // The display options' flags given (displayFlags), each with the value it gives its option:
     // the number after it, or 1 or 0 for a switch.
     std::map<std::string, int32_t> display;
+    bool fit = false;  // --fit: the picture zoomed so that the range box fills the graph
+    bool fitZ = false; // --fit-z: the z range fitted to the surface's values
+    // --range X0:X1,Y0:Y1,Z0:Z1 as the Views page's fields: an axis left empty keeps its values.
+    std::optional<DefinitionSetEntry> range;
 };
 
 struct SceneOptionsParse {
@@ -51,3 +56,7 @@ struct SceneOptionsParse {
 // draws), the view as the right strip or a turn to the angles, center and radius as the Views
 // page's Update, and last the mode as a choice in the left strip. Nothing is painted.
 void applySceneOptions(SceneState& s, const SceneOptions& options);
+
+// The options that act on the drawn surface, once the equation is drawn: --fit-z as the Views
+// page's Fit z, then --fit as the window's Fit would after the same steps.
+void applySurfaceOptions(SceneState& s, const SceneOptions& options);

@@ -71,6 +71,11 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
         {"--center X,Y,Z", "center of the definition set (default " + triple(s.Center) + ")"},
         {"--radius X,Y,Z",
          "radius of the definition set, no 0 (default " + triple(s.RestRadius) + ")"},
+        {"--range X0:X1,Y0:Y1,Z0:Z1",
+         "the definition set as ranges, not with --center or --radius; an empty part keeps its "
+         "axis (default -1:1,-1:1,-1:1)"},
+        {"--fit-z", "z center and radius fitted to the surface's finite values (default off)"},
+        {"--fit", "zoom the picture so that the range box fills the graph (default off)"},
     };
     for (const DisplayFlag& flag : displayFlags())
         rows.push_back(displayFlagRow(flag, s));

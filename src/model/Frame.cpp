@@ -2,6 +2,7 @@
 
 #include "model/DrawingList.h"
 #include "model/ImagePixels.h"
+#include "model/PictureZoom.h"
 #include "model/Projection.h"
 #include "model/Sampling.h"
 
@@ -40,6 +41,8 @@ void prepareFrame(SceneState& s) {
     const bool surface = paintsSurface(s);
     if (surface)
         sampleStaleGrid(s);
+    if (s.KeepFitted)
+        fitZoom(s);
     ProjectAll(s);
     arrangeFrame(s);
 }
@@ -55,8 +58,8 @@ void arrangeFrame(SceneState& s) {
 
 TVector baseAxisEnd(const SceneState& s, int32_t axis) {
     // 10*BaseSize is a whole number of logical pixels; only the division is done in extended
-    // precision.
-    const Extended length = imageLength(s, 10 * s.BaseSize);
+    // precision. The base is a handle, so it keeps its size on screen whatever the zoom.
+    const Extended length = imageLength(s, 10 * s.BaseSize) / s.Zoom;
     TVector end = s.Center;
     if (axis == 0)
         end.x = s.Center.x + length / s.Scale.x;

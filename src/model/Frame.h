@@ -4,7 +4,7 @@
 
 // What a paint of the graph is drawn from, brought up to date for the view matrix in force:
 //  1. the grid that the paint draws, when it is stale, sampled again;
-//  2. the axis ticks and both grids projected;
+//  2. with Keep fitted, the zoom fitted again; the axis ticks and both grids projected;
 //  3. the base handles placed (placeBaseHandles);
 //  4. in render mode, the drawing list built and sorted.
 // While the About page is shown only the projection is made, and no grid is drawn while the

@@ -122,25 +122,6 @@ bool scaleSelectedAxes(SceneState& s, int32_t y) {
     return true;
 }
 
-// The notches are taken one by one, so that n notches scale exactly as n steps of a drag. Once
-// no radius can change any more, neither can the notches left.
-bool scaleByWheel(SceneState& s, int32_t notches) {
-    if (notches == 0 || selectedSideItem(s) == SideItem::About)
-        return false;
-    const bool selected = s.AxisSelX || s.AxisSelY || s.AxisSelZ;
-    const bool axes[3] = {s.AxisSelX || !selected, s.AxisSelY || !selected,
-                          s.AxisSelZ || !selected};
-    const int64_t steps = std::abs(int64_t(notches));
-    for (int64_t k = 0; k < steps; ++k)
-        if (!scaleAxes(s, axes, notches > 0))
-            break;
-    // Each turn of the wheel is a finished change of the definition set, as a release ends a drag.
-    s.RestRadius = s.Radius;
-    ResampleCurrent(s);
-    s.NeedRedraw = true;
-    return true;
-}
-
 // A one-pixel move is a step of no degrees, which still takes the wrap of its direction.
 void rotateByDrag(SceneState& s, int32_t x, int32_t y) {
     if (!isAnyPresetView(s))

@@ -29,12 +29,6 @@ bool moveCenterTo(SceneState& s, int32_t x, int32_t y);
 // smaller move.
 bool scaleSelectedAxes(SceneState& s, int32_t y);
 
-// The mouse wheel over the graph: each notch is a scaling step of the selected axes, or of all
-// three when none is selected; notches > 0 (the wheel turned away from the user) zoom in. The
-// grid in use is sampled again. False, changing nothing, while the About page is shown or for no
-// notch.
-bool scaleByWheel(SceneState& s, int32_t notches);
-
 // The rotation step: a move with one button held, to (x, y), turns and tilts the view by half
 // the pixel distance since the last event. Leaving a preset view clears the right strip's
 // selection.

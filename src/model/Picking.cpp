@@ -9,9 +9,10 @@ int64_t distance(int32_t a, int32_t b) {
     return d < 0 ? -d : d;
 }
 
-// Model units from the middle of the graph to pixel position p along one screen axis.
-Extended offset(int32_t p, int32_t size, Extended scale) {
-    return static_cast<Extended>(static_cast<int64_t>(p) - size / 2) / scale;
+// Model units from the middle of the picture to pixel position p along one screen axis, where
+// the picture's middle lies `shift` pixels from the graph's in the direction p grows.
+Extended offset(int32_t p, int32_t size, Extended shift, Extended scale) {
+    return (static_cast<Extended>(static_cast<int64_t>(p) - size / 2) - shift) / scale;
 }
 
 } // namespace
@@ -39,7 +40,8 @@ std::optional<PresetView> currentPresetView(const SceneState& s) {
 
 std::optional<TVector> pointUnderPixel(const SceneState& s, int32_t X, int32_t Y) {
     const TVector& c = s.Center;
-    const TVector& sc = s.Scale;
+    // Pixels per unit on screen: the scale magnified by the zoom.
+    const TVector sc = Vector(s.Scale.x * s.Zoom, s.Scale.y * s.Zoom, s.Scale.z * s.Zoom);
     // A set too large for the number range (twice its radius overflows) leaves the graph without
     // a scale; no pixel then stands for any one point.
     if (sc.x == 0 || sc.y == 0 || sc.z == 0)
@@ -51,11 +53,11 @@ std::optional<TVector> pointUnderPixel(const SceneState& s, int32_t X, int32_t Y
         return std::nullopt;
     switch (*view) {
     case PresetView::XY:
-        return Vector(c.x + offset(X, w, sc.x), c.y - offset(Y, h, sc.y), c.z);
+        return Vector(c.x + offset(X, w, s.ShiftX, sc.x), c.y - offset(Y, h, -s.ShiftY, sc.y), c.z);
     case PresetView::YZ:
-        return Vector(c.x, c.y + offset(X, w, sc.y), c.z - offset(Y, h, sc.z));
+        return Vector(c.x, c.y + offset(X, w, s.ShiftX, sc.y), c.z - offset(Y, h, -s.ShiftY, sc.z));
     case PresetView::XZ:
-        return Vector(c.x + offset(X, w, sc.x), c.y, c.z - offset(Y, h, sc.z));
+        return Vector(c.x + offset(X, w, s.ShiftX, sc.x), c.y, c.z - offset(Y, h, -s.ShiftY, sc.z));
     }
     return std::nullopt;
 }

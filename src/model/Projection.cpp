@@ -32,21 +32,25 @@ bool roundable(Extended v) {
 // written into the scene, so a compiler could not keep these in registers across them otherwise.
 class Projector {
 public:
-    explicit Projector(const SceneState& s)
-        : c_(s.Center), scale_(s.Scale), m_(s.ViewMatrix), perspective_(s.Perspective),
+    explicit Projector(const SceneState& s) : Projector(s, s.ViewMatrix, s.Zoom) {}
+    Projector(const SceneState& s, const TMatrix& view, Extended zoom)
+        : c_(s.Center), scale_(s.Scale), m_(view), zoom_(zoom), shiftX_(s.ShiftX),
+          shiftY_(s.ShiftY), perspective_(s.Perspective),
           eye_(static_cast<Extended>(s.GraphWidth) * EyeDistance), near_(imageLength(s, NearLimit)),
           focal_(imageLength(s, FocalLength)), halfWidth_(s.GraphWidth / 2),
           halfHeight_(s.GraphHeight / 2), low_(s.Center.z - s.Radius.z),
           high_(s.Center.z + s.Radius.z) {}
 
-    bool point(TScreenPoint& P, Extended x, Extended y, Extended z) const {
+    // a to the right, b upwards and d the depth, before the zoom; false behind or too near the
+    // eye.
+    bool place(Extended& a, Extended& b, Extended& d, Extended x, Extended y, Extended z) const {
         const Extended u = (x - c_.x) * scale_.x;
         const Extended v = (y - c_.y) * scale_.y;
         const Extended w = (z - c_.z) * scale_.z;
         // Row 1 is the horizontal screen axis, row 2 the depth, row 3 the vertical axis.
-        Extended a = ((u * m_.m[0][0]) + (v * m_.m[0][1])) + (w * m_.m[0][2]);
-        Extended d = ((u * m_.m[1][0]) + (v * m_.m[1][1])) + (w * m_.m[1][2]);
-        Extended b = ((u * m_.m[2][0]) + (v * m_.m[2][1])) + (w * m_.m[2][2]);
+        a = ((u * m_.m[0][0]) + (v * m_.m[0][1])) + (w * m_.m[0][2]);
+        d = ((u * m_.m[1][0]) + (v * m_.m[1][1])) + (w * m_.m[1][2]);
+        b = ((u * m_.m[2][0]) + (v * m_.m[2][1])) + (w * m_.m[2][2]);
         if (perspective_) {
             d = d + eye_;
             // Tested before dividing, so a depth of 0 never reaches the division.
@@ -55,6 +59,18 @@ public:
             a = (a * focal_) / d;
             b = (b * focal_) / d;
         }
+        return true;
+    }
+
+    bool point(TScreenPoint& P, Extended x, Extended y, Extended z) const {
+        Extended a = 0;
+        Extended b = 0;
+        Extended d = 0;
+        if (!place(a, b, d, x, y, z))
+            return false;
+        // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel.
+        a = a * zoom_ + shiftX_;
+        b = b * zoom_ + shiftY_;
         if (!roundable(a) || !roundable(b))
             return false;
         P.X = saturate(roundEven(a) + halfWidth_);
@@ -73,6 +89,9 @@ private:
     const TVector c_;
     const TVector scale_;
     const TMatrix m_;
+    const Extended zoom_;
+    const Extended shiftX_;
+    const Extended shiftY_;
     const bool perspective_;
     const Extended eye_;
     const Extended near_;
@@ -126,6 +145,15 @@ bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, 
     return Projector(s).point(P, x, y, z);
 }
 
+std::optional<ScreenOffset> unzoomedOffset(const SceneState& s, const TMatrix& view, Extended x,
+                                           Extended y, Extended z) {
+    ScreenOffset o;
+    Extended depth = 0;
+    if (!Projector(s, view, 1).place(o.Right, o.Up, depth, x, y, z))
+        return std::nullopt;
+    return o;
+}
+
 void ProjectAxes(SceneState& s) {
     // The sorted axes follow the render-mode base size whatever mode is shown.
     const int32_t n = s.Options.rr.BaseSize;
@@ -134,7 +162,8 @@ void ProjectAxes(SceneState& s) {
     // An empty graph has no scale to place the axis ends with; its ticks keep their values.
     if (s.Scale.x == 0 || s.Scale.y == 0 || s.Scale.z == 0)
         return;
-    const Extended length = imageLength(s, 10 * (n + 1));
+    // The axes keep their length on screen whatever the zoom.
+    const Extended length = imageLength(s, 10 * (n + 1)) / s.Zoom;
     const TVector c = s.Center;
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),

@@ -4,6 +4,7 @@
 #include "model/EquationEntry.h"
 #include "model/MenuCommands.h"
 #include "model/PageCommands.h"
+#include "model/PictureZoom.h"
 
 #include <cmath>
 
@@ -40,7 +41,8 @@ bool same(const std::optional<WindowPlacement>& a, const std::optional<WindowPla
 bool operator==(const RememberedSession& a, const RememberedSession& b) {
     return a.Equation == b.Equation && a.History == b.History && a.Tilt == b.Tilt &&
            a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
-           same(a.Options, b.Options) && same(a.Window, b.Window);
+           same(a.Zoom, b.Zoom) && same(a.ShiftX, b.ShiftX) && same(a.ShiftY, b.ShiftY) &&
+           a.KeepFitted == b.KeepFitted && same(a.Options, b.Options) && same(a.Window, b.Window);
 }
 
 RememberedSession captureScene(const SceneState& s) {
@@ -49,6 +51,10 @@ RememberedSession captureScene(const SceneState& s) {
     r.Turn = s.Turn;
     r.Center = s.Center;
     r.Radius = s.Radius;
+    r.Zoom = s.Zoom;
+    r.ShiftX = s.ShiftX;
+    r.ShiftY = s.ShiftY;
+    r.KeepFitted = s.KeepFitted;
     r.Options = s.Options;
     return r;
 }
@@ -62,5 +68,9 @@ bool restoreScene(SceneState& s, const RememberedSession& remembered) {
     }
     applyViews(s, views);
     turnViewTo(s, remembered.Tilt, remembered.Turn);
+    s.Zoom = remembered.Zoom;
+    s.ShiftX = remembered.ShiftX;
+    s.ShiftY = remembered.ShiftY;
+    setKeepFitted(s, remembered.KeepFitted);
     return !remembered.Equation.empty() && drawEquation(s, remembered.Equation);
 }

@@ -29,6 +29,10 @@ struct RememberedSession {
     int32_t Turn = 0;
     TVector Center{0, 0, 0};
     TVector Radius{1, 1, 1};
+    Extended Zoom = 1;
+    Extended ShiftX = 0;
+    Extended ShiftY = 0;
+    bool KeepFitted = false;
     DisplayOptions Options;
     std::optional<WindowPlacement> Window; // none: the window opens where it opens at first
 };

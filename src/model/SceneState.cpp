@@ -31,7 +31,11 @@ void UpdateScale(SceneState& s) {
 }
 
 void rebuildViewMatrix(SceneState& s) {
-    const TMatrix rx = RotMatrix(radians(s.Tilt), 0, 0);
-    const TMatrix rz = RotMatrix(0, 0, radians(s.Turn));
-    s.ViewMatrix = MatMul(rx, rz);
+    s.ViewMatrix = viewMatrixOf(s.Tilt, s.Turn);
+}
+
+TMatrix viewMatrixOf(int32_t tilt, int32_t turn) {
+    const TMatrix rx = RotMatrix(radians(tilt), 0, 0);
+    const TMatrix rz = RotMatrix(0, 0, radians(turn));
+    return MatMul(rx, rz);
 }

@@ -98,6 +98,15 @@ struct SceneState {
     int32_t Turn = 0;
     int32_t Tilt = 0;
     TMatrix ViewMatrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    // The picture's magnification about the graph's centre, on top of Scale: it changes what the
+    // screen shows of the definition set, never the set itself. At 1 the picture is unmagnified.
+    Extended Zoom = 1;
+    // Image pixels that the magnified picture is moved by, right and up: Fit centres the range
+    // box's outline, which perspective puts off the graph's centre. 0 and 0 leave it in place.
+    Extended ShiftX = 0;
+    Extended ShiftY = 0;
+    // Whether every frame refits the zoom to the range box (fitZoom), whatever changed.
+    bool KeepFitted = false;
     bool Perspective = true;
     DrawingMode DrawMode = DrawingMode::Render;
     ViewPartSet ViewParts = AllViewParts;
@@ -173,3 +182,5 @@ void UpdateScale(SceneState& s);
 // ViewMatrix := Rx(Tilt) * Rz(Turn), the angles taken in degrees. What the refresh does when
 // NeedRotate is raised, before it projects; the flag itself is left to the caller.
 void rebuildViewMatrix(SceneState& s);
+// Rx(tilt) * Rz(turn), the matrix that rebuildViewMatrix makes for these angles.
+[[nodiscard]] TMatrix viewMatrixOf(int32_t tilt, int32_t turn);

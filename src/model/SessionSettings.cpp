@@ -4,6 +4,7 @@
 #include "model/DecimalText.h"
 #include "model/DisplayOptionTable.h"
 #include "model/EquationHistory.h"
+#include "model/PictureZoom.h"
 
 #include <charconv>
 #include <cmath>
@@ -52,6 +53,12 @@ std::optional<Extended> readFinite(const std::string& t) {
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
+}
+
+// A zoom the wheel and Fit can reach.
+std::optional<Extended> readZoom(const std::string& t) {
+    const std::optional<Extended> value = readFinite(t);
+    return value && *value >= MinZoom && *value <= MaxZoom ? value : std::nullopt;
 }
 
 // A radius of 0 would leave the definition set without extent along its axis.
@@ -205,6 +212,10 @@ SettingsMap writeSession(const RememberedSession& r) {
         m[key("View", std::string("Center") + axisNames[axis])] = text(component(r.Center, axis));
         m[key("View", std::string("Radius") + axisNames[axis])] = text(component(r.Radius, axis));
     }
+    m["View/Zoom"] = text(r.Zoom);
+    m["View/ShiftX"] = text(r.ShiftX);
+    m["View/ShiftY"] = text(r.ShiftY);
+    m["View/KeepFitted"] = text(r.KeepFitted);
     for (const DisplayOption& row : displayOptionTable()) {
         const int32_t value = row.Get(r.Options);
         m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
@@ -234,6 +245,10 @@ SessionReading readSession(const SettingsMap& settings) {
     for (int axis = 0; axis < 3; ++axis)
         in.restore(key("View", std::string("Radius") + axisNames[axis]), component(s.Radius, axis),
                    readRadius);
+    in.restore("View/Zoom", s.Zoom, readZoom);
+    in.restore("View/ShiftX", s.ShiftX, readFinite);
+    in.restore("View/ShiftY", s.ShiftY, readFinite);
+    in.restore("View/KeepFitted", s.KeepFitted, readBool);
     in.takeOptions();
     in.takeHistory();
     in.takeWindow();

@@ -3,13 +3,12 @@
 #include "model/AngleSteps.h"
 #include "model/MenuCommands.h"
 #include "model/PresetViews.h"
-#include "model/Sampling.h"
 #include "model/Startup.h"
 
 void resetView(SceneState& s) {
-    putStartDefinitionSet(s);
-    UpdateScale(s);
-    ResampleCurrent(s);
+    s.Zoom = 1;
+    s.ShiftX = 0;
+    s.ShiftY = 0;
     s.NeedRedraw = true;
     const PresetViewAngles& start = anglesOf(StartView);
     turnViewTo(s, start.Tilt, start.Turn);

@@ -5,9 +5,9 @@
 // Commands on the view from the keyboard and the graph's context menu. Nothing here paints:
 // flags are raised for the next refresh tick.
 
-// Back to the view and the definition set of start-up: the start-up angles (the right strip
-// shows their preset), center and radius, the scale for the current graph size, and the grid in
-// use sampled again. The mode, the axis selection and the options stay as they are.
+// Back to the view of start-up: the start-up angles (the right strip shows their preset) and the
+// picture unmagnified and unshifted. The definition set is the user's data and stays, as do the
+// mode, the axis selection, Keep fitted and the options.
 void resetView(SceneState& s);
 
 // What an arrow key does to the view: turn it left or right, tilt it up or down.

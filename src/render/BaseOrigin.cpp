@@ -56,7 +56,8 @@ void paintBaseDot(const SceneState& s, Canvas& canvas) {
 }
 
 TVector originAxisEnd(const SceneState& s, int32_t axis) {
-    const Extended length = imageLength(s, 10 * currentBaseSize(s));
+    // Like the base, the origin's cross keeps its size on screen whatever the zoom.
+    const Extended length = imageLength(s, 10 * currentBaseSize(s)) / s.Zoom;
     TVector end{0, 0, 0};
     if (axis == 0)
         end.x = length / s.Scale.x;

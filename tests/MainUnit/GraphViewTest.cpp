@@ -1,10 +1,10 @@
-// The view from the wheel and the keyboard: the wheel scales, Home and "Reset view" bring back
-// the start-up view, the arrows turn and tilt it while the graph has the focus; and the
-// tooltips of both strips.
+// The view from the wheel and the keyboard: the wheel zooms the picture, F and "Fit" fit it,
+// Home and "Reset view" bring back the start-up view, the arrows turn and tilt it while the graph
+// has the focus; and the tooltips of both strips.
 
 #include "TestRegistry.h"
 #include "WindowFixture.h"
-#include "model/FormatValue.h"
+#include "model/RememberedSession.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -29,16 +29,12 @@ void focusGraph(const Window& w) {
     QVERIFY(w->iGraph->hasFocus());
 }
 
-// The radius after n scaling steps from 1, as a drag in Scale mode would leave it.
-Extended radiusAfter(int notches) {
-    Extended r = 1;
+// The zoom after n notches from 1.
+Extended zoomAfter(int notches) {
+    Extended zoom = 1;
     for (int k = 0; k < std::abs(notches); ++k)
-        r = notches > 0 ? r / 1.1L : r * 1.1L;
-    return r;
-}
-
-QString shown(Extended v) {
-    return QString::fromStdString(FormatValue(v, '.'));
+        zoom = notches > 0 ? zoom * 1.1L : zoom / 1.1L;
+    return zoom;
 }
 
 // The tooltip shown over a point of a strip; empty when none is. A tooltip fades out over a
@@ -52,6 +48,17 @@ QString toolTipAt(QWidget* strip, QPoint at) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+bool sameVector(const TVector& a, const TVector& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The six fields of the Views page.
+QStringList viewsFields(const Window& w) {
+    const ViewsPage* page = w->tsViews;
+    return {page->eCntX->text(), page->eCntY->text(), page->eCntZ->text(),
+            page->eRadX->text(), page->eRadY->text(), page->eRadZ->text()};
+}
+
 } // namespace
 
 class GraphViewTest : public QObject {
@@ -60,52 +67,55 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
     // deltas: what the wheel reports, event by event, in eighths of a degree.
-    void wheelScalesLikeAScalingStep_data() {
+    void wheelZoomsThePictureAndKeepsTheData_data() {
         QTest::addColumn<bool>("onlyY");
         QTest::addColumn<QList<int>>("deltas");
         QTest::addColumn<int>("notches");
-        QTest::newRow("a notch away, no selection: all three") << false << QList<int>{120} << 1;
+        QTest::newRow("a notch away, no selection") << false << QList<int>{120} << 1;
         QTest::newRow("two notches back, y selected") << true << QList<int>{-240} << -2;
+        QTest::newRow("five notches away") << false << QList<int>{120, 120, 120, 120, 120} << 5;
         QTest::newRow("fine wheel, four quarters") << false << QList<int>{30, 30, 30, 30} << 1;
         QTest::newRow("fine wheel, three quarters") << false << QList<int>{30, 30, 30} << 0;
         QTest::newRow("a notch and a half, then half") << true << QList<int>{180, 60} << 2;
         QTest::newRow("turning back drops the part") << false << QList<int>{90, -30, 90} << 0;
     }
-    void wheelScalesLikeAScalingStep() {
+    void wheelZoomsThePictureAndKeepsTheData() {
         QFETCH(bool, onlyY);
         QFETCH(QList<int>, deltas);
         QFETCH(int, notches);
         Window w;
         SceneState& s = w.scene();
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
         if (onlyY) {
             chooseSideItem(w, int(itemIndex(SideItem::Scale)));
             SetAxisSel(s, false, true, false);
         }
         w.tick();
-        const QString fieldBefore = w->tsViews->eRadX->text();
+        const QImage before = w.graph();
+        const RememberedSession kept = captureScene(s);
+        const QStringList fields = viewsFields(w);
         for (const int delta : deltas)
             turnWheel(w->iGraph, delta);
-        const Extended scaled = radiusAfter(notches);
-        QCOMPARE(s.Radius.x, onlyY ? 1 : scaled);
-        QCOMPARE(s.Radius.y, scaled);
-        QCOMPARE(s.Radius.z, onlyY ? 1 : scaled);
-        // The Views page shows a new radius; without a whole notch it is left as it was.
-        QCOMPARE(w->tsViews->eRadX->text(), notches != 0 ? shown(s.Radius.x) : fieldBefore);
-        QCOMPARE(w->tsViews->eRadY->text(), notches != 0 ? shown(s.Radius.y) : fieldBefore);
-        // The picture follows at the next tick.
+        QCOMPARE(double(s.Zoom), double(zoomAfter(notches)));
+        // The data and what the Views page and the session hold of it stay as they were.
+        QCOMPARE(viewsFields(w), fields);
+        QVERIFY(sameVector(captureScene(s).Center, kept.Center));
+        QVERIFY(sameVector(captureScene(s).Radius, kept.Radius));
         QCOMPARE(s.NeedRedraw, notches != 0);
+        w.tick();
+        QCOMPARE(w.graph() != before, notches != 0);
     }
 
     void wheelDoesNothingOnTheAboutPage() {
         Window w;
         chooseSideItem(w, int(itemIndex(SideItem::About)));
-        const QString fieldBefore = w->tsViews->eRadX->text();
         turnWheel(w->iGraph, 360);
-        QCOMPARE(w.scene().Radius.x, Extended(1));
-        QCOMPARE(w->tsViews->eRadX->text(), fieldBefore);
+        QCOMPARE(double(w.scene().Zoom), 1.0);
     }
 
-    // Home on the graph and the menu's "Reset view" both undo a turn, a center and a radius.
+    // Home on the graph and the menu's "Reset view" both undo a turn and the wheel's zoom, and
+    // keep the definition set that the user typed.
     void homeAndResetViewBringBackTheStartUpView_data() {
         QTest::addColumn<bool>("byMenu");
         QTest::newRow("Home") << false;
@@ -117,14 +127,18 @@ private slots:
         SceneState& s = w.scene();
         typeEquation(w, "x*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
+        w->tsViews->eCntX->setText("3");
+        w->tsViews->eRadY->setText("2");
+        w->tsViews->bViewsUpdate->click();
+        w.tick();
+        const QImage start = w.graph();
+        const QStringList fields = viewsFields(w);
         chooseView(w, int(itemIndex(PresetView::XY)));
         focusGraph(w);
         QTest::keyClick(w->iGraph, Qt::Key_Left);
-        turnWheel(w->iGraph, 240);
-        w->tsViews->eCntX->setText("3");
-        w->tsViews->bViewsUpdate->click();
+        for (int k = 0; k < 5; ++k)
+            turnWheel(w->iGraph, 120);
         QCOMPARE(s.Turn, 5);
-        QCOMPARE(s.Center.x, Extended(3));
         QCOMPARE(s.ViewsMenu.Selected, -1);
 
         if (byMenu) {
@@ -137,13 +151,42 @@ private slots:
         }
         QCOMPARE(s.Tilt, 0);
         QCOMPARE(s.Turn, 0);
-        QCOMPARE(s.Center.x, Extended(0));
-        QCOMPARE(s.Radius.x, Extended(1));
-        QCOMPARE(s.Radius.z, Extended(1));
+        QCOMPARE(double(s.Zoom), 1.0);
+        QCOMPARE(double(s.Center.x), 3.0);
+        QCOMPARE(double(s.Radius.y), 2.0);
         QCOMPARE(s.ViewsMenu.Selected, int(itemIndex(PresetView::XZ)));
-        QCOMPARE(w->tsViews->eCntX->text(), QString("0"));
-        QCOMPARE(w->tsViews->eRadY->text(), QString("1"));
+        QCOMPARE(viewsFields(w), fields);
         QVERIFY(s.NeedRotate);
+        w.tick();
+        QCOMPARE(w.graph(), start);
+    }
+
+    // F on the graph and the menu's "Fit" zoom the picture to the range box; "Keep fitted" keeps
+    // it so through a resize, and the wheel takes the zoom back into the user's hand.
+    void fitAndKeepFitted() {
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        focusGraph(w);
+        QTest::keyClick(w->iGraph, Qt::Key_F);
+        const Extended fitted = s.Zoom;
+        QVERIFY(fitted != 1);
+        QVERIFY(s.NeedRedraw);
+        s.Zoom = 1;
+        QVERIFY(w->pmGraph->actions().contains(w->aFitView));
+        w->aFitView->trigger();
+        QCOMPARE(double(s.Zoom), double(fitted));
+
+        QVERIFY(w->pmGraph->actions().contains(w->aKeepFitted));
+        w->aKeepFitted->trigger();
+        QVERIFY(s.KeepFitted);
+        w->resize(w->size() + QSize(300, 200));
+        QTRY_VERIFY(s.GraphWidth > 600);
+        w.tick();
+        QVERIFY(s.Zoom > fitted);
+        turnWheel(w->iGraph, 120);
+        QVERIFY(!s.KeepFitted);
     }
 
     // The arrows move the view as a drag in their direction, 5 degrees a press; the picture

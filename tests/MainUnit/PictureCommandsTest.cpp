@@ -248,8 +248,8 @@ private slots:
         move(w->iGraph, at + QPoint(1, 1), Qt::RightButton);
         release(w->iGraph, at + QPoint(1, 1), Qt::RightButton);
         QTRY_COMPARE(QApplication::activePopupWidget(), w->pmGraph);
-        QCOMPARE(entryTexts(w->pmGraph),
-                 (QStringList{"Save picture...", "Copy picture", "Reset view"}));
+        QCOMPARE(entryTexts(w->pmGraph), (QStringList{"Save picture...", "Copy picture",
+                                                      "Reset view", "Fit\tF", "Keep fitted"}));
         // The drag's quick drawing is over by the time the menu shows.
         QVERIFY(w.scene().DrawMode != DrawingMode::None);
         w->pmGraph->close();

@@ -117,6 +117,8 @@ void playOption(const Window& w, const QString& option, const QString& value, bo
     } else if (option == "--view") {
         QVERIFY(ViewItems.contains(value));
         chooseView(w, int(ViewItems.indexOf(value)));
+    } else if (option == "--fit") {
+        QTest::keyClick(w->iGraph, Qt::Key_F);
     } else if (option == "--center") {
         setDefinitionSet(w, w->tsViews->eCntX, w->tsViews->eCntY, w->tsViews->eCntZ, value);
     } else if (option == "--radius") {
@@ -285,6 +287,10 @@ private slots:
         row("wireframe, center and radius", root, "--mode scale --center 1,0.5,0 --radius 0.5,2,1",
             startSize, {-20, -30}, left);
         row("render, larger window", wave, "", QSize(900, 700), still, none);
+        row("render, fitted in a larger window", wave, "--view xy --radius 2,1,0.5 --fit",
+            QSize(900, 700), still, none);
+        row("wireframe, fitted", root, "--mode scale --center 1,0.5,0 --fit", startSize, still,
+            none);
         // A graph 68 pixels wide puts the eye 37 pixels in front of the center.
         row("render, narrow window", wave, "", QSize(200, 250), still, none, "resized");
         row("center mode, view xz, smaller window", root,

@@ -59,6 +59,29 @@ private slots:
         QCOMPARE(w->laReason->text(), QString());
     }
 
+    // Fit z sets the z range to the values drawn and shows it; without a value anywhere it leaves
+    // the range and the fields alone.
+    void fitZTakesTheRangeOfTheSurface() {
+        Window w;
+        typeEquation(w, "3*x+y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        openViews(w);
+        w->tsViews->bFitZ->click();
+        QCOMPARE(double(w.scene().Center.z), 0.0);
+        QCOMPARE(double(w.scene().Radius.z), 4.0);
+        QCOMPARE(w->tsViews->eRadZ->text(), QString("4"));
+        QCOMPARE(w->tsViews->eRadX->text(), QString("1"));
+        QVERIFY(w.scene().NeedRedraw);
+
+        typeEquation(w, "ln(-1-x^2)");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        openViews(w);
+        typeInto(w->tsViews->eRadZ, "7");
+        w->tsViews->bFitZ->click();
+        QCOMPARE(double(w.scene().Radius.z), 4.0);
+        QCOMPARE(w->tsViews->eRadZ->text(), QString("7"));
+    }
+
     void updateReadsEachField_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");

@@ -3,6 +3,7 @@
 #include "model/EquationEntry.h"
 #include "model/Gestures.h"
 #include "model/MenuCommands.h"
+#include "model/PictureZoom.h"
 #include "model/Startup.h"
 
 #include <cmath>
@@ -22,9 +23,9 @@ bool sameVector(const TVector& a, const TVector& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// Everything the view and the definition set consist of is back at start-up, but the mode, the
-// selection and the options are the user's.
-TEST(ResetView, BringsBackTheStartUpViewAndKeepsTheRest) {
+// The angles and the zoom are back at start-up; the definition set, the mode, the selection and
+// the options are the user's and stay.
+TEST(ResetView, BringsBackTheStartUpAnglesAndZoomAndKeepsTheData) {
     const auto fresh = startedScene();
     auto s = startedScene();
     ASSERT_TRUE(drawEquation(*s, "sin(x)*cos(y)"));
@@ -35,7 +36,9 @@ TEST(ResetView, BringsBackTheStartUpViewAndKeepsTheRest) {
     s->Radius = Vector(4, 0.25L, 7);
     s->RestRadius = s->Radius;
     UpdateScale(*s);
+    const TVector scale = s->Scale;
     turnViewTo(*s, -40, 123);
+    s->Zoom = 3.5L;
     s->NeedRotate = false;
     s->NeedRedraw = false;
 
@@ -43,17 +46,13 @@ TEST(ResetView, BringsBackTheStartUpViewAndKeepsTheRest) {
 
     EXPECT_EQ(s->Tilt, fresh->Tilt);
     EXPECT_EQ(s->Turn, fresh->Turn);
-    EXPECT_TRUE(sameVector(s->Center, fresh->Center));
-    EXPECT_TRUE(sameVector(s->Radius, fresh->Radius));
-    EXPECT_TRUE(sameVector(s->RestRadius, fresh->Radius));
-    EXPECT_TRUE(sameVector(s->Scale, fresh->Scale));
+    EXPECT_EQ(s->Zoom, 1);
+    EXPECT_TRUE(sameVector(s->Center, Vector(0.5L, -2, 3)));
+    EXPECT_TRUE(sameVector(s->Radius, Vector(4, 0.25L, 7)));
+    EXPECT_TRUE(sameVector(s->Scale, scale));
     EXPECT_EQ(s->ViewsMenu.Selected, fresh->ViewsMenu.Selected);
     EXPECT_TRUE(s->NeedRotate);
     EXPECT_TRUE(s->NeedRedraw);
-    // Scale mode draws the wireframe: its grid covers the unit set again, the other one waits.
-    EXPECT_EQ(s->Samples[WireGrid][0][0].P.x, -1);
-    EXPECT_EQ(s->Samples[WireGrid][35][35].P.y, 1);
-    EXPECT_TRUE(s->RenderGridStale);
     EXPECT_EQ(selectedSideItem(*s), SideItem::Scale);
     EXPECT_FALSE(s->AxisSelX);
     EXPECT_TRUE(s->AxisSelY);
@@ -103,90 +102,47 @@ TEST(StepView, DoesNothingWhileTheAboutPageIsShown) {
     EXPECT_FALSE(s->NeedRotate);
 }
 
-// The scene as a drag of Scale mode left it, for comparing with the wheel.
-std::unique_ptr<SceneState> sceneScaledByDrag(bool x, bool y, bool z, int steps, bool zoomIn) {
-    auto s = startedScene();
-    chooseSideItem(*s, itemIndex(SideItem::Scale));
-    SetAxisSel(*s, x, y, z);
-    for (int k = 0; k < steps; ++k) {
-        s->LastMouseY = 100;
-        scaleSelectedAxes(*s, zoomIn ? 102 : 98);
-    }
-    return s;
-}
-
-// A notch is a scaling step of a drag, to the last bit; without a selection all three axes take
-// it.
-TEST(ScaleByWheel, EachNotchIsAScalingStepOfTheSelectedAxes) {
+// The wheel magnifies the picture and leaves the data alone, whatever axes are selected.
+TEST(ZoomByWheel, EachNotchMagnifiesByTheStepAndKeepsTheDefinitionSet) {
     struct Row {
         const char* name;
-        bool x, y, z;    // selected before
-        bool dx, dy, dz; // scaled by the drag it must match
         int32_t notches;
+        Extended zoom;
     };
     const Row rows[] = {
-        {"y selected, three notches in", false, true, false, false, true, false, 3},
-        {"x and z selected, two notches out", true, false, true, true, false, true, -2},
-        {"none selected: all three, one notch in", false, false, false, true, true, true, 1},
-        {"all selected, four notches out", true, true, true, true, true, true, -4},
+        {"a notch away", 1, 1.1L},
+        {"two notches towards", -2, 1 / (1.1L * 1.1L)},
+        {"five notches away", 5, 1.1L * 1.1L * 1.1L * 1.1L * 1.1L},
+        {"endless notches stop at the largest zoom", INT32_MAX, MaxZoom},
+        {"endless notches back stop at the smallest", INT32_MIN, MinZoom},
     };
     for (const Row& r : rows) {
         auto s = startedScene();
         chooseSideItem(*s, itemIndex(SideItem::Scale));
-        SetAxisSel(*s, r.x, r.y, r.z);
+        SetAxisSel(*s, false, true, false);
+        s->KeepFitted = true;
+        const TVector scale = s->Scale;
         s->NeedRedraw = false;
-        const auto dragged =
-            sceneScaledByDrag(r.dx, r.dy, r.dz, std::abs(r.notches), r.notches > 0);
-        EXPECT_TRUE(scaleByWheel(*s, r.notches)) << r.name;
-        EXPECT_TRUE(sameVector(s->Radius, dragged->Radius)) << r.name;
-        EXPECT_TRUE(sameVector(s->Scale, dragged->Scale)) << r.name;
-        EXPECT_TRUE(sameVector(s->RestRadius, s->Radius)) << r.name;
-        // The selection itself is left as it was.
-        EXPECT_EQ(s->AxisSelX, r.x) << r.name;
-        EXPECT_EQ(s->AxisSelY, r.y) << r.name;
-        EXPECT_EQ(s->AxisSelZ, r.z) << r.name;
+        EXPECT_TRUE(zoomByWheel(*s, r.notches)) << r.name;
+        EXPECT_NEAR(double(s->Zoom), double(r.zoom), 1e-12 * double(r.zoom)) << r.name;
+        EXPECT_TRUE(sameVector(s->Radius, Vector(1, 1, 1))) << r.name;
+        EXPECT_TRUE(sameVector(s->RestRadius, Vector(1, 1, 1))) << r.name;
+        EXPECT_TRUE(sameVector(s->Center, Vector(0, 0, 0))) << r.name;
+        EXPECT_TRUE(sameVector(s->Scale, scale)) << r.name;
+        EXPECT_FALSE(s->KeepFitted) << r.name;
         EXPECT_TRUE(s->NeedRedraw) << r.name;
     }
 }
 
-TEST(ScaleByWheel, ZoomingInShrinksTheRadiusAndResamplesTheGridInUse) {
-    auto s = startedScene();
-    chooseSideItem(*s, itemIndex(SideItem::Render));
-    ASSERT_TRUE(drawEquation(*s, "x+y"));
-    ASSERT_TRUE(scaleByWheel(*s, 1));
-    EXPECT_LT(s->Radius.x, 1);
-    // Render mode draws the render grid: it spans the smaller set now.
-    EXPECT_EQ(s->Samples[RenderGrid][0][0].P.x, -s->Radius.x);
-    EXPECT_FALSE(s->RenderGridStale);
-    EXPECT_TRUE(s->WireGridStale);
-    ASSERT_TRUE(scaleByWheel(*s, -2));
-    EXPECT_GT(s->Radius.x, 1);
-}
-
-TEST(ScaleByWheel, NoNotchOrTheAboutPageChangesNothing) {
+TEST(ZoomByWheel, NoNotchOrTheAboutPageChangesNothing) {
     for (const bool about : {false, true}) {
         auto s = startedScene();
         if (about)
             chooseSideItem(*s, itemIndex(SideItem::About));
         s->NeedRedraw = false;
-        EXPECT_FALSE(scaleByWheel(*s, about ? 5 : 0));
-        EXPECT_TRUE(sameVector(s->Radius, Vector(1, 1, 1)));
+        EXPECT_FALSE(zoomByWheel(*s, about ? 5 : 0));
+        EXPECT_EQ(s->Zoom, 1);
         EXPECT_FALSE(s->NeedRedraw);
-    }
-}
-
-// However far a wheel (or a forged event) turns, the radius stays a usable number, and the turn
-// ends once no step can change it any more.
-TEST(ScaleByWheel, EndlessNotchesStopAtTheLimitsOfTheNumbers) {
-    for (const int32_t notches : {INT32_MAX, INT32_MIN}) {
-        auto s = startedScene();
-        EXPECT_TRUE(scaleByWheel(*s, notches));
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NE(component(s->Radius, axis), 0) << notches;
-            EXPECT_TRUE(std::isfinite(component(s->Radius, axis))) << notches;
-            EXPECT_NE(component(s->Scale, axis), 0) << notches;
-            EXPECT_TRUE(std::isfinite(component(s->Scale, axis))) << notches;
-        }
     }
 }
 

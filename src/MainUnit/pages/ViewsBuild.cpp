@@ -55,6 +55,7 @@ ViewsPage::ViewsPage(SceneState& scene, QTabWidget* options) : scene_(scene) {
     options->addTab(this, QStringLiteral("Vie&ws"));
     BuildFields();
     connect(bViewsUpdate, &QPushButton::clicked, this, &ViewsPage::bViewsUpdateClick);
+    connect(bFitZ, &QPushButton::clicked, this, &ViewsPage::bFitZClick);
 }
 
 void ViewsPage::BuildFields() {
@@ -80,8 +81,9 @@ void ViewsPage::BuildFields() {
     placed(gbDefSet, 8, 8, qMax(281, radiusRight + 16), 116);
     bViewsUpdate = placed(new QPushButton(QStringLiteral("&Update"), this),
                           qMax(296, rightOf(gbDefSet, 7)), 104, 64, 20);
+    bFitZ = placed(new QPushButton(QStringLiteral("Fit &z"), this), bViewsUpdate->x(), 78, 64, 20);
 }
 
 QList<QWidget*> ViewsPage::TabChain() const {
-    return {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ, eDefSetEq, bViewsUpdate};
+    return {eCntX, eCntY, eCntZ, eRadX, eRadY, eRadZ, eDefSetEq, bFitZ, bViewsUpdate};
 }

@@ -4,6 +4,7 @@
 
 #include "MainUnit/DecimalSeparator.h"
 #include "model/DecimalText.h"
+#include "model/FitZ.h"
 #include "model/FormatValue.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
@@ -55,6 +56,14 @@ void ViewsPage::ShowInForce() {
 
 // What the fields do not hold as a number, and a radius of 0, is not taken; every field then
 // shows the value in force.
+// Where no sample has a value nothing changes, and the fields keep what was typed.
+void ViewsPage::bFitZClick() {
+    if (!fitZToSurface(scene_))
+        return;
+    ShowInForce();
+    emit applied();
+}
+
 void ViewsPage::bViewsUpdateClick() {
     SceneState& s = scene_;
     QLineEdit* centers[3] = {eCntX, eCntY, eCntZ};

@@ -37,6 +37,8 @@ public:
     QLabel* laDefSetEq = nullptr;
     QLineEdit* eDefSetEq = nullptr;
     QPushButton* bViewsUpdate = nullptr;
+    // Fits the z center and radius to the values the surface took.
+    QPushButton* bFitZ = nullptr;
 
     // The controls that take the focus, in the order of the Tab key.
     [[nodiscard]] QList<QWidget*> TabChain() const;
@@ -56,6 +58,7 @@ signals:
 private:
     void BuildFields();
     void bViewsUpdateClick();
+    void bFitZClick();
 
     SceneState& scene_;
 };
