@@ -177,6 +177,8 @@ private:
     void SetDefaultButton(QPushButton* button);
     void ClearDefaultButton(QPushButton* button);
     QPushButton* DefaultButtonFor(const QWidget* field) const;
+    bool TakesKeysAt(const QObject* watched) const;
+    void FollowInactiveFocus(QWidget* target);
     void FocusChanged(QWidget* old, QWidget* now);
 
     void SetCaption(QLabel* label, const QString& text);
