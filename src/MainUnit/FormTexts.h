@@ -30,6 +30,18 @@ inline constexpr const char* NoPictureOnAbout =
 inline constexpr const char* ViewToolTips[] = {
     "XY: the view from above", "YZ: the view from the side", "XZ: the view from the front"};
 
+// The Equation page's small integration button, which shows no caption of its own.
+inline constexpr const char* IntegrateButtonName = "Integrate z over the definition set";
+inline constexpr const char* IntegrateButtonTip =
+    "Integrate z over the definition set: the result appears beside this button";
+
+// The names that screen readers give the equation field, the graph and the two strips.
+inline constexpr const char* EquationFieldName = "Equation z = f(x, y)";
+inline constexpr const char* GraphName = "Graph: arrow keys turn the view, Home resets it";
+inline constexpr const char* SideStripName = "Modes: arrow keys choose, Space or Enter selects";
+inline constexpr const char* ViewsStripName =
+    "Preset views: arrow keys choose, Space or Enter selects";
+
 inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
 inline constexpr const char* SupportedConstants[] = {

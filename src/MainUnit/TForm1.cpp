@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     BuildGraphCommands();
     BuildStripToolTips();
+    BuildStripKeys();
     FormCreate();
     // The first control of the tab order has the focus when the window opens.
     eEq->setFocus();
@@ -78,9 +79,17 @@ void TForm1::BuildOptions() {
 }
 
 void TForm1::BuildTabOrder() {
-    // The entry row, the page tabs, then each page's controls in the order of the pages.
+    // Set before the order: a control that takes no focus yet is left out of it. A click on the
+    // graph gives it the focus, for its keys; a click on a strip leaves the focus where it was,
+    // so that typing goes on in the field the user was typing in.
+    iGraph->setFocusPolicy(Qt::StrongFocus);
+    iSideMenu->setFocusPolicy(Qt::TabFocus);
+    iViewsMenu->setFocusPolicy(Qt::TabFocus);
+    // The entry row, the page tabs, each page's controls in the order of the pages, then the
+    // drawing panel from left to right, from where Tab comes round to the entry row.
     const QList<QWidget*> chain = QList<QWidget*>{eEq, bDraw, pcOptions} + tsEq->TabChain() +
-                                  tsVisuals->TabChain() + tsViews->TabChain();
+                                  tsVisuals->TabChain() + tsViews->TabChain() +
+                                  QList<QWidget*>{iSideMenu, iGraph, iViewsMenu};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // The panels and the progress bar follow in the order, but none of them takes the focus.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,7 +165,10 @@ private:
 
     // The icon strips.
     void BuildStripToolTips();
+    void BuildStripKeys();
     void iSideMenuMouseDown(int x, int y);
+    void iSideMenuChoose(int32_t item);
+    void iViewsMenuChoose(int32_t item);
     void iSideMenuMouseMove(int x, int y);
     void iViewsMenuMouseDown(int x, int y);
     void iViewsMenuMouseMove(int x, int y);
