@@ -22,6 +22,9 @@ inline constexpr const char* ResetView = "Reset view";
 inline constexpr const char* SavePictureTitle = "Save picture";
 // %1 the file, %2 why it could not be written.
 inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";
+// What the status row says once a picture command has done its work; %1 the file's name.
+inline constexpr const char* PictureSaved = "saved %1";
+inline constexpr const char* PictureCopied = "picture copied";
 inline constexpr const char* NoPictureOnAbout =
     "The about page is shown. Choose a mode in the left strip to see the graph, then save it.";
 

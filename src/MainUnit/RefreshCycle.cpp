@@ -85,7 +85,7 @@ void TForm1::ShowRefusalReason() {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
     }
-    SetCaption(laReason, reason);
+    ShowReason(reason);
     markFaultColumn(eEq, fault.column);
 }
 
@@ -94,7 +94,7 @@ void TForm1::ShowRefusalReason() {
 void TForm1::ShowValueNote() {
     const SceneState& s = Scene();
     if (!s.Eq.Error && !hasAnyValue(s))
-        SetCaption(laReason, QString::fromLatin1(texts::NoValueAnywhere));
+        ShowReason(QString::fromLatin1(texts::NoValueAnywhere));
     else
         ShowRefusalReason();
 }

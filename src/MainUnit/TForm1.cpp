@@ -5,6 +5,7 @@
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/SessionKeeper.h"
+#include "MainUnit/StatusNote.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/pages/VisualsPage.h"
@@ -123,6 +124,12 @@ void TForm1::ConnectHandlers() {
             [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
     connect(tsVisuals, &VisualsPage::applied, this, &TForm1::ShowValueNote);
     connect(tsViews, &ViewsPage::applied, this, &TForm1::ShowValueNote);
+    // The tab bar takes no focus, so a page chosen by its tab or its key is refreshed here: the
+    // Views page's fields would show stale values until one of them is clicked.
+    connect(pcOptions, &QTabWidget::currentChanged, this, [this] {
+        if (pcOptions->currentWidget() == tsViews)
+            tsViews->ShowInForce();
+    });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
     // Key preview: every key pressed in the window passes FormKeyDown first.
     qApp->installEventFilter(this);
@@ -146,4 +153,15 @@ void TForm1::showEvent(QShowEvent*) {
 void TForm1::SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+void TForm1::ShowReason(const QString& text) {
+    reasonText_ = text;
+    laReason->setToolTip(text);
+    FitReason();
+}
+
+void TForm1::FitReason() {
+    const int room = qMax(pStatus->width() - laReason->x() - 4, 0);
+    SetCaption(laReason, fitStatusNote(reasonText_, laReason->fontMetrics(), room));
 }

@@ -186,6 +186,9 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
 
     void SetCaption(QLabel* label, const QString& text);
+    // The status row's note: shown as far as the row holds it, whole in its tooltip.
+    void ShowReason(const QString& text);
+    void FitReason();
     void ShowProgress(int position);
 
     std::unique_ptr<SceneState> scene_;
@@ -199,5 +202,6 @@ private:
     bool centred_ = false;
     EquationHistory history_;
     std::string drawnEquation_; // the text of the last Draw that was accepted
+    QString reasonText_;        // the status row's note before it was fitted to the row
     std::unique_ptr<SessionKeeper> session_;
 };
