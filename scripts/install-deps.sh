@@ -14,6 +14,7 @@ if [[ ${#packages[@]} -eq 0 ]]; then
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     xvfb xdotool xauth
     x11-utils imagemagick fonts-liberation
+    valgrind
     chromium librsvg2-bin
     dpkg-dev file groff-base
   )

@@ -59,6 +59,7 @@ void TForm1::BuildEntryRows() {
 
     eEq = placed(new QLineEdit(QString::fromLatin1(StartEquationText), this), 24, 336, 505, 23);
     eEq->setFont(equationFont());
+    eEq->setAccessibleName(QString::fromLatin1(texts::EquationFieldName));
     // As tall as the field and centred as the field centres its text, so that "z =" stands on
     // the baseline of the equation; as wide as designed, or as "z =" needs.
     laZIsEqual = new QLabel(QStringLiteral("z ="), this);

@@ -67,6 +67,7 @@ void TForm1::FormResize() {
     pMain->resize(width, qMax(top - 70, 0));
     LayOutDrawingPanel();
     pStatus->setGeometry(pStatus->x(), top - 66, width, pStatus->height());
+    FitReason();
     pbRnd->setGeometry(pbRnd->x(), top - 46, width, pbRnd->height());
     laZIsEqual->move(laZIsEqual->x(), top - 30);
     eEq->setGeometry(eEq->x(), top - 30, qMax(width - 95, 0), eEq->height());

@@ -30,6 +30,9 @@ inline constexpr const char* KeepFitted = "Keep fitted";
 inline constexpr const char* SavePictureTitle = "Save picture";
 // %1 the file, %2 why it could not be written.
 inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";
+// What the status row says once a picture command has done its work; %1 the file's name.
+inline constexpr const char* PictureSaved = "saved %1";
+inline constexpr const char* PictureCopied = "picture copied";
 inline constexpr const char* NoPictureOnAbout =
     "The about page is shown. Choose a mode in the left strip to see the graph, then save it.";
 
@@ -37,6 +40,18 @@ inline constexpr const char* NoPictureOnAbout =
 // show their captions.
 inline constexpr const char* ViewToolTips[] = {
     "XY: the view from above", "YZ: the view from the side", "XZ: the view from the front"};
+
+// The Equation page's small integration button, which shows no caption of its own.
+inline constexpr const char* IntegrateButtonName = "Integrate z over the definition set";
+inline constexpr const char* IntegrateButtonTip =
+    "Integrate z over the definition set: the result appears beside this button";
+
+// The names that screen readers give the equation field, the graph and the two strips.
+inline constexpr const char* EquationFieldName = "Equation z = f(x, y)";
+inline constexpr const char* GraphName = "Graph: arrow keys turn the view, Home resets it";
+inline constexpr const char* SideStripName = "Modes: arrow keys choose, Space or Enter selects";
+inline constexpr const char* ViewsStripName =
+    "Preset views: arrow keys choose, Space or Enter selects";
 
 inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};

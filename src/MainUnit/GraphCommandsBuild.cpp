@@ -40,8 +40,6 @@ void TForm1::BuildGraphCommands() {
 
     ChoosePicturePath = [this](const QString& suggested) { return AskPicturePath(suggested); };
 
-    // A click gives the graph the focus, so that its keys reach it; Tab passes it by, as before.
-    iGraph->setFocusPolicy(Qt::ClickFocus);
     auto* input = new GraphInput(iGraph);
     connect(input, &GraphInput::wheelTurned, this, &TForm1::iGraphMouseWheel);
     connect(input, &GraphInput::viewKeyPressed, this, &TForm1::iGraphKeyDown);

@@ -29,14 +29,37 @@ bool isInside(const QWidget* widget, const QWidget* area) {
 
 } // namespace
 
+// The control of this window that a key reaches. On an X server without a window manager the
+// window under the pointer takes the keys without ever being told that it is active: the
+// application then names no focus widget, and the keys go to the window's own focus child.
+bool TForm1::TakesKeysAt(const QObject* watched) const {
+    if (!watched->isWidgetType() || static_cast<const QWidget*>(watched)->window() != this)
+        return false;
+    const QWidget* focused = QApplication::focusWidget();
+    return watched == (focused != nullptr ? focused : focusWidget());
+}
+
+// Without activation no focus change is ever announced, so the default button follows the key's
+// control here; and the window asks to be active, so that its shortcuts and Tab work from the
+// next key on.
+void TForm1::FollowInactiveFocus(QWidget* target) {
+    if (QApplication::focusWidget() != nullptr)
+        return;
+    if (QPushButton* button = DefaultButtonFor(target))
+        SetDefaultButton(button);
+    else if (defaultButton_ != nullptr)
+        ClearDefaultButton(defaultButton_);
+    activateWindow();
+}
+
 // Enter presses the default button of the field that has the focus, as in a dialog; the other
 // keys, and Enter without a default button, go on to the focused control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (IsTakeRewriteEvent(watched, event) && TakeRewrite())
         return true;
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() ||
-        static_cast<QWidget*>(watched)->window() != this)
+    if (event->type() != QEvent::KeyPress || !TakesKeysAt(watched))
         return QWidget::eventFilter(watched, event);
+    FollowInactiveFocus(static_cast<QWidget*>(watched));
     auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(key->key(), key->modifiers());
     if (watched == eEq && WalkHistory(*key))

@@ -34,16 +34,20 @@ void TForm1::aSavePictureExecute() {
     RefreshGraph();
     const std::optional<std::string> failure =
         writePictureFile(s, QFile::encodeName(path).toStdString(), DecimalSeparator());
-    if (failure)
+    if (failure) {
         QMessageBox::warning(
             this, title,
             QString::fromLatin1(texts::CannotSavePicture)
                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure->c_str())));
+        return;
+    }
+    ShowReason(QString::fromLatin1(texts::PictureSaved).arg(QFileInfo(path).fileName()));
 }
 
 void TForm1::aCopyPictureExecute() {
     RefreshGraph();
     QGuiApplication::clipboard()->setImage(graphCanvas_->Image());
+    ShowReason(QString::fromLatin1(texts::PictureCopied));
 }
 
 // Named after the equation in the field, in the folder of the last picture of this run, or else

@@ -101,11 +101,13 @@ void TForm1::ShowRefusalReason() {
         const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
         reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
     }
-    SetCaption(laReason, reason);
+    ShowReason(reason);
     // The row takes a click only while it offers a rewrite.
     laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
     laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    laReason->setToolTip(offeredRewrite_ ? QString::fromLatin1(texts::RewriteOfferTip) : QString());
+    if (offeredRewrite_)
+        laReason->setToolTip(reason + QLatin1Char('\n') +
+                             QString::fromLatin1(texts::RewriteOfferTip));
     markFaultColumn(eEq, fault.column);
 }
 
@@ -114,7 +116,7 @@ void TForm1::ShowRefusalReason() {
 void TForm1::ShowValueNote() {
     const SceneState& s = Scene();
     if (!s.Eq.Error && !hasAnyValue(s))
-        SetCaption(laReason, QString::fromLatin1(texts::NoValueAnywhere));
+        ShowReason(QString::fromLatin1(texts::NoValueAnywhere));
     else
         ShowRefusalReason();
 }

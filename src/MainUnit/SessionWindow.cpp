@@ -33,7 +33,7 @@ bool reachable(const QRect& place) {
 QString TForm1::KeepSession(const QString& path, bool restore) {
     session_ = std::make_unique<SessionKeeper>(path);
     connect(session_.get(), &SessionKeeper::writeFailed, this,
-            [this](const QString& why) { SetCaption(laReason, why); });
+            [this](const QString& why) { ShowReason(why); });
     // Whatever changed since the last tick, and a write still waiting for its delay, reach the
     // file before the program ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -42,7 +42,7 @@ QString TForm1::KeepSession(const QString& path, bool restore) {
     });
     const QString note = restore ? RestoreSession(path) : QString();
     if (!note.isEmpty())
-        SetCaption(laReason, note);
+        ShowReason(note);
     // The file is written soon after start, too: cleaned of what could not be restored, and
     // there at all on the first run.
     return note;

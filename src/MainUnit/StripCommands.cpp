@@ -4,6 +4,7 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
+#include "MainUnit/widgets/StripKeys.h"
 #include "MainUnit/widgets/StripToolTips.h"
 #include "model/MenuCommands.h"
 #include "model/SceneState.h"
@@ -18,8 +19,12 @@
 #include <string>
 
 void TForm1::iSideMenuMouseDown(int x, int y) {
+    iSideMenuChoose(Scene().SideMenu.ItemAt(x, y));
+}
+
+void TForm1::iSideMenuChoose(int32_t item) {
     SceneState& s = Scene();
-    chooseSideItem(s, s.SideMenu.ItemAt(x, y));
+    chooseSideItem(s, item);
     iSideMenu->update();
     if (selectedSideItem(s) == SideItem::About)
         DrawAboutPage();
@@ -33,8 +38,11 @@ void TForm1::iSideMenuMouseMove(int x, int y) {
 }
 
 void TForm1::iViewsMenuMouseDown(int x, int y) {
+    iViewsMenuChoose(Scene().ViewsMenu.ItemAt(x, y));
+}
+
+void TForm1::iViewsMenuChoose(int32_t item) {
     SceneState& s = Scene();
-    const int32_t item = s.ViewsMenu.ItemAt(x, y);
     choosePresetView(s, item);
     iViewsMenu->update();
     if (item != NoItem)
@@ -104,4 +112,23 @@ void TForm1::BuildStripToolTips() {
         return StripToolTips::Tip{QString::fromLatin1(texts::ViewToolTips[item]),
                                   logicalRect(iViewsMenu, menu.Items[size_t(item)])};
     });
+}
+
+// Both strips from the keyboard, once Tab has brought the focus to them.
+void TForm1::BuildStripKeys() {
+    iSideMenu->setAccessibleName(QString::fromLatin1(texts::SideStripName));
+    iViewsMenu->setAccessibleName(QString::fromLatin1(texts::ViewsStripName));
+    iGraph->setAccessibleName(QString::fromLatin1(texts::GraphName));
+    auto* side = new StripKeys(
+        iSideMenu,
+        {[this] { return int(Scene().SideMenu.Items.size()); },
+         [this] { return int(Scene().SideMenu.Selected); },
+         [this](int k) { return logicalRect(iSideMenu, Scene().SideMenu.Items[size_t(k)]); }});
+    connect(side, &StripKeys::chosen, this, &TForm1::iSideMenuChoose);
+    auto* views = new StripKeys(
+        iViewsMenu,
+        {[this] { return int(Scene().ViewsMenu.Items.size()); },
+         [this] { return int(Scene().ViewsMenu.Selected); },
+         [this](int k) { return logicalRect(iViewsMenu, Scene().ViewsMenu.Items[size_t(k)]); }});
+    connect(views, &StripKeys::chosen, this, &TForm1::iViewsMenuChoose);
 }

@@ -6,6 +6,7 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/FrameLog.h"
 #include "MainUnit/SessionKeeper.h"
+#include "MainUnit/StatusNote.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/pages/VisualsPage.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     BuildGraphCommands();
     BuildStripToolTips();
+    BuildStripKeys();
     FormCreate();
     // The first control of the tab order has the focus when the window opens.
     eEq->setFocus();
@@ -80,9 +82,17 @@ void TForm1::BuildOptions() {
 }
 
 void TForm1::BuildTabOrder() {
-    // The entry row, the page tabs, then each page's controls in the order of the pages.
+    // Set before the order: a control that takes no focus yet is left out of it. A click on the
+    // graph gives it the focus, for its keys; a click on a strip leaves the focus where it was,
+    // so that typing goes on in the field the user was typing in.
+    iGraph->setFocusPolicy(Qt::StrongFocus);
+    iSideMenu->setFocusPolicy(Qt::TabFocus);
+    iViewsMenu->setFocusPolicy(Qt::TabFocus);
+    // The entry row, the page tabs, each page's controls in the order of the pages, then the
+    // drawing panel from left to right, from where Tab comes round to the entry row.
     const QList<QWidget*> chain = QList<QWidget*>{eEq, bDraw, pcOptions} + tsEq->TabChain() +
-                                  tsVisuals->TabChain() + tsViews->TabChain();
+                                  tsVisuals->TabChain() + tsViews->TabChain() +
+                                  QList<QWidget*>{iSideMenu, iGraph, iViewsMenu};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     // The panels and the progress bar follow in the order, but none of them takes the focus.
@@ -116,6 +126,12 @@ void TForm1::ConnectHandlers() {
             [this](Qt::MouseButtons, bool, int x, int y) { iViewsMenuMouseMove(x, y); });
     connect(tsVisuals, &VisualsPage::applied, this, &TForm1::ShowValueNote);
     connect(tsViews, &ViewsPage::applied, this, &TForm1::ShowValueNote);
+    // The tab bar takes no focus, so a page chosen by its tab or its key is refreshed here: the
+    // Views page's fields would show stale values until one of them is clicked.
+    connect(pcOptions, &QTabWidget::currentChanged, this, [this] {
+        if (pcOptions->currentWidget() == tsViews)
+            tsViews->ShowInForce();
+    });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
     // Key preview: every key pressed in the window passes FormKeyDown first.
     qApp->installEventFilter(this);
@@ -139,4 +155,15 @@ void TForm1::showEvent(QShowEvent*) {
 void TForm1::SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+void TForm1::ShowReason(const QString& text) {
+    reasonText_ = text;
+    laReason->setToolTip(text);
+    FitReason();
+}
+
+void TForm1::FitReason() {
+    const int room = qMax(pStatus->width() - laReason->x() - 4, 0);
+    SetCaption(laReason, fitStatusNote(reasonText_, laReason->fontMetrics(), room));
 }

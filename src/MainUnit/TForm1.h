@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -173,7 +174,10 @@ private:
 
     // The icon strips.
     void BuildStripToolTips();
+    void BuildStripKeys();
     void iSideMenuMouseDown(int x, int y);
+    void iSideMenuChoose(int32_t item);
+    void iViewsMenuChoose(int32_t item);
     void iSideMenuMouseMove(int x, int y);
     void iViewsMenuMouseDown(int x, int y);
     void iViewsMenuMouseMove(int x, int y);
@@ -186,9 +190,14 @@ private:
     void SetDefaultButton(QPushButton* button);
     void ClearDefaultButton(QPushButton* button);
     QPushButton* DefaultButtonFor(const QWidget* field) const;
+    bool TakesKeysAt(const QObject* watched) const;
+    void FollowInactiveFocus(QWidget* target);
     void FocusChanged(QWidget* old, QWidget* now);
 
     void SetCaption(QLabel* label, const QString& text);
+    // The status row's note: shown as far as the row holds it, whole in its tooltip.
+    void ShowReason(const QString& text);
+    void FitReason();
     void ShowProgress(int position);
 
     std::unique_ptr<SceneState> scene_;
@@ -203,6 +212,7 @@ private:
     EquationHistory history_;
     std::string drawnEquation_;                 // the text of the last Draw that was accepted
     std::optional<std::string> offeredRewrite_; // of the refused text in the field
+    QString reasonText_; // the status row's note before it was fitted to the row
     std::unique_ptr<SessionKeeper> session_;
     // Asked for by the window benchmark alone; none in a normal run.
     std::unique_ptr<FrameLog> frameLog_;

@@ -230,9 +230,9 @@ private slots:
         QVERIFY(!s.NeedRotate);
     }
 
-    // A click gives the graph the focus and ends the equation field's default button; Tab
-    // still walks the window's controls only, and Enter on the graph presses nothing.
-    void theGraphTakesTheFocusOnAClickOnly() {
+    // A click gives the graph the focus and ends the equation field's default button; Enter on
+    // the graph presses nothing. Tab reaches the graph too (see KeyboardTest).
+    void aClickGivesTheGraphTheFocus() {
         Window w;
         typeEquation(w, "x");
         QCOMPARE(w->DefaultButton(), w->bDraw);
@@ -240,15 +240,6 @@ private slots:
         QCOMPARE(w->DefaultButton(), nullptr);
         QTest::keyClick(w->iGraph, Qt::Key_Return);
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
-
-        w->eEq->setFocus();
-        QList<QWidget*> visited;
-        for (int k = 0; k < 60 && !visited.contains(QApplication::focusWidget()); ++k) {
-            visited << QApplication::focusWidget();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QVERIFY(visited.contains(w->bDraw));
-        QVERIFY(!visited.contains(w->iGraph));
     }
 
     void everyIconHasATooltip_data() {

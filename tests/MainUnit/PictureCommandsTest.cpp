@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -150,6 +151,7 @@ private slots:
         const QImage picture = QImage::fromData(saved).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture, w.graph().convertToFormat(QImage::Format_RGB32));
         QVERIFY(!isUniform(picture));
+        QCOMPARE(w->laReason->text(), QString("saved saved.png"));
     }
 
     // The next picture is offered in the folder of the last one, named after the equation.
@@ -230,6 +232,7 @@ private slots:
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
                  w.graph().convertToFormat(QImage::Format_RGB32));
         QVERIFY(!isUniform(copied));
+        QCOMPARE(w->laReason->text(), QString("picture copied"));
         // The field's own copy is left alone: the equation was not taken as text.
         QCOMPARE(w->eEq->text(), QString("sin(x)*cos(y)"));
     }

@@ -332,7 +332,12 @@ private slots:
         w.tick();
         waitForTheWrite();
         if (folder) {
-            QCOMPARE(w->laReason->text(), "settings not saved: " + path + " cannot be written");
+            // Shown whole in the tooltip; in the row, the path gives way to what is said of it.
+            const QString whole = "settings not saved: " + path + " cannot be written";
+            QCOMPARE(w->laReason->toolTip(), whole);
+            QVERIFY(w->laReason->text().startsWith("settings not saved: "));
+            QVERIFY(w->laReason->text().endsWith(" cannot be written"));
+            QVERIFY(w->laReason->geometry().right() < w->pStatus->width());
             return;
         }
         const SessionReading rewritten = fileReading(path);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -42,6 +43,29 @@ Extended valueOf(const SceneState& s, int index) {
 class ViewsPageTest : public QObject {
     Q_OBJECT
 private slots:
+    // The tab bar takes no focus: choosing the page by its tab or by Alt+W, the focus still in
+    // the equation field, shows the values in force all the same.
+    void theFieldsShowTheValuesWhenThePageIsChosen_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("tab") << false;
+        QTest::newRow("alt+w") << true;
+    }
+    void theFieldsShowTheValuesWhenThePageIsChosen() {
+        QFETCH(bool, byKey);
+        Window w;
+        w.scene().Center.x = 2;
+        if (byKey)
+            QTest::keyClick(w->eEq, Qt::Key_W, Qt::AltModifier);
+        else
+            QTest::mouseClick(w->pcOptions->tabBar(), Qt::LeftButton, {},
+                              w->pcOptions->tabBar()->tabRect(2).center());
+        QCOMPARE(w->pcOptions->currentWidget(), w->tsViews);
+        QCOMPARE(QApplication::focusWidget(), w->eEq);
+        QCOMPARE(w->tsViews->eCntX->text(), QString("2"));
+        for (int k = CntY; k <= RadZ; ++k)
+            QVERIFY2(fieldOf(w, k)->text() != "-", qPrintable(QString::number(k)));
+    }
+
     // Moving the definition set where the surface has no value, and back, shows and clears the
     // note of the status row.
     void theNoteFollowsTheDefinitionSet() {

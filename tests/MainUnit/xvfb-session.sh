@@ -4,6 +4,7 @@
 #   source xvfb-session.sh
 #   start_xvfb [WIDTHxHEIGHT]                # the screen, 1024x768 unless given
 #   start_orvex ORVEX_BINARY [ARGUMENT...]   # sets $program and $window
+#   open_orvex ORVEX_BINARY [ARGUMENT...]    # the same, without focusing the window
 #
 # $work is a private folder, removed on exit; $program and $server are the pids to end.
 
@@ -59,6 +60,15 @@ wait_for_caption() {
 
 # Starts the program and waits for its window, which it then focuses.
 start_orvex() {
+  open_orvex "$@"
+  timeout 20 xdotool windowfocus --sync "$window" ||
+    { echo "the window did not take the focus" >&2; exit 1; }
+  sleep 0.5
+}
+
+# Starts the program and waits for its window, leaving the focus as the bare server has it: with
+# the pointer's window, which then takes the keys without being told that it is active.
+open_orvex() {
   "$@" &
   program=$!
   # Only a window that is mapped can take the focus: found before that, the focus request can
@@ -66,7 +76,4 @@ start_orvex() {
   wait_for "xdotool search --onlyvisible --name '^ORVEX v0.77b' >/dev/null 2>&1" ||
     { echo "the window did not appear" >&2; exit 1; }
   window=$(xdotool search --onlyvisible --name '^ORVEX v0.77b' | head -n 1)
-  timeout 20 xdotool windowfocus --sync "$window" ||
-    { echo "the window did not take the focus" >&2; exit 1; }
-  sleep 0.5
 }

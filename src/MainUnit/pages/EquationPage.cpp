@@ -52,6 +52,8 @@ EquationPage::EquationPage(const SceneState& scene, QTabWidget* options) : scene
     laTime2 = makeLabel(this, QString(), 576, 64);
     laResult = makeLabel(this, QStringLiteral("0.0"), 632, 32);
     bIntegrate = placed(new QPushButton(this), 632, 24, 5, 5);
+    bIntegrate->setAccessibleName(QString::fromLatin1(texts::IntegrateButtonName));
+    bIntegrate->setToolTip(QString::fromLatin1(texts::IntegrateButtonTip));
     connect(bIntegrate, &QPushButton::clicked, this, &EquationPage::bIntegrateClick);
 }
 

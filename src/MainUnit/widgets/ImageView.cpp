@@ -1,5 +1,6 @@
 #include "MainUnit/widgets/ImageView.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,36 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     if (bitmap_ != nullptr)
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(bitmap_->size()) / ratio_), *bitmap_);
+    if (!showsFocusMark())
+        return;
+    // Drawn over the bitmap on the screen only: a saved or copied picture never shows it.
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    const QRect mark = focusMark_.isEmpty() ? rect() : focusMark_;
+    painter.drawRect(mark.adjusted(0, 0, -1, -1));
+}
+
+void ImageView::setFocusMark(const QRect& mark) {
+    focusMark_ = mark;
+    update();
+}
+
+bool ImageView::showsFocusMark() const {
+    return keyboardFocus_ && hasFocus();
+}
+
+// A click that gives the focus shows no frame, so the mouse user's picture stays as it was; a
+// window coming back to the front keeps the frame as it had it.
+void ImageView::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboardFocus_ = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 // On a screen of high density Qt gives the pointer in logical pixels, fractions included; times

@@ -20,6 +20,11 @@ public:
     const QImage* bitmap() const { return bitmap_; }
     void setPixelRatio(double ratio) { ratio_ = ratio; }
     double pixelRatio() const { return ratio_; }
+    // Where the focus frame stands while the widget has the focus from the keyboard, in logical
+    // pixels; empty frames the whole widget.
+    void setFocusMark(const QRect& mark);
+    // Whether the focus frame is shown: the widget has the focus, and it came by a key.
+    [[nodiscard]] bool showsFocusMark() const;
 
 signals:
     // held: the buttons down after the press, the pressed one included.
@@ -34,10 +39,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPoint bitmapPixel(const QMouseEvent* event) const;
 
     const QImage* bitmap_ = nullptr;
     double ratio_ = 1;
+    QRect focusMark_;
+    bool keyboardFocus_ = false;
 };
