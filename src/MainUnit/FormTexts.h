@@ -34,7 +34,7 @@ inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
 inline constexpr const char* SupportedConstants[] = {
     "e (Euler number)", "pi (Ludolf number)", "rad [deg]", "", "- pseudo:", "# (random number)"};
-// Every function the engine takes: those of one argument, then, under their heading, the two of
+// Every function the engine takes: those of one argument, then, under their heading, those of
 // two arguments.
 inline constexpr const char* SupportedFunctions[] = {
     "exp(x)",
@@ -58,10 +58,17 @@ inline constexpr const char* SupportedFunctions[] = {
     "acosh(x)",
     "atanh(x)",
     "acoth(x)",
+    "floor(x)",
+    "ceil(x)",
+    "sign(x)",
     "",
     "- two parameters:",
     "log(a,x) = ln(x)/ln(a)",
     "pwr(x,a) = x^a",
+    "atan2(y,x)",
+    "min(a,b)",
+    "max(a,b)",
+    "mod(a,b) = a - b*floor(a/b)",
 };
 
 // A check box caption without and with its keyboard accelerator.

@@ -195,6 +195,50 @@ Extended Acoth(FaultWatch& watch, Extended x) {
     return Ln(watch, root);
 }
 
+// A zero result is +0, so that an integral result never shows as "-0".
+Extended Floor(FaultWatch&, Extended x) {
+    return floorl(x) + 0.0L;
+}
+
+Extended Ceil(FaultWatch&, Extended x) {
+    return ceill(x) + 0.0L;
+}
+
+Extended Sign(FaultWatch&, Extended x) {
+    if (x > 0)
+        return 1;
+    if (x < 0)
+        return -1;
+    return x == 0 ? 0 : x;
+}
+
+Extended Atan2(FaultWatch&, Extended y, Extended x) {
+    // A signed zero counts as 0, so that the angle stays in (-pi, pi] and the origin gets 0.
+    return atan2l(y == 0 ? 0.0L : y, x == 0 ? 0.0L : x);
+}
+
+Extended Min(FaultWatch&, Extended a, Extended b) {
+    return b < a ? b : a;
+}
+
+Extended Max(FaultWatch&, Extended a, Extended b) {
+    return b > a ? b : a;
+}
+
+Extended Mod(FaultWatch& watch, Extended a, Extended b) {
+    if (b == 0) {
+        watch.raise(ExprCode::DivisionByZero);
+        return 0;
+    }
+    if (std::isnan(b))
+        return b;
+    // fmodl is exact and keeps the sign of a; moving it to b's side is the only rounding.
+    Extended r = watch.libraryResult(fmodl(a, b), a);
+    if (r != 0 && (r < 0) != (b < 0))
+        r = watch.add(r, b);
+    return r + 0.0L;
+}
+
 LogBase baseOfLog(Extended p) {
     FaultWatch watch;
     const Extended log2p = watch.log2(p);
