@@ -71,6 +71,12 @@ inline constexpr const char* SupportedFunctions[] = {
     "mod(a,b) = a - b*floor(a/b)",
 };
 
+// The strict-mathematics box of the Equation page, and what its tooltip says it changes.
+inline constexpr const char* StrictCaption = "&Strict mathematics";
+inline constexpr const char* StrictHint =
+    "Strict mathematics: sqrt of a negative number, 0^a for a < 0, atanh(1) and atanh(-1) have "
+    "no value; e and rad take their full-precision values";
+
 // A check box caption without and with its keyboard accelerator.
 struct Caption2 {
     const char* Plain;

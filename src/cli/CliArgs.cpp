@@ -19,6 +19,12 @@ std::string readTextArg(const std::string& arg, std::istream& in) {
     return text;
 }
 
+RulesAndArgs takeLeadingStrict(const std::vector<std::string>& args) {
+    const bool strict = !args.empty() && args.front() == StrictFlag;
+    return {strict ? MathRules::Strict : MathRules::Standard,
+            std::vector<std::string>(args.begin() + (strict ? 1 : 0), args.end())};
+}
+
 std::string notADecimal(const std::string& arg) {
     return quoteArg(arg) + " is not a decimal number of the extended range";
 }

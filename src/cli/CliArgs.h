@@ -1,11 +1,13 @@
 #pragma once
 
 #include "expr/Extended.h"
+#include "expr/MathRules.h"
 #include "model/QuotedArg.h"
 
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TEq;
 
@@ -18,6 +20,17 @@ inline constexpr char CliSeparator = '.';
 // The TEXT argument of a command: the argument itself, or for "-" everything on standard input
 // with one final newline dropped (texts longer than the argument limit come that way).
 [[nodiscard]] std::string readTextArg(const std::string& arg, std::istream& in);
+
+// Given before TEXT, makes the equation follow strict mathematics.
+inline constexpr const char* StrictFlag = "--strict";
+
+// The arguments of a command that takes TEXT first, with the strict flag in front of it taken out,
+// and the rules it asks for.
+struct RulesAndArgs {
+    MathRules rules = MathRules::Standard;
+    std::vector<std::string> args;
+};
+[[nodiscard]] RulesAndArgs takeLeadingStrict(const std::vector<std::string>& args);
 
 // The message for an argument that is not a decimal number in script notation.
 [[nodiscard]] std::string notADecimal(const std::string& arg);

@@ -7,12 +7,13 @@
 
 const std::vector<Command>& allCommands() {
     static const std::vector<Command> commands = {
-        {"prepare", runPrepare, "prepare TEXT"},
-        {"eval", runEval, "eval TEXT X1 Y1 [X2 Y2 ...]"},
+        {"prepare", runPrepare, "prepare [--strict] TEXT"},
+        {"eval", runEval, "eval [--strict] TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", runFormat, "format V [--separator C]"},
-        {"integrate", runIntegrate, "integrate TEXT [scene options]"},
+        {"integrate", runIntegrate, "integrate [--strict] TEXT [scene options]"},
         {"render", runRender,
-         "render TEXT -o " + joinPictureExtensions("FILE.", "|", "|") + " [scene options]"},
+         "render [--strict] TEXT -o " + joinPictureExtensions("FILE.", "|", "|") +
+             " [scene options]"},
     };
     return commands;
 }

@@ -5,8 +5,9 @@
 
 #include <ostream>
 
-// eval TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
-int runEval(const std::vector<std::string>& args, CliIo io) {
+// eval [--strict] TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
+int runEval(const std::vector<std::string>& given, CliIo io) {
+    const auto [rules, args] = takeLeadingStrict(given);
     if (args.size() < 3)
         return usageError(io.err, "eval", "expected TEXT X1 Y1 [X2 Y2 ...]");
     if (args.size() % 2 == 0)
@@ -21,6 +22,7 @@ int runEval(const std::vector<std::string>& args, CliIo io) {
     }
 
     TEq eq = surfaceEquation();
+    eq.Rules = rules;
     const std::string typed = readTextArg(args[0], io.in);
     eq.SetText(typed);
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {

@@ -4,8 +4,10 @@
 
 #include <ostream>
 
-// prepare TEXT: the code of SetText and the text the equation object holds afterwards.
-int runPrepare(const std::vector<std::string>& args, CliIo io) {
+// prepare [--strict] TEXT: the code of SetText and the text the equation object holds afterwards,
+// which the rules of evaluation do not change.
+int runPrepare(const std::vector<std::string>& given, CliIo io) {
+    const std::vector<std::string> args = takeLeadingStrict(given).args;
     if (args.empty())
         return usageError(io.err, "prepare", "expected TEXT");
     if (args.size() > 1)

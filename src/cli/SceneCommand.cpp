@@ -15,13 +15,17 @@ const OwnOption* findOwn(const std::vector<OwnOption>& own, const std::string& a
     return nullptr;
 }
 
-// TEXT and the command's own options from the arguments that are not scene options; returns
-// what is wrong, empty when all is good.
+// TEXT, the strict flag before it and the command's own options from the arguments that are not
+// scene options; returns what is wrong, empty when all is good.
 std::string readRest(const std::vector<std::string>& rest, const std::vector<OwnOption>& own,
-                     std::optional<std::string>& text) {
+                     std::optional<std::string>& text, MathRules& rules) {
     for (size_t k = 0; k < rest.size(); ++k) {
         const std::string& arg = rest[k];
-        if (const OwnOption* option = findOwn(own, arg)) {
+        if (arg == StrictFlag) {
+            if (text)
+                return std::string(StrictFlag) + " goes before TEXT";
+            rules = MathRules::Strict;
+        } else if (const OwnOption* option = findOwn(own, arg)) {
             if (k + 1 == rest.size())
                 return option->missingValue;
             *option->value = rest[++k];
@@ -47,11 +51,12 @@ std::optional<SceneRequest> readSceneRequest(const std::string& command,
         return std::nullopt;
     }
     std::optional<std::string> text;
-    if (const std::string error = readRest(parsed.rest, own, text); !error.empty()) {
+    MathRules rules = MathRules::Standard;
+    if (const std::string error = readRest(parsed.rest, own, text, rules); !error.empty()) {
         usageError(err, command, error);
         return std::nullopt;
     }
-    return SceneRequest{parsed.options, *text};
+    return SceneRequest{parsed.options, *text, rules};
 }
 
 std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
@@ -59,6 +64,7 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
     auto scene = std::make_unique<SceneState>();
     startUp(*scene);
     applySceneOptions(*scene, request.options);
+    setMathRules(*scene, request.rules);
     const std::string typed = readTextArg(request.text, io.in);
     if (!drawEquation(*scene, typed)) {
         reportRefusal(io.err, command, scene->Eq, typed);

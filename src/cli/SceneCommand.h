@@ -25,6 +25,8 @@ struct SceneRequest {
     SceneOptions options;
     // TEXT as given, "-" for standard input.
     std::string text;
+    // Strict when the strict flag stood before TEXT.
+    MathRules rules = MathRules::Standard;
 };
 
 // Reads the scene options, the command's own options and TEXT, the one argument left, in the

@@ -82,7 +82,10 @@ void printCommands(std::ostream& out) {
     for (const Command& c : allCommands())
         out << "  orvex-cli " << c.usage << "\n";
     out << "  orvex-cli --help | -h | help\n"
-        << "TEXT given as - is read from standard input.\n";
+        << "TEXT given as - is read from standard input.\n"
+        << "--strict before TEXT: strict mathematics, where sqrt of a negative number, 0^a for\n"
+        << "  a < 0 and atanh(1) have no value, and e and rad take their full-precision values\n"
+        << "  (default: the language's own rules).\n";
 }
 
 void printSceneOptions(std::ostream& out) {

@@ -52,8 +52,11 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
             return 1;
         return powerOfPositive(watch, Ln(watch, base), exponent);
     }
-    if (base == 0)
+    if (base == 0) {
+        if (exponent < 0 && watch.strict())
+            watch.raise(ExprCode::DivisionByZero);
         return exponent == 0 ? 1 : 0;
+    }
     // A negative base (or not a number at all) takes integral exponents only, e.g. not
     // (-1.2)^3.6.
     if (!(base < 0) || std::trunc(exponent) != exponent) {
@@ -76,7 +79,9 @@ Extended Sqr(FaultWatch& watch, Extended x) {
     return watch.multiply(x, x);
 }
 
-Extended Sqrt(FaultWatch&, Extended x) {
+Extended Sqrt(FaultWatch& watch, Extended x) {
+    if (watch.strict())
+        return watch.sqrt(x);
     return SafeSqrt(x);
 }
 
@@ -180,7 +185,10 @@ Extended Atanh(FaultWatch& watch, Extended x) {
     if (x == 0)
         return 0;
     const Extended a = std::fabs(x);
-    // At and beyond 1 the function gives a huge finite value rather than a fault.
+    // At and beyond 1 the function gives a huge finite value rather than a fault; strictly, 1
+    // is the pole it is.
+    if (a == 1 && watch.strict())
+        watch.raise(ExprCode::DivisionByZero);
     if (a >= 1)
         return std::copysign(atanhOfOne, x);
     const Extended twiceA = watch.multiply(2, a);

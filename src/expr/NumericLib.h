@@ -19,6 +19,9 @@ Extended powerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent);
 // The square root, and 0 for a negative number, which is not a fault.
 Extended SafeSqrt(Extended x);
 
+// Where the watch carries strict rules, SQRT of a negative number is an invalid operation, and
+// 0 to a negative power and ATANH(±1) are divisions by zero (ACOTH(±1) is one under both).
+
 Extended Exp(FaultWatch& watch, Extended x);
 Extended Ln(FaultWatch& watch, Extended x);
 Extended Sqr(FaultWatch& watch, Extended x);

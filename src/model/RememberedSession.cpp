@@ -40,7 +40,7 @@ bool same(const std::optional<WindowPlacement>& a, const std::optional<WindowPla
 bool operator==(const RememberedSession& a, const RememberedSession& b) {
     return a.Equation == b.Equation && a.History == b.History && a.Tilt == b.Tilt &&
            a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
-           same(a.Options, b.Options) && same(a.Window, b.Window);
+           same(a.Options, b.Options) && a.Rules == b.Rules && same(a.Window, b.Window);
 }
 
 RememberedSession captureScene(const SceneState& s) {
@@ -50,6 +50,7 @@ RememberedSession captureScene(const SceneState& s) {
     r.Center = s.Center;
     r.Radius = s.Radius;
     r.Options = s.Options;
+    r.Rules = s.Eq.Rules;
     return r;
 }
 
@@ -62,5 +63,6 @@ bool restoreScene(SceneState& s, const RememberedSession& remembered) {
     }
     applyViews(s, views);
     turnViewTo(s, remembered.Tilt, remembered.Turn);
+    setMathRules(s, remembered.Rules);
     return !remembered.Equation.empty() && drawEquation(s, remembered.Equation);
 }
