@@ -84,8 +84,8 @@ void printCommands(std::ostream& out) {
     out << "  orvex-cli --help | -h | help\n"
         << "TEXT given as - is read from standard input.\n"
         << "--strict before TEXT: strict mathematics, where sqrt of a negative number, 0^a for\n"
-        << "  a < 0 and atanh(1) have no value, and e and rad take their full-precision values\n"
-        << "  (default: the language's own rules).\n";
+        << "  a < 0, atanh(1) and atanh(-1) have no value, and e and rad take their\n"
+        << "  full-precision values (default: the language's own rules).\n";
 }
 
 void printSceneOptions(std::ostream& out) {

@@ -27,6 +27,7 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     const auto rowsLeft = static_cast<Clock::rep>(xs.size() - 1);
     const bool worthSharing = (Clock::now() - start) * rowsLeft > sharing.worthSharing;
     // Random numbers must come in the order of the points, and a failed text evaluates nothing.
+    // Strict rules are the interpreter's alone, which runs on this thread.
     const bool inParallel = !Error && Rules == MathRules::Standard &&
                             compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
     if (!inParallel) {
