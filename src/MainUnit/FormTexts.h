@@ -57,7 +57,7 @@ inline constexpr const char* SupportedOperations[] = {
     "- prior.0", "+", "-", "", "- prior.1", "*", "/", "", "- prior.2", "^"};
 inline constexpr const char* SupportedConstants[] = {
     "e (Euler number)", "pi (Ludolf number)", "rad [deg]", "", "- pseudo:", "# (random number)"};
-// Every function the engine takes: those of one argument, then, under their heading, the two of
+// Every function the engine takes: those of one argument, then, under their heading, those of
 // two arguments.
 inline constexpr const char* SupportedFunctions[] = {
     "exp(x)",
@@ -81,11 +81,24 @@ inline constexpr const char* SupportedFunctions[] = {
     "acosh(x)",
     "atanh(x)",
     "acoth(x)",
+    "floor(x)",
+    "ceil(x)",
+    "sign(x)",
     "",
     "- two parameters:",
     "log(a,x) = ln(x)/ln(a)",
     "pwr(x,a) = x^a",
+    "atan2(y,x)",
+    "min(a,b)",
+    "max(a,b)",
+    "mod(a,b) = a - b*floor(a/b)",
 };
+
+// The strict-mathematics box of the Equation page, and what its tooltip says it changes.
+inline constexpr const char* StrictCaption = "&Strict mathematics";
+inline constexpr const char* StrictHint =
+    "Strict mathematics: sqrt of a negative number, 0^a for a < 0, atanh(1) and atanh(-1) have "
+    "no value; e and rad take their full-precision values";
 
 // A check box caption without and with its keyboard accelerator.
 struct Caption2 {

@@ -4,6 +4,7 @@
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/VisualsPage.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/RememberedSession.h"
@@ -87,6 +88,7 @@ void TForm1::ShowRestored(const RememberedSession& remembered, bool drawn) {
     // The Visuals page shows the options in force, or its next Update would take back what was
     // restored; the number fields of both pages as the options area shows them on entry.
     tsVisuals->ShowBoxesInForce();
+    tsEq->ShowRulesInForce();
     pcOptionsEnter();
     iViewsMenu->update();
     eEq->setText(QString::fromStdString(remembered.Equation));

@@ -20,6 +20,25 @@ std::string readTextArg(const std::string& arg, std::istream& in) {
     return text;
 }
 
+bool readReadingFlag(const std::string& arg, TextReading& reading) {
+    if (arg == StrictFlag)
+        reading.rules = MathRules::Strict;
+    else if (arg == RelaxedFlag)
+        reading.relaxed = true;
+    else
+        return false;
+    return true;
+}
+
+TextReading takeReadingFlags(std::vector<std::string>& args) {
+    TextReading reading;
+    std::size_t taken = 0;
+    while (taken < args.size() && readReadingFlag(args[taken], reading))
+        ++taken;
+    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(taken));
+    return reading;
+}
+
 std::string notADecimal(const std::string& arg) {
     return quoteArg(arg) + " is not a decimal number of the extended range";
 }
@@ -36,13 +55,6 @@ int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
     if (const std::optional<std::string> rewrite = suggestRewrite(typed))
         err << "orvex-cli " << command << ": did you mean: " << *rewrite << "\n";
     return ExitRefused;
-}
-
-bool takeRelaxedFlag(std::vector<std::string>& args) {
-    if (args.empty() || args.front() != RelaxedFlag)
-        return false;
-    args.erase(args.begin());
-    return true;
 }
 
 std::string textToRead(const std::string& typed, bool relaxed, const std::string& command,

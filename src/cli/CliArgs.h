@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
+#include "expr/MathRules.h"
 #include "model/QuotedArg.h"
 
 #include <iosfwd>
@@ -20,6 +21,26 @@ inline constexpr char CliSeparator = '.';
 // with one final newline dropped (texts longer than the argument limit come that way).
 [[nodiscard]] std::string readTextArg(const std::string& arg, std::istream& in);
 
+// Given before TEXT, makes the equation follow strict mathematics.
+inline constexpr const char* StrictFlag = "--strict";
+
+// The flag that, given before TEXT, has a refused TEXT read as the rewrite that relaxed reading
+// suggests.
+inline constexpr const char* RelaxedFlag = "--relaxed";
+
+// How TEXT is read, as the flags before it ask.
+struct TextReading {
+    MathRules rules = MathRules::Standard;
+    bool relaxed = false;
+};
+
+// Takes StrictFlag and RelaxedFlag, in any order, from the front of the arguments of a command
+// whose first argument is TEXT.
+[[nodiscard]] TextReading takeReadingFlags(std::vector<std::string>& args);
+
+// Sets what a flag before TEXT asks for; false when arg is no such flag.
+bool readReadingFlag(const std::string& arg, TextReading& reading);
+
 // The message for an argument that is not a decimal number in script notation.
 [[nodiscard]] std::string notADecimal(const std::string& arg);
 
@@ -33,14 +54,6 @@ int usageError(std::ostream& err, const std::string& command, const std::string&
 // returns ExitRefused.
 int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed);
-
-// The flag that, given before TEXT, has a refused TEXT read as the rewrite that relaxed reading
-// suggests.
-inline constexpr const char* RelaxedFlag = "--relaxed";
-
-// Takes RelaxedFlag from the front of the arguments of a command whose first argument is TEXT;
-// returns whether it was there.
-bool takeRelaxedFlag(std::vector<std::string>& args);
 
 // The text the engine is given: the typed text, or under relaxed reading the accepted rewrite of
 // a refused one, which is then said on err ("orvex-cli <command>: relaxed reading: <rewrite>").

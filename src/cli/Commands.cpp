@@ -7,12 +7,12 @@
 
 const std::vector<Command>& allCommands() {
     static const std::vector<Command> commands = {
-        {"prepare", runPrepare, "prepare [--relaxed] TEXT"},
-        {"eval", runEval, "eval [--relaxed] TEXT X1 Y1 [X2 Y2 ...]"},
+        {"prepare", runPrepare, "prepare [--strict] [--relaxed] TEXT"},
+        {"eval", runEval, "eval [--strict] [--relaxed] TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", runFormat, "format V [--separator C]"},
-        {"integrate", runIntegrate, "integrate [--relaxed] TEXT [scene options]"},
+        {"integrate", runIntegrate, "integrate [--strict] [--relaxed] TEXT [scene options]"},
         {"render", runRender,
-         "render [--relaxed] TEXT -o " + joinPictureExtensions("FILE.", "|", "|") +
+         "render [--strict] [--relaxed] TEXT -o " + joinPictureExtensions("FILE.", "|", "|") +
              " [scene options]"},
     };
     return commands;

@@ -5,10 +5,11 @@
 
 #include <ostream>
 
-// eval [--relaxed] TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
+// eval [--strict] [--relaxed] TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair
+// of values.
 int runEval(const std::vector<std::string>& given, CliIo io) {
     std::vector<std::string> args = given;
-    const bool relaxed = takeRelaxedFlag(args);
+    const TextReading reading = takeReadingFlags(args);
     if (args.size() < 3)
         return usageError(io.err, "eval", "expected TEXT X1 Y1 [X2 Y2 ...]");
     if (args.size() % 2 == 0)
@@ -23,8 +24,9 @@ int runEval(const std::vector<std::string>& given, CliIo io) {
     }
 
     TEq eq = surfaceEquation();
+    eq.Rules = reading.rules;
     const std::string typed = readTextArg(args[0], io.in);
-    eq.SetText(textToRead(typed, relaxed, "eval", io.err));
+    eq.SetText(textToRead(typed, reading.relaxed, "eval", io.err));
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         eq.SetArg(0, values[i]);
         eq.SetArg(1, values[i + 1]);

@@ -4,10 +4,11 @@
 
 #include <ostream>
 
-// prepare [--relaxed] TEXT: the code of SetText and the text the equation object holds afterwards.
+// prepare [--strict] [--relaxed] TEXT: the code of SetText and the text the equation object holds
+// afterwards, which the rules of evaluation do not change.
 int runPrepare(const std::vector<std::string>& given, CliIo io) {
     std::vector<std::string> args = given;
-    const bool relaxed = takeRelaxedFlag(args);
+    const bool relaxed = takeReadingFlags(args).relaxed;
     if (args.empty())
         return usageError(io.err, "prepare", "expected TEXT");
     if (args.size() > 1)

@@ -15,18 +15,20 @@ const OwnOption* findOwn(const std::vector<OwnOption>& own, const std::string& a
     return nullptr;
 }
 
-// TEXT and the command's own options from the arguments that are not scene options; returns
-// what is wrong, empty when all is good.
+// TEXT, the reading flags before it and the command's own options from the arguments that are not
+// scene options; returns what is wrong, empty when all is good.
 std::string readRest(const std::vector<std::string>& rest, const std::vector<OwnOption>& own,
-                     std::optional<std::string>& text, bool& relaxed) {
+                     std::optional<std::string>& text, TextReading& reading) {
     for (size_t k = 0; k < rest.size(); ++k) {
         const std::string& arg = rest[k];
+        if (!text && readReadingFlag(arg, reading))
+            continue;
+        if (arg == StrictFlag)
+            return std::string(StrictFlag) + " goes before TEXT";
         if (const OwnOption* option = findOwn(own, arg)) {
             if (k + 1 == rest.size())
                 return option->missingValue;
             *option->value = rest[++k];
-        } else if (arg == RelaxedFlag && !text) {
-            relaxed = true;
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown option '" + arg + "'";
         } else if (text) {
@@ -49,12 +51,12 @@ std::optional<SceneRequest> readSceneRequest(const std::string& command,
         return std::nullopt;
     }
     std::optional<std::string> text;
-    bool relaxed = false;
-    if (const std::string error = readRest(parsed.rest, own, text, relaxed); !error.empty()) {
+    TextReading reading;
+    if (const std::string error = readRest(parsed.rest, own, text, reading); !error.empty()) {
         usageError(err, command, error);
         return std::nullopt;
     }
-    return SceneRequest{parsed.options, *text, relaxed};
+    return SceneRequest{parsed.options, *text, reading};
 }
 
 std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
@@ -62,8 +64,9 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
     auto scene = std::make_unique<SceneState>();
     startUp(*scene);
     applySceneOptions(*scene, request.options);
+    setMathRules(*scene, request.reading.rules);
     const std::string typed = readTextArg(request.text, io.in);
-    if (!drawEquation(*scene, textToRead(typed, request.relaxed, command, io.err))) {
+    if (!drawEquation(*scene, textToRead(typed, request.reading.relaxed, command, io.err))) {
         reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;
     }

@@ -90,7 +90,10 @@ void printCommands(std::ostream& out) {
         << "TEXT given as - is read from standard input.\n"
         << RelaxedFlag
         << " before TEXT: a refused TEXT is read as the rewrite suggested for it, named on "
-           "stderr.\n";
+           "stderr.\n"
+        << "--strict before TEXT: strict mathematics, where sqrt of a negative number, 0^a for\n"
+        << "  a < 0, atanh(1) and atanh(-1) have no value, and e and rad take their\n"
+        << "  full-precision values (default: the language's own rules).\n";
 }
 
 void printSceneOptions(std::ostream& out) {

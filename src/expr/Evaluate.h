@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/CodedValue.h"
+#include "expr/MathRules.h"
 #include "expr/Tokens.h"
 
 #include <string_view>
@@ -12,12 +13,15 @@
 //
 // Codes: 0, the arithmetic faults 1 (division by zero), 2 (overflow), 3 (invalid operation), and
 // EvaluationFailed for a text outside the prepared form. The value is 0 whenever the code is not.
-// Each "#" draws a new random number.
-[[nodiscard]] CodedValue EvalExpr(std::string_view text);
+// Each "#" draws a new random number. The rules say how the few points where strict mathematics
+// differs are computed.
+[[nodiscard]] CodedValue EvalExpr(std::string_view text, MathRules rules = MathRules::Standard);
 
 // acc <operator> v; None gives SyntaxError, an arithmetic fault its code.
-[[nodiscard]] CodedValue ApplyOperator(OperatorKind op, Extended v, Extended acc);
+[[nodiscard]] CodedValue ApplyOperator(OperatorKind op, Extended v, Extended acc,
+                                       MathRules rules = MathRules::Standard);
 
 // The function of the language with this upper-case name and number of arguments; any other
 // combination gives SyntaxError, an arithmetic fault its code.
-[[nodiscard]] CodedValue ApplyFunction(std::string_view name, const std::vector<Extended>& args);
+[[nodiscard]] CodedValue ApplyFunction(std::string_view name, const std::vector<Extended>& args,
+                                       MathRules rules = MathRules::Standard);

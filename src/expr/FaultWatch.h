@@ -2,6 +2,7 @@
 
 #include "expr/CodedValue.h"
 #include "expr/Extended.h"
+#include "expr/MathRules.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,9 +14,14 @@
 // inexact results are not faults.
 //
 // A formula runs through one watch; the first fault it meets is the one reported, and whatever
-// is computed after it is discarded by the caller.
+// is computed after it is discarded by the caller. The watch also carries the rules the formula
+// follows, so that the routines of the numeric library read them where they differ.
 class FaultWatch {
 public:
+    explicit FaultWatch(MathRules rules = MathRules::Standard)
+        : strict_(rules == MathRules::Strict) {}
+
+    [[nodiscard]] bool strict() const { return strict_; }
     Extended add(Extended a, Extended b) { return checked(a + b, a, b); }
     // a + (-b), as the subtraction of the language is defined.
     Extended subtract(Extended a, Extended b) { return add(a, -b); }
@@ -62,4 +68,5 @@ private:
     }
 
     int32_t fault_ = 0;
+    bool strict_ = false;
 };

@@ -12,6 +12,8 @@ Extended Pwr(FaultWatch& watch, Extended p, Extended q) {
 
 // Where two names can share letters in a typed text ("absin", "cosin", "cotan"), the earlier row
 // keeps them; a name that contains another is upper-cased before it wherever its row stands.
+// Rows are added at the end: the letters of a text that an earlier table took stay with the
+// names that took them.
 const FunctionEntry table[] = {
     {"ABS", Abs, nullptr, "abs(x)"},
     {"EXP", Exp, nullptr, "exp(x)"},
@@ -36,6 +38,13 @@ const FunctionEntry table[] = {
     {"ACOTH", Acoth, nullptr, "acoth(x)"},
     {"LOG", nullptr, Log, "log(a,x) = ln(x)/ln(a)"},
     {"PWR", nullptr, Pwr, "pwr(x,a) = x^a"},
+    {"FLOOR", Floor, nullptr, "floor(x)"},
+    {"CEIL", Ceil, nullptr, "ceil(x)"},
+    {"SIGN", Sign, nullptr, "sign(x)"},
+    {"ATAN2", nullptr, Atan2, "atan2(y,x)"},
+    {"MIN", nullptr, Min, "min(a,b)"},
+    {"MAX", nullptr, Max, "max(a,b)"},
+    {"MOD", nullptr, Mod, "mod(a,b) = a - b*floor(a/b)"},
 };
 
 } // namespace

@@ -53,9 +53,9 @@ const std::array<TConstEntry, 3>& ConstTable() {
     // e and rad are the ten-digit decimals the language has always used, not the full-precision
     // values; pi is full precision.
     static const std::array<TConstEntry, 3> table = {{
-        {"e", 2.718281828L},
-        {"pi", 3.141592653589793238462643383279502884L},
-        {"rad", 57.29577951L},
+        {"e", 2.718281828L, 2.718281828459045235360287471352662498L},
+        {"pi", 3.141592653589793238462643383279502884L, 3.141592653589793238462643383279502884L},
+        {"rad", 57.29577951L, 57.295779513082320876798154814105170332L},
     }};
     return table;
 }

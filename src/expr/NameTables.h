@@ -49,6 +49,7 @@ TVarTable& VarTable();
 struct TConstEntry {
     std::string_view Name;
     Extended Value;
+    Extended StrictValue; // its full-precision value, which strict rules take
 };
 
 // e, pi and rad, in the order in which names are tried.

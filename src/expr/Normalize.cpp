@@ -24,12 +24,21 @@ void placeBeforeWhatItContains(std::vector<std::string>& names, std::string name
     names.insert(inside, std::move(name));
 }
 
+// A name may hold digits ("atan2"), which keep their case.
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::vector<std::string> namesToUpperCase() {
     std::vector<std::string> names{std::string(notAFunction)};
     for (const FunctionEntry& f : functions()) {
         std::string name(f.name);
         for (char& c : name)
-            c = static_cast<char>(c - 'A' + 'a');
+            c = lowerLetter(c);
         placeBeforeWhatItContains(names, std::move(name));
     }
     return names;
@@ -52,8 +61,7 @@ void removeSpaces(std::string& text, std::vector<std::size_t>* origin) {
 
 void lowerLetters(std::string& text) {
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = lowerLetter(c);
 }
 
 void upperFunctionNames(std::string& text) {
@@ -61,7 +69,7 @@ void upperFunctionNames(std::string& text) {
         for (std::size_t at = text.find(name); at != std::string::npos;
              at = text.find(name, at + name.size()))
             for (std::size_t i = at; i < at + name.size(); ++i)
-                text[i] = static_cast<char>(text[i] - 'a' + 'A');
+                text[i] = upperLetter(text[i]);
     }
 }
 

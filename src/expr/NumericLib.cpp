@@ -52,8 +52,11 @@ Extended Power(FaultWatch& watch, Extended base, Extended exponent) {
             return 1;
         return powerOfPositive(watch, Ln(watch, base), exponent);
     }
-    if (base == 0)
+    if (base == 0) {
+        if (exponent < 0 && watch.strict())
+            watch.raise(ExprCode::DivisionByZero);
         return exponent == 0 ? 1 : 0;
+    }
     // A negative base (or not a number at all) takes integral exponents only, e.g. not
     // (-1.2)^3.6.
     if (!(base < 0) || std::trunc(exponent) != exponent) {
@@ -76,7 +79,9 @@ Extended Sqr(FaultWatch& watch, Extended x) {
     return watch.multiply(x, x);
 }
 
-Extended Sqrt(FaultWatch&, Extended x) {
+Extended Sqrt(FaultWatch& watch, Extended x) {
+    if (watch.strict())
+        return watch.sqrt(x);
     return SafeSqrt(x);
 }
 
@@ -180,7 +185,10 @@ Extended Atanh(FaultWatch& watch, Extended x) {
     if (x == 0)
         return 0;
     const Extended a = std::fabs(x);
-    // At and beyond 1 the function gives a huge finite value rather than a fault.
+    // At and beyond 1 the function gives a huge finite value rather than a fault; strictly, 1
+    // is the pole it is.
+    if (a == 1 && watch.strict())
+        watch.raise(ExprCode::DivisionByZero);
     if (a >= 1)
         return std::copysign(atanhOfOne, x);
     const Extended twiceA = watch.multiply(2, a);
@@ -193,6 +201,50 @@ Extended Acoth(FaultWatch& watch, Extended x) {
     const Extended denominator = watch.subtract(x, 1);
     const Extended root = watch.sqrt(watch.divide(numerator, denominator));
     return Ln(watch, root);
+}
+
+// A zero result is +0, so that an integral result never shows as "-0".
+Extended Floor(FaultWatch&, Extended x) {
+    return floorl(x) + 0.0L;
+}
+
+Extended Ceil(FaultWatch&, Extended x) {
+    return ceill(x) + 0.0L;
+}
+
+Extended Sign(FaultWatch&, Extended x) {
+    if (x > 0)
+        return 1;
+    if (x < 0)
+        return -1;
+    return x == 0 ? 0 : x;
+}
+
+Extended Atan2(FaultWatch&, Extended y, Extended x) {
+    // A signed zero counts as 0, so that the angle stays in (-pi, pi] and the origin gets 0.
+    return atan2l(y == 0 ? 0.0L : y, x == 0 ? 0.0L : x);
+}
+
+Extended Min(FaultWatch&, Extended a, Extended b) {
+    return b < a ? b : a;
+}
+
+Extended Max(FaultWatch&, Extended a, Extended b) {
+    return b > a ? b : a;
+}
+
+Extended Mod(FaultWatch& watch, Extended a, Extended b) {
+    if (b == 0) {
+        watch.raise(ExprCode::DivisionByZero);
+        return 0;
+    }
+    if (std::isnan(b))
+        return b;
+    // fmodl is exact and keeps the sign of a; moving it to b's side is the only rounding.
+    Extended r = watch.libraryResult(fmodl(a, b), a);
+    if (r != 0 && (r < 0) != (b < 0))
+        r = watch.add(r, b);
+    return r + 0.0L;
 }
 
 LogBase baseOfLog(Extended p) {

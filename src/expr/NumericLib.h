@@ -19,6 +19,9 @@ Extended powerOfPositive(FaultWatch& watch, Extended lnBase, Extended exponent);
 // The square root, and 0 for a negative number, which is not a fault.
 Extended SafeSqrt(Extended x);
 
+// Where the watch carries strict rules, SQRT of a negative number is an invalid operation, and
+// 0 to a negative power and ATANH(±1) are divisions by zero (ACOTH(±1) is one under both).
+
 Extended Exp(FaultWatch& watch, Extended x);
 Extended Ln(FaultWatch& watch, Extended x);
 Extended Sqr(FaultWatch& watch, Extended x);
@@ -40,6 +43,19 @@ Extended Asinh(FaultWatch& watch, Extended x);
 Extended Acosh(FaultWatch& watch, Extended x);
 Extended Atanh(FaultWatch& watch, Extended x);
 Extended Acoth(FaultWatch& watch, Extended x);
+Extended Floor(FaultWatch& watch, Extended x);
+Extended Ceil(FaultWatch& watch, Extended x);
+// -1, 0 or 1.
+Extended Sign(FaultWatch& watch, Extended x);
+
+// The angle of the point (x, y) from the positive x axis, in (-pi, pi]; 0 at the origin.
+Extended Atan2(FaultWatch& watch, Extended y, Extended x);
+// The smaller and the larger of two numbers; the first when they are equal.
+Extended Min(FaultWatch& watch, Extended a, Extended b);
+Extended Max(FaultWatch& watch, Extended a, Extended b);
+// The remainder of a divided by b with the sign of b, a - b floor(a/b), computed exactly before
+// its one rounding; b = 0 is a division by zero.
+Extended Mod(FaultWatch& watch, Extended a, Extended b);
 
 // The logarithm of q to the base p, log2 q / log2 p. Faults in this order: q = 0, q < 0, p = 0,
 // p < 0, then p = 1 (a division by zero, or 0/0 when q = 1 too).

@@ -2,6 +2,7 @@
 
 #include "expr/Check.h"
 #include "expr/CodedValue.h"
+#include "expr/Evaluate.h"
 #include "expr/NameTables.h"
 #include "expr/Normalize.h"
 #include "expr/Prepare.h"
@@ -63,6 +64,9 @@ Extended TEq::Evaluate() {
         return 0;
     TVarTable& table = VarTable();
     bindArgs(table);
+    // The compiled forms follow the standard rules only; strict ones are read from the text.
+    if (Rules == MathRules::Strict)
+        return take(EvalExpr(Text, Rules));
     // Another object's SetText may have rebuilt the literals since: their names are bound anew.
     if (!compiled_.BuiltFor(table))
         compile(table);

@@ -3,6 +3,7 @@
 #include "expr/CodedValue.h"
 #include "expr/Extended.h"
 #include "expr/GridSharing.h"
+#include "expr/MathRules.h"
 #include "expr/TArg.h"
 #include "expr/compiled/Compiled.h"
 #include "expr/compiled/RowPlan.h"
@@ -46,6 +47,8 @@ public:
     // Why the last SetText refused the text, when a plain code does not say enough (a number
     // beyond the extended range); empty otherwise.
     std::string Reason;
+    // The arithmetic of every later evaluation; SetText keeps it.
+    MathRules Rules = MathRules::Standard;
 
     // Appends a variable with value 0; variables are bound by position (0 is x, 1 is y).
     void AddArg(const std::string& name);

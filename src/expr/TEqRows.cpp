@@ -27,8 +27,9 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     const auto rowsLeft = static_cast<Clock::rep>(xs.size() - 1);
     const bool worthSharing = (Clock::now() - start) * rowsLeft > sharing.worthSharing;
     // Random numbers must come in the order of the points, and a failed text evaluates nothing.
-    const bool inParallel =
-        !Error && compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
+    // Strict rules are the interpreter's alone, which runs on this thread.
+    const bool inParallel = !Error && Rules == MathRules::Standard &&
+                            compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
     if (!inParallel) {
         for (std::size_t i = 1; i < xs.size(); ++i) {
             evaluateRow(xs[i], ys, rowOut_.data());
@@ -52,7 +53,7 @@ void TEq::evaluateRow(Extended x, const std::vector<Extended>& ys, EvaluatedPoin
     TVarTable& table = VarTable();
     if (!Error && !compiled_.BuiltFor(table))
         compile(table);
-    if (Error || !drawsInOrderAlongRows()) {
+    if (Error || Rules == MathRules::Strict || !drawsInOrderAlongRows()) {
         for (std::size_t j = 0; j < ys.size(); ++j) {
             SetArg(0, x);
             SetArg(1, ys[j]);

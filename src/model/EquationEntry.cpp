@@ -10,3 +10,13 @@ bool drawEquation(SceneState& s, const std::string& text) {
     s.NeedRedraw = true;
     return true;
 }
+
+void setMathRules(SceneState& s, MathRules rules) {
+    if (s.Eq.Rules == rules)
+        return;
+    s.Eq.Rules = rules;
+    if (s.Eq.Error)
+        return;
+    SampleGrids(s);
+    s.NeedRedraw = true;
+}

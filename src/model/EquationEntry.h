@@ -8,3 +8,8 @@
 // accepted, samples both grids from it and asks for a redraw. A refused text changes neither the
 // grids nor the flags; Eq then holds the refusal's code. Returns whether the text was accepted.
 bool drawEquation(SceneState& s, const std::string& text);
+
+// What the strict-mathematics box does: the equation follows these rules from now on, and when it
+// holds an accepted text its grids are sampled anew under them and a redraw is asked for. With a
+// refused text held, the grids stay as they are until the next Draw.
+void setMathRules(SceneState& s, MathRules rules);

@@ -42,7 +42,8 @@ bool operator==(const RememberedSession& a, const RememberedSession& b) {
     return a.Equation == b.Equation && a.History == b.History && a.Tilt == b.Tilt &&
            a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
            same(a.Zoom, b.Zoom) && same(a.ShiftX, b.ShiftX) && same(a.ShiftY, b.ShiftY) &&
-           a.KeepFitted == b.KeepFitted && same(a.Options, b.Options) && same(a.Window, b.Window);
+           a.KeepFitted == b.KeepFitted && same(a.Options, b.Options) && a.Rules == b.Rules &&
+           same(a.Window, b.Window);
 }
 
 RememberedSession captureScene(const SceneState& s) {
@@ -56,6 +57,7 @@ RememberedSession captureScene(const SceneState& s) {
     r.ShiftY = s.ShiftY;
     r.KeepFitted = s.KeepFitted;
     r.Options = s.Options;
+    r.Rules = s.Eq.Rules;
     return r;
 }
 
@@ -68,9 +70,8 @@ bool restoreScene(SceneState& s, const RememberedSession& remembered) {
     }
     applyViews(s, views);
     turnViewTo(s, remembered.Tilt, remembered.Turn);
-    s.Zoom = remembered.Zoom;
-    s.ShiftX = remembered.ShiftX;
-    s.ShiftY = remembered.ShiftY;
-    setKeepFitted(s, remembered.KeepFitted);
+    same(a.Zoom, b.Zoom) && same(a.ShiftX, b.ShiftX) && same(a.ShiftY, b.ShiftY) &&
+        a.KeepFitted == b.KeepFitted&& same(a.Options, b.Options) &&
+        a.Rules == b.Rules&& same(a.Window, b.Window);
     return !remembered.Equation.empty() && drawEquation(s, remembered.Equation);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vecs/Vecs.h"
+#include "expr/MathRules.h"
 #include "model/DisplayOptions.h"
 #include "model/SceneState.h"
 
@@ -34,6 +35,7 @@ struct RememberedSession {
     Extended ShiftY = 0;
     bool KeepFitted = false;
     DisplayOptions Options;
+    MathRules Rules = MathRules::Standard; // what the strict-mathematics box says
     std::optional<WindowPlacement> Window; // none: the window opens where it opens at first
 };
 
@@ -42,13 +44,13 @@ struct RememberedSession {
     return !(a == b);
 }
 
-// The view, the definition set and the display options in force. Equation, history and window
-// are the window's to fill in.
+// The view, the definition set, the display options and the rules of mathematics in force.
+// Equation, history and window are the window's to fill in.
 [[nodiscard]] RememberedSession captureScene(const SceneState& s);
 
 // Brings a scene fresh from start-up to the remembered state through the commands the user's
 // actions run: the Visuals page's Update (the progress box with it), the Views page's Update, a
-// turn of the view to the angles, and last Draw, so that the grids are sampled from the equation in
-// the remembered definition set. Returns whether the equation was drawn; an empty or refused
-// one is not, and leaves the equation object holding its refusal.
+// turn of the view to the angles, the strict-mathematics box, and last Draw, so that the grids are
+// sampled from the equation in the remembered definition set. Returns whether the equation was
+// drawn; an empty or refused one is not, and leaves the equation object holding its refusal.
 bool restoreScene(SceneState& s, const RememberedSession& remembered);

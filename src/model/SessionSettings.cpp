@@ -206,6 +206,7 @@ private:
 SettingsMap writeSession(const RememberedSession& r) {
     SettingsMap m;
     m["Equation/Text"] = r.Equation;
+    m["Equation/Strict"] = text(r.Rules == MathRules::Strict);
     m["View/Tilt"] = text(r.Tilt);
     m["View/Turn"] = text(r.Turn);
     for (int axis = 0; axis < 3; ++axis) {
@@ -236,6 +237,12 @@ SessionReading readSession(const SettingsMap& settings) {
     Reader in(settings);
     RememberedSession& s = in.reading.Session;
     in.restore("Equation/Text", s.Equation, readEquation);
+    in.restore("Equation/Strict", s.Rules, [](const std::string& t) -> std::optional<MathRules> {
+        const std::optional<bool> strict = readBool(t);
+        if (!strict)
+            return std::nullopt;
+        return *strict ? MathRules::Strict : MathRules::Standard;
+    });
     auto angle = [](const std::string& t) { return readWhole(t, -MaxAngle, MaxAngle); };
     in.restore("View/Tilt", s.Tilt, angle);
     in.restore("View/Turn", s.Turn, angle);

@@ -1,11 +1,13 @@
 // Typing the equation, Draw, the caption's three states, and the hidden integration button.
 
 #include "MainUnit/FaultMark.h"
+#include "MainUnit/pages/EquationPage.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"
 #include "support/RefusedTexts.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -236,19 +238,43 @@ private slots:
         typeEquation(w, "x+*y");
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, row);
         QCOMPARE(w->eEq->text(), QString("x+*y"));
-    }
 
-    // A constant over the default set with a render density of 30: 31 x 31 points of weight
-    // (2/30)^2.
-    void theHiddenButtonSumsTheRenderGrid() {
-        Window w;
-        typeEquation(w, "1");
-        QTest::keyClick(w->eEq, Qt::Key_Return);
-        w->tsEq->bIntegrate->click();
-        const QString sep = w->locale().decimalPoint();
-        QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
-    }
-};
+        // The strict box applies at once: the drawn surface is sampled anew under its rules and
+        // painted at the next tick, and unticking it brings the language's own values back.
+        void theStrictBoxResamplesTheDrawnSurface() {
+            Window w;
+            QCheckBox* box = w->tsEq->cbStrict;
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->toolTip().isEmpty());
+            typeEquation(w, "sqrt(x)");
+            QTest::keyClick(w->eEq, Qt::Key_Return);
+            w.tick();
+            const SceneState& s = w.scene();
+            // Grid point (0, 0) is the corner (-1, -1): a negative root, 0 by the language's rules.
+            QVERIFY(s.Samples[0][0][0].Defined);
+            box->click();
+            QVERIFY(s.Eq.Rules == MathRules::Strict);
+            QVERIFY(!s.Samples[0][0][0].Defined);
+            QVERIFY(s.Samples[0][30][0].Defined);
+            QVERIFY(s.NeedRedraw);
+            w.tick();
+            QVERIFY(!s.NeedRedraw);
+            box->click();
+            QVERIFY(s.Eq.Rules == MathRules::Standard);
+            QVERIFY(s.Samples[0][0][0].Defined);
+        }
 
-REGISTER_WINDOW_TEST(EquationEntryTest);
+        // A constant over the default set with a render density of 30: 31 x 31 points of weight
+        // (2/30)^2.
+        void theHiddenButtonSumsTheRenderGrid() {
+            Window w;
+            typeEquation(w, "1");
+            QTest::keyClick(w->eEq, Qt::Key_Return);
+            w->tsEq->bIntegrate->click();
+            const QString sep = w->locale().decimalPoint();
+            QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
+        }
+    };
+
+    REGISTER_WINDOW_TEST(EquationEntryTest);
 #include "EquationEntryTest.moc"

@@ -133,6 +133,7 @@ private slots:
             w->tsVisuals->cbrrShwDefSet->click();
             w->tsVisuals->cbwfShwRngBox->click();
             w->tsVisuals->cbShwPrg->click();
+            w->tsEq->cbStrict->click();
             typeInto(w->tsVisuals->merrGrdDns, "45");
             w->tsVisuals->bVisualsUpdate->click();
             w->pcOptions->setCurrentWidget(w->tsViews);
@@ -163,6 +164,7 @@ private slots:
         QVERIFY(!s.Options.rr.ShwDefSet);
         QVERIFY(!s.Options.wfShwRngBox);
         QVERIFY(s.Options.ShwPrg);
+        QVERIFY(s.Eq.Rules == MathRules::Strict);
         // The grids were sampled from the equation over the restored set: the corner of the
         // render grid is (0.5 - 1, 0 - 1), where x*y is 0.5.
         QVERIFY(s.Samples[0][0][0].Defined);
@@ -172,6 +174,7 @@ private slots:
         QVERIFY(!w->tsVisuals->cbrrShwDefSet->isChecked());
         QVERIFY(!w->tsVisuals->cbwfShwRngBox->isChecked());
         QVERIFY(w->tsVisuals->cbShwPrg->isChecked());
+        QVERIFY(w->tsEq->cbStrict->isChecked());
         QCOMPARE(w->tsVisuals->merrGrdDns->text(), QString("45"));
         QCOMPARE(w->tsViews->eCntX->text(), QString("0.5"));
         w->tsVisuals->bVisualsUpdate->click();

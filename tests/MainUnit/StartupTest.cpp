@@ -72,8 +72,10 @@ private slots:
         QCOMPARE(w->tsEq->mSupFun->toPlainText(),
                  QString("exp(x)\nln(x)\nsqr(x)\nsqrt(x)\nabs(x)\nsin(x)\ncos(x)\ntan(x)\ncot(x)\n"
                          "asin(x)\nacos(x)\natan(x)\nacot(x)\nsinh(x)\ncosh(x)\ntanh(x)\n"
-                         "coth(x)\nasinh(x)\nacosh(x)\natanh(x)\nacoth(x)\n\n- two parameters:\n"
-                         "log(a,x) = ln(x)/ln(a)\npwr(x,a) = x^a"));
+                         "coth(x)\nasinh(x)\nacosh(x)\natanh(x)\nacoth(x)\nfloor(x)\nceil(x)\n"
+                         "sign(x)\n\n- two parameters:\n"
+                         "log(a,x) = ln(x)/ln(a)\npwr(x,a) = x^a\natan2(y,x)\nmin(a,b)\n"
+                         "max(a,b)\nmod(a,b) = a - b*floor(a/b)"));
         for (QPlainTextEdit* memo : {w->tsEq->mSupOp, w->tsEq->mSupCon, w->tsEq->mSupFun}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);

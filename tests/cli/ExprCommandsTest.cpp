@@ -81,6 +81,28 @@ TEST(EvalCommandTest, RefusedTextPrintsZerosThenFails) {
               "(the limit is 20)\n");
 }
 
+// --strict before TEXT changes the values where strict mathematics differs, and nothing the
+// check or the preparation says.
+TEST(EvalCommandTest, StrictBeforeTheTextFollowsStrictMathematics) {
+    const std::vector<std::string> points = {"-1", "0", "0.25", "0"};
+    std::vector<std::string> standard = {"eval", "sqrt(x)+e"};
+    standard.insert(standard.end(), points.begin(), points.end());
+    std::vector<std::string> strict = standard;
+    strict.insert(strict.begin() + 1, "--strict");
+    EXPECT_EQ(RunCliWith(standard).out, "value=2.71828182800000000001 warn=0 err=0\n"
+                                        "value=3.21828182800000000001 warn=0 err=0\n");
+    const CliRun run = RunCliWith(strict);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "value=0 warn=3 err=0\n"
+                       "value=3.21828182845904523543 warn=0 err=0\n");
+    EXPECT_EQ(run.err, "");
+
+    EXPECT_EQ(RunCliWith({"prepare", "--strict", "0^x"}).out, RunCliWith({"prepare", "0^x"}).out);
+    const CliRun refused = RunCliWith({"eval", "--strict", "x+", "1", "2"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "value=0 warn=0 err=-2\n");
+}
+
 TEST(FormatCommandTest, FormatsWithTheGivenSeparator) {
     EXPECT_EQ(RunCliWith({"format", "9999.5"}).out, "1E4\n");
     EXPECT_EQ(RunCliWith({"format", "0.00001234"}).out, "1.234E-5\n");
@@ -109,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UsageErrorTest,
     testing::Values(UsageRow{"PrepareWithoutText", {"prepare"}, "TEXT"},
                     UsageRow{"PrepareExtra", {"prepare", "x", "y"}, "'y'"},
+                    UsageRow{"PrepareStrictWithoutText", {"prepare", "--strict"}, "TEXT"},
+                    UsageRow{"EvalStrictAfterText", {"eval", "x", "--strict", "1"}, "'--strict'"},
+                    UsageRow{"RenderStrictAfterText",
+                             {"render", "x", "--strict", "-o", "a.png"},
+                             "--strict goes before TEXT"},
                     UsageRow{"EvalWithoutPair", {"eval", "x"}, "X1 Y1"},
                     UsageRow{"EvalHalfPair", {"eval", "x", "1", "2", "3"}, "'3'"},
                     UsageRow{"EvalNotANumber", {"eval", "x", "1", "abc"}, "'abc'"},

@@ -5,6 +5,7 @@
 #include "cli/SceneOptions.h"
 #include "iMenus/MenuItems.h"
 #include "model/EquationEntry.h"
+#include "model/Projection.h"
 #include "model/Startup.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtTextMetrics.h"
@@ -140,6 +141,41 @@ TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
             silver += expected.pixel(x, y) == qRgb(192, 192, 192);
         }
     EXPECT_GT(silver, 1000) << "the surface should fill a good part of the picture";
+}
+
+// Under strict mathematics the root of a negative number leaves a hole: outside the unit disk the
+// picture shows what it shows with no surface at all, where the language's own rules draw a flat
+// skirt at z = 0. The dome itself is drawn alike.
+TEST_F(RenderCommand, StrictLeavesAHoleOutsideTheUnitDisk) {
+    const std::string dome = "sqrt(1-x^2-y^2)";
+    ASSERT_EQ(render({dome, "-o", path("skirt.png")}), ExitOk) << errors_.str();
+    ASSERT_EQ(render({"--strict", dome, "-o", path("hole.png")}), ExitOk) << errors_.str();
+    ASSERT_EQ(render({"0/0", "-o", path("none.png")}), ExitOk) << errors_.str();
+    const auto load = [this](const char* name) {
+        return QImage(QString::fromStdString(path(name))).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage skirt = load("skirt.png"), hole = load("hole.png"), none = load("none.png");
+
+    // Near the corner of the definition set lowest in the picture, which nothing hides.
+    const auto s = windowState();
+    TScreenPoint corner;
+    corner.Y = -1;
+    for (const Extended x : {-0.9L, 0.9L})
+        for (const Extended y : {-0.9L, 0.9L}) {
+            TScreenPoint p;
+            ASSERT_TRUE(ProjectPoint(*s, p, x, y, 0));
+            if (p.Y > corner.Y)
+                corner = p;
+        }
+    TScreenPoint top;
+    ASSERT_TRUE(ProjectPoint(*s, top, 0, 0, 1));
+    for (const TScreenPoint& p : {corner, top})
+        ASSERT_TRUE(none.rect().contains(p.X, p.Y)) << p.X << "," << p.Y;
+
+    EXPECT_NE(skirt.pixel(corner.X, corner.Y), none.pixel(corner.X, corner.Y));
+    EXPECT_EQ(hole.pixel(corner.X, corner.Y), none.pixel(corner.X, corner.Y));
+    EXPECT_EQ(hole.pixel(top.X, top.Y), skirt.pixel(top.X, top.Y));
+    EXPECT_NE(hole.pixel(top.X, top.Y), none.pixel(top.X, top.Y));
 }
 
 // The program of its own paints a picture without text without any QGuiApplication (it makes

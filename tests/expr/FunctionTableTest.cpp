@@ -80,8 +80,12 @@ TEST_F(FunctionTableTest, EachRowIsOneFunctionWithItsHelpLine) {
     for (const FunctionEntry& f : functions()) {
         SCOPED_TRACE(std::string(f.name));
         EXPECT_TRUE(names.insert(f.name).second) << "named twice";
-        EXPECT_TRUE(
-            std::all_of(f.name.begin(), f.name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+        // Letters, then digits if any ("ATAN2"): the normalisation upper-cases the letters.
+        ASSERT_FALSE(f.name.empty());
+        EXPECT_TRUE(f.name[0] >= 'A' && f.name[0] <= 'Z');
+        EXPECT_TRUE(std::all_of(f.name.begin(), f.name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        }));
         EXPECT_NE(f.one == nullptr, f.two == nullptr);
         EXPECT_EQ(findFunction(f.name), &f);
         EXPECT_EQ(callAsFunction(std::string(f.help)),

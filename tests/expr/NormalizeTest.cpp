@@ -1,8 +1,11 @@
 #include "expr/Normalize.h"
 
+#include "expr/Check.h"
+#include "expr/Functions.h"
 #include "expr/NameTables.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeRow{"SqrtBeforeSqr", "sqrt(sqr(x))", "SQRT(SQR(x))", {}},
         NormalizeRow{
             "AllFunctionsAtOnce", "acoth(acot(coth(cot(x))))", "ACOTH(ACOT(COTH(COT(x))))", {}},
+        NormalizeRow{"DigitInAName", "Atan 2(y, x)", "ATAN2(y,x)", {}},
+        NormalizeRow{"NameWithDigitBeforeItsPrefix", "atan2(atan(y),x)", "ATAN2(ATAN(y),x)", {}},
+        NormalizeRow{"NewNamesInsideOthers", "xsign(mod(y,2.5))", "xSIGN(MOD(y,a_2))", {2.5L}},
+        NormalizeRow{
+            "TwoArgumentNames", "min(max(x,y),floor(ceil(x)))", "MIN(MAX(x,y),FLOOR(CEIL(x)))", {}},
         NormalizeRow{"TypedGeneratedName", "a_2+1.5", "a_2+a_2", {1.5L}},
         NormalizeRow{"TabsStay", "x\t+1", "x\t+1", {}},
         NormalizeRow{"OtherBytesStay", "\xc3\xa9+x", "\xc3\xa9+x", {}},
@@ -83,6 +91,92 @@ INSTANTIATE_TEST_SUITE_P(
                      "a_2+a_3+a_4+a_5+a_6+a_7+a_8+a_9+a_10+a_11",
                      {0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.6L, 0.7L, 0.8L, 0.9L, 1.1L}}),
     [](const testing::TestParamInfo<NormalizeRow>& info) { return info.param.name; });
+
+namespace {
+
+// An accepted text made of random tokens, typed with spaces anywhere (inside names too) and
+// letters in any case, beside the normal form its tokens alone determine: function names in upper
+// case, everything else in lower case, no spaces.
+class TokenTexts {
+public:
+    explicit TokenTexts(uint64_t seed) : engine_(seed) {}
+
+    void make(int depth) {
+        typed_.clear();
+        normal_.clear();
+        levels_ = 0;
+        expression(depth);
+    }
+    const std::string& typed() const { return typed_; }
+    const std::string& normal() const { return normal_; }
+
+private:
+    std::size_t below(std::size_t n) { return engine_() % n; }
+
+    void token(std::string_view text, bool upper) {
+        for (char c : text) {
+            if (below(4) == 0)
+                typed_ += ' ';
+            const bool letter = c >= 'a' && c <= 'z';
+            typed_ += letter && below(2) == 0 ? static_cast<char>(c - 'a' + 'A') : c;
+            normal_ += letter && upper ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+
+    void expression(int depth) {
+        static const std::vector<std::string_view> operators = {"+", "-", "*", "/", "^"};
+        ++levels_;
+        operand(depth);
+        for (std::size_t i = below(3); i > 0; --i) {
+            token(operators[below(operators.size())], false);
+            operand(depth);
+        }
+    }
+
+    void operand(int depth) {
+        static const std::vector<std::string_view> names = {"x",   "y", "e", "pi",
+                                                            "rad", "#", "2", "30"};
+        // Well within the check's 20 sub-expressions: each argument is one.
+        if (depth == 0 || below(2) == 0 || levels_ > 14)
+            return token(names[below(names.size())], false);
+        const FunctionList all = functions();
+        const FunctionEntry& f = all.begin()[below(all.size())];
+        std::string name(f.name);
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        token(name, true);
+        token("(", false);
+        for (int i = 0; i < f.Arity(); ++i) {
+            if (i > 0)
+                token(",", false);
+            expression(depth - 1);
+        }
+        token(")", false);
+    }
+
+    std::mt19937_64 engine_;
+    std::string typed_;
+    std::string normal_;
+    int levels_ = 0;
+};
+
+} // namespace
+
+// Names are upper-cased wherever their letters stand, so a new function could take letters from
+// the names of an accepted text and change its value; the normal form of every accepted text
+// must be the one its own tokens spell.
+TEST(NormalizeExprEdgeTest, AcceptedTextsNormaliseAsTheirTokensSpell) {
+    TokenTexts texts(20);
+    for (int i = 0; i < 3000; ++i) {
+        texts.make(i % 4);
+        std::string text = texts.typed();
+        ASSERT_TRUE(NormalizeExpr(text));
+        EXPECT_EQ(text, texts.normal()) << texts.typed();
+        int subExpressions = 0;
+        EXPECT_EQ(CheckExpr(text, subExpressions), 0) << texts.typed();
+    }
+}
 
 TEST(NormalizeExprEdgeTest, EmptyTextsLeaveTheLiteralsAlone) {
     std::string text = "1.5+x";

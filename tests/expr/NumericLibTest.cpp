@@ -158,6 +158,62 @@ TEST(NumericLibTest, LogReportsItsFaultsInOrder) {
     });
 }
 
+TEST(NumericLibTest, RoundingAndSignFunctions) {
+    expectRows({
+        {"FLOOR", {2.5L}, 2, 0, 0},
+        {"FLOOR", {-2.5L}, -3, 0, 0},
+        {"FLOOR", {-0.5L}, -1, 0, 0},
+        {"FLOOR", {-3}, -3, 0, 0},
+        {"CEIL", {2.5L}, 3, 0, 0},
+        {"CEIL", {-2.5L}, -2, 0, 0},
+        {"CEIL", {1e4000L}, 1e4000L, 0, 0},
+        {"SIGN", {-1e-4940L}, -1, 0, 0},
+        {"SIGN", {0}, 0, 0, 0},
+        {"SIGN", {-0.0L}, 0, 0, 0},
+        {"SIGN", {7}, 1, 0, 0},
+        {"MIN", {2, -3}, -3, 0, 0},
+        {"MIN", {-3, 2}, -3, 0, 0},
+        {"MAX", {2, -3}, 2, 0, 0},
+        {"MAX", {-1e4000L, -1e4001L}, -1e4000L, 0, 0},
+    });
+    // A zero result is +0, which never shows as "-0".
+    EXPECT_FALSE(std::signbit(ApplyFunction("CEIL", {-0.5L}).value));
+    EXPECT_FALSE(std::signbit(ApplyFunction("SIGN", {-0.0L}).value));
+    EXPECT_FALSE(std::signbit(ApplyFunction("MOD", {-4, 2}).value));
+}
+
+TEST(NumericLibTest, Atan2TakesTheQuadrantFromBothSigns) {
+    expectRows({
+        {"ATAN2", {1, 1}, pi / 4, 0, 1},
+        {"ATAN2", {1, -1}, 3 * pi / 4, 0, 1},
+        {"ATAN2", {-1, -1}, -3 * pi / 4, 0, 1},
+        {"ATAN2", {-1, 1}, -pi / 4, 0, 1},
+        {"ATAN2", {0, 2}, 0, 0, 0},
+        {"ATAN2", {2, 0}, pi / 2, 0, 0},
+        {"ATAN2", {0, -2}, pi, 0, 0},
+        {"ATAN2", {-2, 0}, -pi / 2, 0, 0},
+        {"ATAN2", {0, 0}, 0, 0, 0},
+        {"ATAN2", {-0.0L, -2}, pi, 0, 0}, // a signed zero is 0: pi, not -pi
+        {"ATAN2", {1e4000L, 1e-4000L}, pi / 2, 0, 0},
+    });
+}
+
+TEST(NumericLibTest, ModTakesTheSignOfTheDivisor) {
+    expectRows({
+        {"MOD", {7, 3}, 1, 0, 0},
+        {"MOD", {-7, 3}, 2, 0, 0},
+        {"MOD", {7, -3}, -2, 0, 0},
+        {"MOD", {-7, -3}, -1, 0, 0},
+        {"MOD", {5.5L, 2}, 1.5L, 0, 0},
+        {"MOD", {-0.5L, 2}, 1.5L, 0, 0},
+        {"MOD", {6, 3}, 0, 0, 0},
+        {"MOD", {1e4000L, 3}, fmodl(1e4000L, 3), 0, 0}, // exact however far apart
+        {"MOD", {5, 0}, 0, 1, 0},
+        {"MOD", {0, 0}, 0, 1, 0},
+        {"MOD", {-5, -0.0L}, 0, 1, 0},
+    });
+}
+
 TEST(NumericLibTest, FaultsOfAFormulaKeepTheFirstMet) {
     FaultWatch watch;
     watch.divide(1, 0);

@@ -97,7 +97,8 @@ private:
         const std::string& name = names[static_cast<std::size_t>(below(names.size()))];
         std::string upper = name;
         for (char& c : upper)
-            c = static_cast<char>(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
         const FunctionEntry* function = findFunction(upper);
         int count = function != nullptr ? function->Arity() : 1;
         if (chance(12))

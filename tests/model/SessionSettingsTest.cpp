@@ -15,7 +15,7 @@ namespace {
 // brings back exactly.
 RememberedSession unusualSession() {
     RememberedSession r;
-    r.Equation = "sin(x)*log(2, y+3)";
+    r.Equation = "sin(x)*log(2, y+3)+sqrt(x)";
     r.History = {"sin(x)*log(2, y+3)", "x*y", "1e-3*x"};
     r.Tilt = -105;
     r.Turn = 390;
@@ -34,6 +34,8 @@ RememberedSession unusualSession() {
     r.Options.wfShwRngBox = false;
     r.Options.BasAllVis = false;
     r.Options.ShwPrg = true;
+    // Strict rules leave holes where x < 0, so a restore that missed them samples other grids.
+    r.Rules = MathRules::Strict;
     r.Window = WindowPlacement{-20, 40, 900, 700, true};
     return r;
 }
@@ -138,7 +140,7 @@ TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
         {"Wireframe/BaseSize", "-1"},   {"Render/ColorBySign", "yes"},
         {"Wireframe/ShowRangeBox", ""}, {"Render/ShowProgress", "1"},
         {"Equation/Text", "x*"},        {"Equation/Text", "2x"},
-        {"Equation/Text", "1e5000*x"},
+        {"Equation/Text", "1e5000*x"},  {"Equation/Strict", "1"},
     };
     const RememberedSession good = unusualSession();
     const RememberedSession defaults;
@@ -280,6 +282,7 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     }
     applyViews(*played, views);
     turnViewTo(*played, r.Tilt, r.Turn);
+    setMathRules(*played, r.Rules);
     ASSERT_TRUE(drawEquation(*played, r.Equation));
 
     RememberedSession captured = captureScene(*restored);

@@ -5,8 +5,10 @@
 #include "MainUnit/DecimalSeparator.h"
 #include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
+#include "model/EquationEntry.h"
 #include "model/Integration.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +42,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* const (&lines)[N], int lef
 
 } // namespace
 
-EquationPage::EquationPage(const SceneState& scene, QTabWidget* options) : scene_(scene) {
+EquationPage::EquationPage(SceneState& scene, QTabWidget* options) : scene_(scene) {
     options->addTab(this, QStringLiteral("&Equation"));
     laSupOp = makeLabel(this, QStringLiteral("Supported operations:"), 8, 8);
     mSupOp = makeMemo(this, texts::SupportedOperations, 8, 24, 100);
@@ -48,6 +50,10 @@ EquationPage::EquationPage(const SceneState& scene, QTabWidget* options) : scene
     mSupCon = makeMemo(this, texts::SupportedConstants, 120, 24, 200);
     laSupFun = makeLabel(this, QStringLiteral("Supported functions:"), 328, 8);
     mSupFun = makeMemo(this, texts::SupportedFunctions, 328, 24, 300);
+    cbStrict =
+        placed(new QCheckBox(QString::fromLatin1(texts::StrictCaption), this), 500, 6, 190, 17);
+    cbStrict->setToolTip(QString::fromLatin1(texts::StrictHint));
+    connect(cbStrict, &QCheckBox::clicked, this, &EquationPage::cbStrictClick);
     laTime1 = makeLabel(this, QString(), 576, 24);
     laTime2 = makeLabel(this, QString(), 576, 64);
     laResult = makeLabel(this, QStringLiteral("0.0"), 632, 32);
@@ -58,7 +64,16 @@ EquationPage::EquationPage(const SceneState& scene, QTabWidget* options) : scene
 }
 
 QList<QWidget*> EquationPage::TabChain() const {
-    return {bIntegrate};
+    return {cbStrict, bIntegrate};
+}
+
+void EquationPage::ShowRulesInForce() {
+    cbStrict->setChecked(scene_.Eq.Rules == MathRules::Strict);
+}
+
+// The surface drawn is sampled anew at once; the refresh shows it.
+void EquationPage::cbStrictClick(bool checked) {
+    setMathRules(scene_, checked ? MathRules::Strict : MathRules::Standard);
 }
 
 void EquationPage::bIntegrateClick() {

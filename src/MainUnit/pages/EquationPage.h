@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -10,13 +11,13 @@ class QTabWidget;
 struct SceneState;
 
 // The Equation page of the options area: the operations, constants and functions that an
-// equation may use, as read-only lists, and a hidden button that integrates the drawn surface
-// over the definition set and shows the result.
+// equation may use, as read-only lists, the strict-mathematics box, which applies at once, and a
+// hidden button that integrates the drawn surface over the definition set and shows the result.
 class EquationPage : public QWidget {
     Q_OBJECT
 public:
     // Builds the page as the next page of `options`.
-    EquationPage(const SceneState& scene, QTabWidget* options);
+    EquationPage(SceneState& scene, QTabWidget* options);
 
     QLabel* laSupOp = nullptr;
     QPlainTextEdit* mSupOp = nullptr;
@@ -24,6 +25,7 @@ public:
     QPlainTextEdit* mSupCon = nullptr;
     QLabel* laSupFun = nullptr;
     QPlainTextEdit* mSupFun = nullptr;
+    QCheckBox* cbStrict = nullptr;
     QLabel* laTime1 = nullptr;
     QLabel* laTime2 = nullptr;
     QLabel* laResult = nullptr;
@@ -32,8 +34,12 @@ public:
     // The controls that take the focus, in the order of the Tab key.
     [[nodiscard]] QList<QWidget*> TabChain() const;
 
+    // The box shows the rules in force, as after a session was restored.
+    void ShowRulesInForce();
+
 private:
     void bIntegrateClick();
+    void cbStrictClick(bool checked);
 
-    const SceneState& scene_;
+    SceneState& scene_;
 };
