@@ -341,12 +341,14 @@ private slots:
         QCOMPARE(rewritten.Session.Tilt, tilt);
     }
 
-    // Without restoring, the window starts as on a first run, whatever the file holds; the
-    // session is kept from then on.
+    // Without restoring, the window starts as on a first run, whatever the file holds, with the
+    // equations drawn lately still within reach of Up. The file stays as it is until the user
+    // changes something; the session is kept from then on, history included.
     void noRestoreStartsFromTheDefaults() {
         const QString path = freshPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(writeFile(path, goodFile()));
+        const QByteArray file = goodFile() + "[History]\n1=x*y\n2=sin(x)\n";
+        QVERIFY(writeFile(path, file));
         KeptWindow w(path, false);
         QCOMPARE(w.note, QString());
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
@@ -354,7 +356,25 @@ private slots:
         QCOMPARE(w.scene().Tilt, 0);
         QCOMPARE(w.scene().Options.rr.GrdDns, 30);
         QVERIFY(!w->tsVisuals->cbrrColDifVal->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Tilt, 0, 5000);
+        for (int i = 0; i < 3; ++i) {
+            w.tick();
+            waitForTheWrite();
+        }
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
+
+        w->eEq->setFocus();
+        QTest::keyClick(w->eEq, Qt::Key_Up);
+        QCOMPARE(w->eEq->text(), QString("x*y"));
+        QTest::keyClick(w->eEq, Qt::Key_Up);
+        QCOMPARE(w->eEq->text(), QString("sin(x)"));
+        draw(w->eEq, "x+y");
+        w.tick();
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x+y"), 5000);
+        const SessionReading written = fileReading(path);
+        QCOMPARE(written.Session.Tilt, 0);
+        QCOMPARE(written.Session.History, (std::vector<std::string>{"x+y", "x*y", "sin(x)"}));
     }
 
     // A window that was not asked to keep its session, as every other window test makes it,
