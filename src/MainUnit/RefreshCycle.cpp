@@ -64,28 +64,33 @@ void TForm1::ClearReadouts() {
 }
 
 // Every edit is checked at once; only Draw resamples and names the equation in the caption.
+// A text too long to draw never reaches the equation object, or a later resampling would draw it.
 void TForm1::eEqChange() {
     SceneState& s = Scene();
-    s.Eq.SetText(eEq->text().toStdString());
+    const std::string text = eEq->text().toStdString();
+    const bool tooLong = lengthRefusal(text).has_value();
+    if (!tooLong)
+        s.Eq.SetText(text);
     SetCaption(laBeta, QString::number(s.Eq.ErrCode));
     QPalette palette = eEq->palette();
-    palette.setColor(QPalette::Text, s.Eq.Error ? Qt::red : Qt::blue);
+    palette.setColor(QPalette::Text, s.Eq.Error || tooLong ? Qt::red : Qt::blue);
     eEq->setPalette(palette);
     if (s.Eq.ErrCode == ExprCode::Empty)
         setWindowTitle(QString::fromLatin1(texts::Caption));
     ShowRefusalReason();
 }
 
-// A code alone says neither where the fault is nor that a paste longer than the field holds was
-// cut at its end. The fault's character is marked in the field as well.
+// A code alone says neither where the fault is nor that the text is too long to be drawn. The
+// fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    const TextFault fault = Scene().Eq.Error ? locateFault(eEq->text().toStdString()) : TextFault{};
-    QString reason = QString::fromStdString(describeFault(fault));
-    if (eEq->text().size() >= eEq->maxLength()) {
-        const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
-        reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
+    const std::string text = eEq->text().toStdString();
+    if (const auto refusal = lengthRefusal(text)) {
+        SetCaption(laReason, QString::fromStdString(*refusal));
+        markFaultColumn(eEq, 0);
+        return;
     }
-    SetCaption(laReason, reason);
+    const TextFault fault = Scene().Eq.Error ? locateFault(text) : TextFault{};
+    SetCaption(laReason, QString::fromStdString(describeFault(fault)));
     markFaultColumn(eEq, fault.column);
 }
 
@@ -102,6 +107,10 @@ void TForm1::ShowValueNote() {
 void TForm1::bDrawClick() {
     const std::string text = eEq->text().toStdString();
     // A refused text leaves the caption and the grids as they are.
+    if (const auto refusal = lengthRefusal(text)) {
+        SetCaption(laReason, QString::fromStdString(*refusal));
+        return;
+    }
     if (drawEquation(Scene(), text))
         ShowDrawn(text);
 }

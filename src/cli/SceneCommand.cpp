@@ -60,6 +60,10 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
     startUp(*scene);
     applySceneOptions(*scene, request.options);
     const std::string typed = readTextArg(request.text, io.in);
+    if (const auto refusal = lengthRefusal(typed)) {
+        io.err << "orvex-cli " << command << ": " << *refusal << "\n";
+        return nullptr;
+    }
     if (!drawEquation(*scene, typed)) {
         reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;
