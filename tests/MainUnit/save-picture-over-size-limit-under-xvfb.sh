@@ -29,12 +29,16 @@ sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"
 xdotool key Return
-wait_for "xdotool search --onlyvisible --name '^ORVEX\$' >/dev/null 2>&1" || {
-  kill -0 "$program" 2>/dev/null || { wait "$program" || echo "the program ended with status $?" >&2; }
-  echo "no message box told that the picture was not saved" >&2
+# A program killed by the limit ends the wait at once.
+wait_for "! kill -0 $program 2>/dev/null || xdotool search --onlyvisible --name '^ORVEX\$' >/dev/null 2>&1"
+kill -0 "$program" 2>/dev/null || {
+  status=0
+  wait "$program" || status=$?
+  echo "the program ended while saving, with status $status" >&2
   exit 1
 }
-kill -0 "$program" || { echo "the program ended while saving" >&2; exit 1; }
+xdotool search --onlyvisible --name '^ORVEX$' >/dev/null 2>&1 ||
+  { echo "no message box told that the picture was not saved" >&2; exit 1; }
 left=$(ls -A "$pictures")
 [[ -z $left ]] || { echo "the failed save left files behind: $left" >&2; exit 1; }
 echo "the save beyond the file-size limit was reported and left nothing behind"
