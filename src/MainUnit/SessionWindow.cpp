@@ -76,6 +76,12 @@ QString TForm1::RestoreSession(const QString& path, bool whole) {
         return {};
     case SettingsFileRead::State::Unreadable:
         return QStringLiteral("settings file unreadable: started with the defaults");
+    case SettingsFileRead::State::NotAFile:
+        return QStringLiteral("settings file ignored, not a regular file: started with the "
+                              "defaults");
+    case SettingsFileRead::State::TooLarge:
+        return QStringLiteral("settings file ignored, larger than %1 MB: started with the defaults")
+            .arg(MaxSettingsFileSize >> 20);
     case SettingsFileRead::State::Read:
         break;
     }
