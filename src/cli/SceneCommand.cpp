@@ -21,7 +21,12 @@ std::string readRest(const std::vector<std::string>& rest, const std::vector<Own
                      std::optional<std::string>& text) {
     for (size_t k = 0; k < rest.size(); ++k) {
         const std::string& arg = rest[k];
-        if (const OwnOption* option = findOwn(own, arg)) {
+        const bool marked = arg == EndOfOptions && k + 1 < rest.size();
+        if (marked && text)
+            return "unexpected argument '" + rest[k + 1] + "'";
+        if (marked) {
+            text = rest[++k];
+        } else if (const OwnOption* option = findOwn(own, arg)) {
             if (k + 1 == rest.size())
                 return option->missingValue;
             *option->value = rest[++k];

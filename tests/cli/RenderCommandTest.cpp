@@ -266,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"EmptyEquation", {"", "-o", "OUT"}, "", ExitRefused, false},
         ExitCase{"LongestEquation", {"-", "-o", "OUT"}, sumOfX(MaxEquationLength), ExitOk, true},
         ExitCase{"EquationTooLong", {"-", "-o", "OUT"}, sumOfX(120001), ExitRefused, false},
+        ExitCase{"TextAfterDashDash", {"--", "-x^2", "-o", "OUT"}, "", ExitOk, true},
+        ExitCase{
+            "OptionNameAfterDashDashIsText", {"--", "--tilt", "-o", "OUT"}, "", ExitRefused, false},
+        ExitCase{"SecondTextAfterDashDash", {"x", "--", "y", "-o", "OUT"}, "", ExitUsage, false},
         ExitCase{"MissingOutput", {"x"}, "", ExitUsage, false},
         ExitCase{"MissingFileName", {"x", "-o"}, "", ExitUsage, false},
         ExitCase{"MissingText", {"-o", "OUT"}, "", ExitUsage, false},
