@@ -14,6 +14,11 @@ inline constexpr const char* NoReadoutY = "y: -";
 inline constexpr const char* NoReadoutZ = "z: -";
 inline constexpr const char* UndefinedZ = "z: indefined";
 inline constexpr const char* NoValueAnywhere = "no point of the definition set has a value";
+// After the reason of a refusal: %1 the rewrite that the engine accepts. The key and a click on
+// the status row take it into the field.
+inline constexpr const char* RewriteOffer = "; did you mean: %1 (F2 takes it)";
+inline constexpr const char* RewriteOfferTip =
+    "F2 or a click puts the rewrite into the field; Ctrl+Z brings back what you typed";
 
 // The graph's context menu, and what its picture commands say.
 inline constexpr const char* SavePicture = "Save picture...";

@@ -32,6 +32,8 @@ bool isInside(const QWidget* widget, const QWidget* area) {
 // Enter presses the default button of the field that has the focus, as in a dialog; the other
 // keys, and Enter without a default button, go on to the focused control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (IsTakeRewriteEvent(watched, event) && TakeRewrite())
+        return true;
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() ||
         static_cast<QWidget*>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);

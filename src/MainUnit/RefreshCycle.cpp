@@ -6,6 +6,8 @@
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "expr/FaultPlace.h"
+#include "expr/FaultWords.h"
+#include "expr/Relaxed.h"
 #include "model/EquationEntry.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
@@ -83,14 +85,26 @@ void TForm1::eEqChange() {
 // A code alone says neither where the fault is nor that the text is too long to be drawn. The
 // fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
-    const std::string text = eEq->text().toStdString();
-    if (const auto refusal = lengthRefusal(text)) {
-        SetCaption(laReason, QString::fromStdString(*refusal));
-        markFaultColumn(eEq, 0);
-        return;
-    }
-    const TextFault fault = Scene().Eq.Error ? locateFault(text) : TextFault{};
-    SetCaption(laReason, QString::fromStdString(describeFault(fault)));
+    const std::string typed = eEq->text().toStdString();
+    const std::optional<std::string> tooLong = lengthRefusal(typed);
+    // A text too long to draw never reached the equation object, whose fault is another text's.
+    const bool refused = Scene().Eq.Error && !tooLong;
+    const TextFault fault = refused ? locateFault(typed) : TextFault{};
+    QString reason = tooLong   ? QString::fromStdString(*tooLong)
+                     : refused ? QString::fromStdString(refusalMessage(typed))
+                               : QString();
+    offeredRewrite_ = refused ? suggestRewrite(typed) : std::nullopt;
+    // A rewrite longer than an equation may be would be refused in turn, so it is not offered.
+    if (offeredRewrite_ && offeredRewrite_->size() > MaxEquationLength)
+        offeredRewrite_.reset();
+    if (offeredRewrite_)
+        reason +=
+            QString::fromLatin1(texts::RewriteOffer).arg(QString::fromStdString(*offeredRewrite_));
+    SetCaption(laReason, reason);
+    // The row takes a click only while it offers a rewrite.
+    laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
+    laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    laReason->setToolTip(offeredRewrite_ ? QString::fromLatin1(texts::RewriteOfferTip) : QString());
     markFaultColumn(eEq, fault.column);
 }
 
@@ -107,8 +121,8 @@ void TForm1::ShowValueNote() {
 void TForm1::bDrawClick() {
     const std::string text = eEq->text().toStdString();
     // A refused text leaves the caption and the grids as they are.
-    if (const auto refusal = lengthRefusal(text)) {
-        SetCaption(laReason, QString::fromStdString(*refusal));
+    if (lengthRefusal(text)) {
+        ShowRefusalReason();
         return;
     }
     if (drawEquation(Scene(), text))

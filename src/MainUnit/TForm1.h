@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ImageView;
@@ -134,6 +135,9 @@ private:
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
+    // The rewrite offered in the status row replaces the typed text; false when none is offered.
+    bool TakeRewrite();
+    bool IsTakeRewriteEvent(const QObject* watched, const QEvent* event) const;
     void ShowValueNote();
     void ShowDrawn(const std::string& text);
     bool WalkHistory(const QKeyEvent& key);
@@ -194,6 +198,7 @@ private:
     QString pictureFolder_;
     bool centred_ = false;
     EquationHistory history_;
-    std::string drawnEquation_; // the text of the last Draw that was accepted
+    std::string drawnEquation_;                 // the text of the last Draw that was accepted
+    std::optional<std::string> offeredRewrite_; // of the refused text in the field
     std::unique_ptr<SessionKeeper> session_;
 };

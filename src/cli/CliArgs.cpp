@@ -1,7 +1,8 @@
 #include "cli/CliArgs.h"
 
 #include "cli/Commands.h"
-#include "expr/FaultPlace.h"
+#include "expr/FaultWords.h"
+#include "expr/Relaxed.h"
 #include "expr/TEq.h"
 
 #include <istream>
@@ -31,8 +32,26 @@ int usageError(std::ostream& err, const std::string& command, const std::string&
 int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed) {
     err << "orvex-cli " << command << ": equation refused: code=" << eq.ErrCode
-        << " reason=" << describeFault(locateFault(typed)) << "\n";
+        << " reason=" << refusalMessage(typed) << "\n";
+    if (const std::optional<std::string> rewrite = suggestRewrite(typed))
+        err << "orvex-cli " << command << ": did you mean: " << *rewrite << "\n";
     return ExitRefused;
+}
+
+bool takeRelaxedFlag(std::vector<std::string>& args) {
+    if (args.empty() || args.front() != RelaxedFlag)
+        return false;
+    args.erase(args.begin());
+    return true;
+}
+
+std::string textToRead(const std::string& typed, bool relaxed, const std::string& command,
+                       std::ostream& err) {
+    const std::optional<std::string> rewrite = relaxed ? suggestRewrite(typed) : std::nullopt;
+    if (!rewrite)
+        return typed;
+    err << "orvex-cli " << command << ": relaxed reading: " << *rewrite << "\n";
+    return *rewrite;
 }
 
 std::string formatFullPrecision(Extended v) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TEq;
 
@@ -27,9 +28,24 @@ int usageError(std::ostream& err, const std::string& command, const std::string&
 
 // Writes why the equation object refused the typed text, "orvex-cli <command>: equation refused:
 // code=<ErrCode> reason=<reason>", the reason naming the column of the fault where it has one
-// ("syntax error at column 3"), and returns ExitRefused.
+// and saying what is wrong ("syntax error at column 3: '*' follows '+' with no operand between
+// them"), then "orvex-cli <command>: did you mean: <rewrite>" where relaxed reading has one, and
+// returns ExitRefused.
 int reportRefusal(std::ostream& err, const std::string& command, const TEq& eq,
                   const std::string& typed);
+
+// The flag that, given before TEXT, has a refused TEXT read as the rewrite that relaxed reading
+// suggests.
+inline constexpr const char* RelaxedFlag = "--relaxed";
+
+// Takes RelaxedFlag from the front of the arguments of a command whose first argument is TEXT;
+// returns whether it was there.
+bool takeRelaxedFlag(std::vector<std::string>& args);
+
+// The text the engine is given: the typed text, or under relaxed reading the accepted rewrite of
+// a refused one, which is then said on err ("orvex-cli <command>: relaxed reading: <rewrite>").
+[[nodiscard]] std::string textToRead(const std::string& typed, bool relaxed,
+                                     const std::string& command, std::ostream& err);
 
 // A value as "%.21Lg" writes it, with "." whatever the locale.
 [[nodiscard]] std::string formatFullPrecision(Extended v);

@@ -7,12 +7,13 @@
 
 const std::vector<Command>& allCommands() {
     static const std::vector<Command> commands = {
-        {"prepare", runPrepare, "prepare TEXT"},
-        {"eval", runEval, "eval TEXT X1 Y1 [X2 Y2 ...]"},
+        {"prepare", runPrepare, "prepare [--relaxed] TEXT"},
+        {"eval", runEval, "eval [--relaxed] TEXT X1 Y1 [X2 Y2 ...]"},
         {"format", runFormat, "format V [--separator C]"},
-        {"integrate", runIntegrate, "integrate TEXT [scene options]"},
+        {"integrate", runIntegrate, "integrate [--relaxed] TEXT [scene options]"},
         {"render", runRender,
-         "render TEXT -o " + joinPictureExtensions("FILE.", "|", "|") + " [scene options]"},
+         "render [--relaxed] TEXT -o " + joinPictureExtensions("FILE.", "|", "|") +
+             " [scene options]"},
     };
     return commands;
 }

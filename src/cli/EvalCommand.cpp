@@ -5,8 +5,10 @@
 
 #include <ostream>
 
-// eval TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
-int runEval(const std::vector<std::string>& args, CliIo io) {
+// eval [--relaxed] TEXT X1 Y1 [X2 Y2 ...]: one SetText, then one evaluation per pair of values.
+int runEval(const std::vector<std::string>& given, CliIo io) {
+    std::vector<std::string> args = given;
+    const bool relaxed = takeRelaxedFlag(args);
     if (args.size() < 3)
         return usageError(io.err, "eval", "expected TEXT X1 Y1 [X2 Y2 ...]");
     if (args.size() % 2 == 0)
@@ -22,7 +24,7 @@ int runEval(const std::vector<std::string>& args, CliIo io) {
 
     TEq eq = surfaceEquation();
     const std::string typed = readTextArg(args[0], io.in);
-    eq.SetText(typed);
+    eq.SetText(textToRead(typed, relaxed, "eval", io.err));
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         eq.SetArg(0, values[i]);
         eq.SetArg(1, values[i + 1]);

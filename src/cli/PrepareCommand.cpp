@@ -4,8 +4,10 @@
 
 #include <ostream>
 
-// prepare TEXT: the code of SetText and the text the equation object holds afterwards.
-int runPrepare(const std::vector<std::string>& args, CliIo io) {
+// prepare [--relaxed] TEXT: the code of SetText and the text the equation object holds afterwards.
+int runPrepare(const std::vector<std::string>& given, CliIo io) {
+    std::vector<std::string> args = given;
+    const bool relaxed = takeRelaxedFlag(args);
     if (args.empty())
         return usageError(io.err, "prepare", "expected TEXT");
     if (args.size() > 1)
@@ -13,7 +15,7 @@ int runPrepare(const std::vector<std::string>& args, CliIo io) {
 
     TEq eq = surfaceEquation();
     const std::string typed = readTextArg(args[0], io.in);
-    eq.SetText(typed);
+    eq.SetText(textToRead(typed, relaxed, "prepare", io.err));
     io.out << "code=" << eq.ErrCode << "\ntext=" << eq.Text << "\n";
     if (eq.Error)
         return reportRefusal(io.err, "prepare", eq, typed);

@@ -18,7 +18,7 @@ const OwnOption* findOwn(const std::vector<OwnOption>& own, const std::string& a
 // TEXT and the command's own options from the arguments that are not scene options; returns
 // what is wrong, empty when all is good.
 std::string readRest(const std::vector<std::string>& rest, const std::vector<OwnOption>& own,
-                     std::optional<std::string>& text) {
+                     std::optional<std::string>& text, bool& relaxed) {
     for (size_t k = 0; k < rest.size(); ++k) {
         const std::string& arg = rest[k];
         const bool marked = arg == EndOfOptions && k + 1 < rest.size();
@@ -30,6 +30,8 @@ std::string readRest(const std::vector<std::string>& rest, const std::vector<Own
             if (k + 1 == rest.size())
                 return option->missingValue;
             *option->value = rest[++k];
+        } else if (arg == RelaxedFlag && !text) {
+            relaxed = true;
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown option '" + arg + "'";
         } else if (text) {
@@ -52,11 +54,12 @@ std::optional<SceneRequest> readSceneRequest(const std::string& command,
         return std::nullopt;
     }
     std::optional<std::string> text;
-    if (const std::string error = readRest(parsed.rest, own, text); !error.empty()) {
+    bool relaxed = false;
+    if (const std::string error = readRest(parsed.rest, own, text, relaxed); !error.empty()) {
         usageError(err, command, error);
         return std::nullopt;
     }
-    return SceneRequest{parsed.options, *text};
+    return SceneRequest{parsed.options, *text, relaxed};
 }
 
 std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
@@ -69,7 +72,7 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
         io.err << "orvex-cli " << command << ": " << *refusal << "\n";
         return nullptr;
     }
-    if (!drawEquation(*scene, typed)) {
+    if (!drawEquation(*scene, textToRead(typed, request.relaxed, command, io.err))) {
         reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;
     }

@@ -25,11 +25,14 @@ struct SceneRequest {
     SceneOptions options;
     // TEXT as given, "-" for standard input.
     std::string text;
+    // RelaxedFlag was given before TEXT.
+    bool relaxed = false;
 };
 
-// Reads the scene options, the command's own options and TEXT, the one argument left, in the
-// order given. Anything else starting with "--" is an unknown option, since no equation starts
-// with two signs. On a bad argument, writes one line naming it on err and returns nothing.
+// Reads the scene options, the command's own options, RelaxedFlag (before TEXT only) and TEXT,
+// the one argument left, in the order given. Anything else starting with "--" is an unknown option,
+// since no equation starts with two signs. On a bad argument, writes one line naming it on err and
+// returns nothing.
 [[nodiscard]] std::optional<SceneRequest> readSceneRequest(const std::string& command,
                                                            const std::vector<std::string>& args,
                                                            const std::vector<OwnOption>& own,

@@ -83,7 +83,10 @@ void printCommands(std::ostream& out) {
         out << "  orvex-cli " << c.usage << "\n";
     out << "  orvex-cli --help | -h | help\n"
         << "TEXT given as - is read from standard input; after --, the next argument is TEXT\n"
-        << "even when it begins with -.\n";
+        << "even when it begins with -.\n"
+        << RelaxedFlag
+        << " before TEXT: a refused TEXT is read as the rewrite suggested for it, named on "
+           "stderr.\n";
 }
 
 void printSceneOptions(std::ostream& out) {

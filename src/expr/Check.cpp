@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int maxSubExpressions = 20;
-
 // What the levels of one check share.
 struct CheckRun {
     int& subExpressions;
@@ -105,7 +103,7 @@ int32_t checkLevel(std::string_view text, CheckRun& run) {
         return ExprCode::Empty;
     // The counter comes before every other test, so an over-complex text says so even when it
     // is also wrong further on.
-    if (++run.subExpressions > maxSubExpressions)
+    if (++run.subExpressions > MaxSubExpressions)
         return ExprCode::TooComplex;
     if (std::count(text.begin(), text.end(), '(') != std::count(text.begin(), text.end(), ')')) {
         run.faultAt = text.data() + unpairedParenthesis(text);

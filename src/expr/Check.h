@@ -7,6 +7,9 @@
 
 class TVarTable;
 
+// How many sub-expressions a text may have: the text itself, its groups and its arguments.
+inline constexpr int MaxSubExpressions = 20;
+
 // Decides whether a normalised text is a well-formed expression, without computing anything:
 // 0 accepted, Empty (-1) for an empty text or an empty pair of parentheses, TooComplex (-3) once
 // more than 20 sub-expressions have been examined, SyntaxError (-2) for every other fault. The

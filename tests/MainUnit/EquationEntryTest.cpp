@@ -6,11 +6,13 @@
 #include "TestRegistry.h"
 #include "WindowFixture.h"
 #include "expr/TEq.h"
+#include "support/RefusedTexts.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -70,11 +72,16 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("product") << "x*y" << true << "";
         QTest::newRow("function of both") << "sin(x)*cos(y)" << true << "";
-        QTest::newRow("dangling operator") << "x*" << false << "syntax error at column 2";
-        QTest::newRow("open parenthesis") << "(x+y" << false << "syntax error at column 1";
-        QTest::newRow("two operators, spaced") << "x + * y" << false << "syntax error at column 5";
+        QTest::newRow("dangling operator")
+            << "x*" << false << "syntax error at column 2: '*' has no operand after it";
+        QTest::newRow("open parenthesis")
+            << "(x+y" << false << "syntax error at column 1: '(' is never closed";
+        QTest::newRow("two operators, spaced")
+            << "x + * y" << false
+            << "syntax error at column 5: '*' follows '+' with no operand between them";
         QTest::newRow("literal beyond range")
-            << "x*1e5000" << false << "number out of range at column 3";
+            << "x*1e5000" << false
+            << "number out of range at column 3: the largest number is about 1.19e4932";
     }
     void everyKeystrokeIsChecked() {
         QFETCH(QString, typed);
@@ -153,9 +160,11 @@ private slots:
         w.tick();
         QCOMPARE(w->laReason->text(), note);
         typeEquation(w, "1e5000");
-        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
+        const QString outOfRange(
+            "number out of range at column 1: the largest number is about 1.19e4932");
+        QCOMPARE(w->laReason->text(), outOfRange);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), QString("number out of range at column 1"));
+        QCOMPARE(w->laReason->text(), outOfRange);
         typeEquation(w, typed);
         QCOMPARE(w->laReason->text(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Return);
@@ -221,6 +230,55 @@ private slots:
         QCOMPARE(w->laBeta->text(), QString("-1"));
         QCOMPARE(w->eEq->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+    }
+
+    // Every refused text of the table: the status row names the fault, its column and, where
+    // one is accepted, the rewrite; F2 takes the rewrite and the field's undo gives the typed
+    // text back.
+    void theStatusRowOffersTheRewrite_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < refusedTexts().size(); ++i)
+            QTest::newRow(refusedTexts()[i].name) << static_cast<int>(i);
+    }
+    void theStatusRowOffersTheRewrite() {
+        QFETCH(int, row);
+        const RefusedText& refused = refusedTexts()[static_cast<std::size_t>(row)];
+        const QString typed = QString::fromStdString(refused.typed);
+        const QString suggestion = QString::fromStdString(refused.suggestion);
+        Window w;
+        // Qt Test types ASCII only; other characters come as a paste would.
+        if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; }))
+            typeEquation(w, typed);
+        else
+            w->eEq->setText(typed);
+        const QString reason = w->laReason->text();
+        QVERIFY2(reason.contains(QString::fromStdString(refused.words)), qPrintable(reason));
+        if (refused.column > 0)
+            QVERIFY(reason.contains(QStringLiteral("at column %1").arg(refused.column)));
+        QTest::keyClick(w->eEq, Qt::Key_F2);
+        if (suggestion.isEmpty()) {
+            QVERIFY(!reason.contains(QStringLiteral("did you mean")));
+            QCOMPARE(w->eEq->text(), typed);
+            return;
+        }
+        QVERIFY(reason.endsWith("; did you mean: " + suggestion + " (F2 takes it)"));
+        QCOMPARE(w->eEq->text(), suggestion);
+        QCOMPARE(w->laBeta->text(), QString("0"));
+        QCOMPARE(w->laReason->text(), QString());
+        QTest::keyClick(w->eEq, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->eEq->text(), typed);
+    }
+
+    // A click on the row takes the rewrite too, but only while one is offered.
+    void aClickOnTheStatusRowTakesTheRewrite() {
+        Window w;
+        typeEquation(w, "x**2");
+        const QPoint row = w->laReason->mapTo(w.form.get(), w->laReason->rect().center());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, row);
+        QCOMPARE(w->eEq->text(), QString("x^2"));
+        typeEquation(w, "x+*y");
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, row);
+        QCOMPARE(w->eEq->text(), QString("x+*y"));
     }
 
     // A constant over the default set with a render density of 30: 31 x 31 points of weight

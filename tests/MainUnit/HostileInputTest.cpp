@@ -157,13 +157,21 @@ private slots:
             everyByte += QChar(b);
         QTest::newRow("10,000 nested parentheses")
             << QString(10000, '(') + "x" + QString(10000, ')') << -3
-            << "more than 20 sub-expressions";
-        QTest::newRow("every byte value") << everyByte << -2 << "syntax error at column 1";
-        QTest::newRow("1e5000") << "1e5000" << -2 << "number out of range at column 1";
+            << "more than 20 sub-expressions (the limit is 20)";
+        QTest::newRow("every byte value")
+            << everyByte << -2
+            << "syntax error at column 1: the control character 0x01 has no meaning in an "
+               "equation";
+        QTest::newRow("1e5000")
+            << "1e5000" << -2
+            << "number out of range at column 1: the largest number is about 1.19e4932";
         QTest::newRow("1e-5000") << "1e-5000" << 0 << "";
-        QTest::newRow("comma") << "," << -2 << "syntax error at column 1";
-        QTest::newRow("empty pair") << "()" << -1 << "empty parentheses at column 1";
-        QTest::newRow("a_99") << "a_99" << -2 << "syntax error at column 1";
+        QTest::newRow("comma")
+            << "," << -2
+            << "syntax error at column 1: ',' stands only between the arguments of a function";
+        QTest::newRow("empty pair")
+            << "()" << -1 << "empty parentheses at column 1: nothing stands between '(' and ')'";
+        QTest::newRow("a_99") << "a_99" << -2 << "syntax error at column 1: unknown name 'a_99'";
     }
     void hostileEquations() {
         QFETCH(QString, typed);

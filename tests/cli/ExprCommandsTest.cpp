@@ -16,13 +16,14 @@ TEST(PrepareCommandTest, RefusedTextStillPrintsThenFails) {
     EXPECT_EQ(syntax.status, 1);
     EXPECT_EQ(syntax.out, "code=-2\ntext=SIN(x)+\n");
     EXPECT_EQ(syntax.err,
-              "orvex-cli prepare: equation refused: code=-2 reason=syntax error at column 7\n");
+              "orvex-cli prepare: equation refused: code=-2 reason=syntax error at column 7: "
+              "'+' has no operand after it\n");
 
     const CliRun range = RunCliWith({"prepare", "1e5000*x"});
     EXPECT_EQ(range.status, 1);
     EXPECT_EQ(range.out, "code=-2\ntext=1e5000*x\n");
     EXPECT_EQ(range.err, "orvex-cli prepare: equation refused: code=-2 reason=number out of range "
-                         "at column 1\n");
+                         "at column 1: the largest number is about 1.19e4932\n");
 
     const CliRun empty = RunCliWith({"prepare", " "});
     EXPECT_EQ(empty.status, 1);
@@ -32,9 +33,9 @@ TEST(PrepareCommandTest, RefusedTextStillPrintsThenFails) {
     // An empty pair of parentheses is refused with the code of an empty text, but the text is not.
     const CliRun pair = RunCliWith({"prepare", "x + ()"});
     EXPECT_EQ(pair.out, "code=-1\ntext=x+()\n");
-    EXPECT_EQ(
-        pair.err,
-        "orvex-cli prepare: equation refused: code=-1 reason=empty parentheses at column 5\n");
+    EXPECT_EQ(pair.err,
+              "orvex-cli prepare: equation refused: code=-1 reason=empty parentheses at column 5: "
+              "nothing stands between '(' and ')'\n");
 }
 
 TEST(PrepareCommandTest, ReadsADashFromStandardInput) {
@@ -71,12 +72,13 @@ TEST(EvalCommandTest, RefusedTextPrintsZerosThenFails) {
     const CliRun run = RunCliWith({"eval", "x+", "1", "2", "3", "4"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "value=0 warn=0 err=-2\nvalue=0 warn=0 err=-2\n");
-    EXPECT_EQ(run.err,
-              "orvex-cli eval: equation refused: code=-2 reason=syntax error at column 2\n");
+    EXPECT_EQ(run.err, "orvex-cli eval: equation refused: code=-2 reason=syntax error at column 2: "
+                       "'+' has no operand after it\n");
     const CliRun complex =
         RunCliWith({"eval", std::string(20, '(') + "x" + std::string(20, ')'), "1", "2"});
     EXPECT_EQ(complex.err,
-              "orvex-cli eval: equation refused: code=-3 reason=more than 20 sub-expressions\n");
+              "orvex-cli eval: equation refused: code=-3 reason=more than 20 sub-expressions "
+              "(the limit is 20)\n");
 }
 
 TEST(FormatCommandTest, FormatsWithTheGivenSeparator) {

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -201,6 +202,18 @@ TEST_F(RenderCommand, WritesOneSvgElementPerDrawingOperation) {
             EXPECT_NE(elements[i].find(">" + r.Text + "</text>"), std::string::npos) << elements[i];
         }
     }
+}
+
+// Under --relaxed the picture is the one of the rewrite.
+TEST_F(RenderCommand, RelaxedDrawsTheRewrite) {
+    ASSERT_EQ(render({"--relaxed", "|x| y", "-o", path("relaxed.svg")}), ExitOk);
+    EXPECT_EQ(errors_.str(), "orvex-cli render: relaxed reading: abs(x)*y\n");
+    ASSERT_EQ(render({"abs(x)*y", "-o", path("rewrite.svg")}), ExitOk);
+    std::ifstream relaxed(path("relaxed.svg")), rewrite(path("rewrite.svg"));
+    const std::string a{std::istreambuf_iterator<char>(relaxed), {}};
+    const std::string b{std::istreambuf_iterator<char>(rewrite), {}};
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
 }
 
 // --scale 2 makes the picture of a screen at 200 %: twice the pixels, the same scene twice as
