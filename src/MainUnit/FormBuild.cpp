@@ -4,6 +4,7 @@
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
+#include "model/EquationEntry.h"
 #include "model/Startup.h"
 
 #include <QFont>
@@ -60,6 +61,9 @@ void TForm1::BuildEntryRows() {
     eEq = placed(new QLineEdit(QString::fromLatin1(StartEquationText), this), 24, 336, 505, 23);
     eEq->setFont(equationFont());
     eEq->setAccessibleName(QString::fromLatin1(texts::EquationFieldName));
+    // One character of room beyond the longest equation: a paste or a command line that fills it
+    // was longer than an equation may be, and is refused rather than drawn cut.
+    eEq->setMaxLength(int(MaxEquationLength) + 1);
     // As tall as the field and centred as the field centres its text, so that "z =" stands on
     // the baseline of the equation; as wide as designed, or as "z =" needs.
     laZIsEqual = new QLabel(QStringLiteral("z ="), this);

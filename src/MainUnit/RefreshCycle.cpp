@@ -72,35 +72,40 @@ void TForm1::ClearReadouts() {
 }
 
 // Every edit is checked at once; only Draw resamples and names the equation in the caption.
+// A text too long to draw never reaches the equation object, or a later resampling would draw it.
 void TForm1::eEqChange() {
     SceneState& s = Scene();
-    s.Eq.SetText(eEq->text().toStdString());
+    const std::string text = eEq->text().toStdString();
+    const bool tooLong = lengthRefusal(text).has_value();
+    if (!tooLong)
+        s.Eq.SetText(text);
     SetCaption(laBeta, QString::number(s.Eq.ErrCode));
     QPalette palette = eEq->palette();
-    palette.setColor(QPalette::Text, s.Eq.Error ? Qt::red : Qt::blue);
+    palette.setColor(QPalette::Text, s.Eq.Error || tooLong ? Qt::red : Qt::blue);
     eEq->setPalette(palette);
     if (s.Eq.ErrCode == ExprCode::Empty)
         setWindowTitle(QString::fromLatin1(texts::Caption));
     ShowRefusalReason();
 }
 
-// A code alone says neither where the fault is nor that a paste longer than the field holds was
-// cut at its end. The fault's character is marked in the field as well.
+// A code alone says neither where the fault is nor that the text is too long to be drawn. The
+// fault's character is marked in the field as well.
 void TForm1::ShowRefusalReason() {
     const std::string typed = eEq->text().toStdString();
-    const TextFault fault = Scene().Eq.Error ? locateFault(typed) : TextFault{};
-    QString reason = Scene().Eq.Error ? QString::fromStdString(refusalMessage(typed)) : QString();
-    offeredRewrite_ = Scene().Eq.Error ? suggestRewrite(typed) : std::nullopt;
-    // A rewrite the field cannot hold whole would be cut, so it is not offered.
-    if (offeredRewrite_ && static_cast<int>(offeredRewrite_->size()) > eEq->maxLength())
+    const std::optional<std::string> tooLong = lengthRefusal(typed);
+    // A text too long to draw never reached the equation object, whose fault is another text's.
+    const bool refused = Scene().Eq.Error && !tooLong;
+    const TextFault fault = refused ? locateFault(typed) : TextFault{};
+    QString reason = tooLong   ? QString::fromStdString(*tooLong)
+                     : refused ? QString::fromStdString(refusalMessage(typed))
+                               : QString();
+    offeredRewrite_ = refused ? suggestRewrite(typed) : std::nullopt;
+    // A rewrite longer than an equation may be would be refused in turn, so it is not offered.
+    if (offeredRewrite_ && offeredRewrite_->size() > MaxEquationLength)
         offeredRewrite_.reset();
     if (offeredRewrite_)
         reason +=
             QString::fromLatin1(texts::RewriteOffer).arg(QString::fromStdString(*offeredRewrite_));
-    if (eEq->text().size() >= eEq->maxLength()) {
-        const QString cut = QStringLiteral("equation cut to %1 characters").arg(eEq->maxLength());
-        reason = reason.isEmpty() ? cut : reason + QStringLiteral(", ") + cut;
-    }
     ShowReason(reason);
     // The row takes a click only while it offers a rewrite.
     laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
@@ -124,6 +129,10 @@ void TForm1::ShowValueNote() {
 void TForm1::bDrawClick() {
     const std::string text = eEq->text().toStdString();
     // A refused text leaves the caption and the grids as they are.
+    if (lengthRefusal(text)) {
+        ShowRefusalReason();
+        return;
+    }
     if (drawEquation(Scene(), text))
         ShowDrawn(text);
 }

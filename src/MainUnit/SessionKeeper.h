@@ -20,6 +20,10 @@ public:
 
     // The session as it stands; a session unlike the one noticed last starts the delay anew.
     void Notice(const RememberedSession& now);
+    // Takes `now` for the session the file holds: nothing is written until the session differs
+    // from it in more than the window's place, so that a start that leaves the file alone keeps
+    // it whole.
+    void HoldUntilAChange(const RememberedSession& now);
     // Writes a change still waiting for its delay, at once.
     void WriteNow();
 
@@ -29,9 +33,11 @@ signals:
 
 private:
     void write();
+    [[nodiscard]] bool heldBack(const RememberedSession& now);
 
     QString path_;
     QTimer delay_;
     std::optional<RememberedSession> noticed_;
     bool pending_ = false;
+    bool holding_ = false;
 };

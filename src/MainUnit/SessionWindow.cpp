@@ -41,11 +41,15 @@ QString TForm1::KeepSession(const QString& path, bool restore) {
         NoticeSession();
         session_->WriteNow();
     });
-    const QString note = restore ? RestoreSession(path) : QString();
+    // Without restoring, only the history comes back, so that earlier equations stay within
+    // reach of Up, and the file stays as it is until the user changes something. Otherwise the
+    // file is written soon after start, too: cleaned of what could not be restored, and there at
+    // all on the first run.
+    const QString note = RestoreSession(path, restore);
+    if (!restore)
+        session_->HoldUntilAChange(CurrentSession());
     if (!note.isEmpty())
         ShowReason(note);
-    // The file is written soon after start, too: cleaned of what could not be restored, and
-    // there at all on the first run.
     return note;
 }
 
@@ -66,18 +70,26 @@ void TForm1::NoticeSession() {
         session_->Notice(CurrentSession());
 }
 
-QString TForm1::RestoreSession(const QString& path) {
+QString TForm1::RestoreSession(const QString& path, bool whole) {
     const SettingsFileRead file = readSettingsFile(path);
     switch (file.Found) {
     case SettingsFileRead::State::Missing:
         return {};
     case SettingsFileRead::State::Unreadable:
         return QStringLiteral("settings file unreadable: started with the defaults");
+    case SettingsFileRead::State::NotAFile:
+        return QStringLiteral("settings file ignored, not a regular file: started with the "
+                              "defaults");
+    case SettingsFileRead::State::TooLarge:
+        return QStringLiteral("settings file ignored, larger than %1 MB: started with the defaults")
+            .arg(MaxSettingsFileSize >> 20);
     case SettingsFileRead::State::Read:
         break;
     }
     const SessionReading reading = readSession(file.Values);
     history_.Restore(reading.Session.History);
+    if (!whole)
+        return {};
     const bool drawn = restoreScene(Scene(), reading.Session);
     ShowRestored(reading.Session, drawn);
     return QString::fromStdString(resetNote(reading));

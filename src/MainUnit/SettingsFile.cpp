@@ -1,8 +1,13 @@
 #include "MainUnit/SettingsFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <cstdio>
 
 namespace {
 
@@ -16,41 +21,68 @@ QString textOf(const QVariant& value) {
     return value.toString();
 }
 
+SettingsFileRead::State stateOf(const QFileInfo& info) {
+    using State = SettingsFileRead::State;
+    if (!info.exists())
+        return State::Missing;
+    if (info.isDir())
+        return State::Unreadable;
+    if (!info.isFile())
+        return State::NotAFile;
+    if (info.size() > MaxSettingsFileSize)
+        return State::TooLarge;
+    // An empty file holds no session, and nothing in it is damaged.
+    if (info.size() == 0)
+        return State::Missing;
+    return info.isReadable() ? State::Read : State::Unreadable;
+}
+
+// Writes the values into `fresh`, a new empty file that nobody else knows of, so that the write
+// neither reads nor locks the settings file itself.
+bool writeInto(const QString& fresh, const SettingsMap& values) {
+    QSettings settings(fresh, QSettings::IniFormat);
+    for (const auto& [key, value] : values)
+        settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace
 
 QString defaultSettingsPath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("orvex"),
-                     QStringLiteral("orvex"))
-        .fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/orvex/orvex.ini");
 }
 
 SettingsFileRead readSettingsFile(const QString& path) {
     SettingsFileRead read;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return read;
-    read.Found = SettingsFileRead::State::Unreadable;
-    if (!info.isFile() || !info.isReadable())
+    read.Found = stateOf(QFileInfo(path));
+    if (read.Found != SettingsFileRead::State::Read)
         return read;
     const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError)
+    if (settings.status() == QSettings::AccessError) {
+        read.Found = SettingsFileRead::State::Unreadable;
         return read;
-    read.Found = SettingsFileRead::State::Read;
+    }
     for (const QString& key : settings.allKeys())
         read.Values[key.toStdString()] = textOf(settings.value(key)).toStdString();
     return read;
 }
 
 QString writeSettingsFile(const QString& path, const SettingsMap& values) {
-    QSettings settings(path, QSettings::IniFormat);
-    // Only the values below remain: keys of a damaged or foreign file go.
-    settings.clear();
-    for (const auto& [key, value] : values)
-        settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
-    settings.sync();
-    // A damaged file read before the write leaves a format error behind, although the file was
-    // replaced whole; only a refused access means that nothing was written.
-    if (settings.status() == QSettings::AccessError)
-        return QStringLiteral("settings not saved: %1 cannot be written").arg(path);
+    const QString failure = QStringLiteral("settings not saved: %1 cannot be written").arg(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failure;
+    QTemporaryFile fresh(path + QStringLiteral(".XXXXXX"));
+    if (!fresh.open())
+        return failure;
+    fresh.close();
+    if (!writeInto(fresh.fileName(), values))
+        return failure;
+    // Renaming replaces the old file in one step, whatever it was; once renamed, the fresh file's
+    // own removal at the end of this scope finds nothing to remove.
+    if (std::rename(QFile::encodeName(fresh.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return failure;
     return {};
 }

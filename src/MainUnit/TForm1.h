@@ -96,8 +96,9 @@ public:
 
     // From now on the session is kept in the settings file at `path`, written soon after each
     // change and when the program quits; with `restore`, the window first takes what the file
-    // holds. Returns the line shown in the status row about what could not be restored, empty
-    // when everything was (or nothing was asked).
+    // holds, without it only the equation history and nothing is written before a change.
+    // Returns the line shown in the status row about what could not be restored, empty when
+    // everything was.
     QString KeepSession(const QString& path, bool restore);
 
     // Types the text into the equation field and presses Draw, as the user would: an equation
@@ -148,7 +149,8 @@ private:
     // The session kept between runs.
     RememberedSession CurrentSession() const;
     void NoticeSession();
-    QString RestoreSession(const QString& path);
+    // The whole session, or only its history.
+    QString RestoreSession(const QString& path, bool whole);
     void ShowRestored(const RememberedSession& remembered, bool drawn);
     void PlaceWindow(const WindowPlacement& place);
 

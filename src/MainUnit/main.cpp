@@ -10,11 +10,15 @@
 #include "model/SceneState.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write that goes beyond it fails like one on a full disk: saving a
+    // picture or the session then says so, instead of the window dying in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Read before the toolkit starts, which needs a display and would abort without one.
     const StartRequest request = readStartArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (!request.error.empty()) {

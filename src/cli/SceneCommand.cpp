@@ -21,6 +21,13 @@ std::string readRest(const std::vector<std::string>& rest, const std::vector<Own
                      std::optional<std::string>& text, TextReading& reading) {
     for (size_t k = 0; k < rest.size(); ++k) {
         const std::string& arg = rest[k];
+        const bool marked = arg == EndOfOptions && k + 1 < rest.size();
+        if (marked && text)
+            return "unexpected argument '" + rest[k + 1] + "'";
+        if (marked) {
+            text = rest[++k];
+            continue;
+        }
         if (!text && readReadingFlag(arg, reading))
             continue;
         if (arg == StrictFlag)
@@ -66,6 +73,10 @@ std::unique_ptr<SceneState> drawRequestedScene(const std::string& command,
     applySceneOptions(*scene, request.options);
     setMathRules(*scene, request.reading.rules);
     const std::string typed = readTextArg(request.text, io.in);
+    if (const auto refusal = lengthRefusal(typed)) {
+        io.err << "orvex-cli " << command << ": " << *refusal << "\n";
+        return nullptr;
+    }
     if (!drawEquation(*scene, textToRead(typed, request.reading.relaxed, command, io.err))) {
         reportRefusal(io.err, command, scene->Eq, typed);
         return nullptr;

@@ -265,6 +265,13 @@ SceneOptionsParse parseSceneOptions(const std::vector<std::string>& args) {
             (arg == "--fit" ? result.options.fit : result.options.fitZ) = true;
             continue;
         }
+        // "--" makes the next argument the equation, whatever it looks like; it stays with the
+        // rest, which tells TEXT from the command's own options.
+        if (arg == EndOfOptions && k + 1 < args.size()) {
+            result.rest.push_back(arg);
+            result.rest.push_back(args[++k]);
+            continue;
+        }
         if (const DisplayFlag* flag = switchFlag(arg)) {
             result.options.display[arg] = flag->SetsOn ? 1 : 0;
             continue;

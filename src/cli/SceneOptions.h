@@ -13,6 +13,9 @@
 
 // The largest side of the graph image that --size accepts, also after --scale.
 inline constexpr int32_t MaxImageSide = 8192;
+
+// Before an argument, makes it the equation TEXT even when it begins with "-".
+inline constexpr const char* EndOfOptions = "--";
 // The pixel ratios that --scale accepts.
 inline constexpr double MinPixelRatio = 1;
 inline constexpr double MaxPixelRatio = 4;

@@ -54,7 +54,7 @@ std::pair<std::string, std::string> displayFlagRow(const DisplayFlag& flag, cons
 std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneState& s) {
     const std::string side = std::to_string(MaxImageSide);
     std::vector<std::pair<std::string, std::string>> rows = {
-        {"--size WxH", "graph image, sides 0 to " + side + " (default " +
+        {"--size WxH", "graph image, sides 0 to " + side + ", at least 1x1 for PNG (default " +
                            std::to_string(s.GraphWidth) + "x" + std::to_string(s.GraphHeight) +
                            ")"},
         {"--scale R", "screen's pixel ratio, " + FormatValue(MinPixelRatio, CliSeparator) + " to " +
@@ -87,7 +87,8 @@ void printCommands(std::ostream& out) {
     for (const Command& c : allCommands())
         out << "  orvex-cli " << c.usage << "\n";
     out << "  orvex-cli --help | -h | help\n"
-        << "TEXT given as - is read from standard input.\n"
+        << "TEXT given as - is read from standard input; after --, the next argument is TEXT\n"
+        << "even when it begins with -.\n"
         << RelaxedFlag
         << " before TEXT: a refused TEXT is read as the rewrite suggested for it, named on "
            "stderr.\n"

@@ -2,6 +2,12 @@
 
 #include "model/Sampling.h"
 
+std::optional<std::string> lengthRefusal(const std::string& text) {
+    if (text.size() <= MaxEquationLength)
+        return std::nullopt;
+    return "equation longer than " + std::to_string(MaxEquationLength) + " characters, refused";
+}
+
 bool drawEquation(SceneState& s, const std::string& text) {
     s.Eq.SetText(text);
     if (s.Eq.Error)

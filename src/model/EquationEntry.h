@@ -2,7 +2,17 @@
 
 #include "model/SceneState.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+
+// The longest equation the equation field holds. The window and orvex-cli refuse a longer text
+// whole before drawing it: cut to fit, it could still be an equation, and the picture would be
+// of another one than the one given. The equation object itself takes any length.
+inline constexpr std::size_t MaxEquationLength = 32767;
+
+// Why a text cannot be drawn for its length alone; nothing when it fits.
+[[nodiscard]] std::optional<std::string> lengthRefusal(const std::string& text);
 
 // What the Draw button does to the scene: hands the text to the equation object and, when it is
 // accepted, samples both grids from it and asks for a redraw. A refused text changes neither the

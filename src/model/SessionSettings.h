@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EquationEntry.h"
 #include "model/RememberedSession.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 using SettingsMap = std::map<std::string, std::string>;
 
 // The longest equation the equation field holds.
-inline constexpr std::size_t MaxRememberedEquationLength = 32767;
+inline constexpr std::size_t MaxRememberedEquationLength = MaxEquationLength;
 
 [[nodiscard]] SettingsMap writeSession(const RememberedSession& session);
 

@@ -1,5 +1,7 @@
 // Typing the equation, Draw, the caption's three states, and the hidden integration button.
 
+#include "model/EquationEntry.h"
+
 #include "MainUnit/FaultMark.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "TestRegistry.h"
@@ -8,6 +10,7 @@
 #include "support/RefusedTexts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +45,14 @@ int cursorX(QLineEdit* field, int index) {
     const int x = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
     field->setCursorPosition(kept);
     return x;
+}
+
+// "x+x+...+x" of at least `length` characters: an equation wherever it is cut after an "x".
+QString sumOfX(int length) {
+    QString text = QStringLiteral("x");
+    while (text.size() < length)
+        text += QStringLiteral("+x");
+    return text;
 }
 
 int silverPixels(const QImage& image) {
@@ -167,6 +178,38 @@ private slots:
 
     // After a Draw the caption keeps its equation through edits and refused Draws, until the
     // field is emptied.
+    // A text longer than an equation may be, from the command line or pasted, is refused whole
+    // with a line that says so; the caption and the grids stay those of the last equation drawn.
+    // Cut to fit, each of these texts would still be an equation.
+    void aTextTooLongIsRefusedNotCut() {
+        Window w;
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        const QString caption = w->windowTitle();
+        const std::string held = w.scene().Eq.Text;
+        const QString refusal = "equation longer than 32767 characters, refused";
+        const QString longText = sumOfX(120001);
+        w->DrawTypedEquation(longText);
+        QCOMPARE(w->laReason->text(), refusal);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w.scene().Eq.Text, held);
+
+        QApplication::clipboard()->setText(sumOfX(1 << 20));
+        w->eEq->setFocus();
+        w->eEq->selectAll();
+        w->eEq->paste();
+        QVERIFY(w->eEq->text().size() > int(MaxEquationLength));
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        QCOMPARE(w->laReason->text(), refusal);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w.scene().Eq.Text, held);
+
+        // The longest text that fits is drawn.
+        w->DrawTypedEquation(longText.left(int(MaxEquationLength)));
+        QCOMPARE(w->laReason->text(), QString());
+        QVERIFY(w->windowTitle() != caption);
+    }
+
     void theCaptionFollowsItsThreeStates() {
         Window w;
         typeEquation(w, "x+y");

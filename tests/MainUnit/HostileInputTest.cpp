@@ -6,6 +6,7 @@
 #include "MainUnit/widgets/MaskEdit.h"
 #include "TestRegistry.h"
 #include "WindowFixture.h"
+#include "model/EquationEntry.h"
 #include "model/FormatValue.h"
 #include "support/SceneInvariants.h"
 
@@ -115,9 +116,9 @@ TMatrix matrixOfReducedAngles(int64_t turn, int64_t tilt) {
 class HostileInputTest : public QObject {
     Q_OBJECT
 private slots:
-    // A megabyte pasted into the equation field: the field keeps what it can hold and the
-    // status row answers for exactly that text, with its code and, where the field had to cut
-    // the paste, the reason.
+    // A megabyte pasted into the equation field: more than an equation may be, so the status
+    // row says so, the equation object never gets the text, and Return draws nothing, whatever
+    // the engine would make of the part the field holds.
     void pastedMegabyte_data() {
         QTest::addColumn<QString>("piece");
         QTest::newRow("products") << "x*y+";
@@ -128,21 +129,19 @@ private slots:
     void pastedMegabyte() {
         QFETCH(QString, piece);
         Window w;
+        const std::string before = w.scene().Eq.Text;
         const QString paste = piece.repeated((1 << 20) / piece.size());
         QGuiApplication::clipboard()->setText(paste);
         w->eEq->setFocus();
         QTest::keyClick(w->eEq, Qt::Key_V, Qt::ControlModifier);
         const QString held = w->eEq->text();
-        QVERIFY(!held.isEmpty());
+        QVERIFY(held.size() > int(MaxEquationLength));
         QVERIFY(paste.startsWith(held));
-        TEq eq = surfaceEquation();
-        eq.SetText(held.toStdString());
-        QCOMPARE(w->laBeta->text(), QString::number(eq.ErrCode));
-        if (held.size() < paste.size())
-            QVERIFY2(!w->laReason->text().isEmpty(), "the paste was cut without a word");
-        // What the field accepted is drawn like any other equation.
+        QCOMPARE(w->laReason->text(), QString("equation longer than 32767 characters, refused"));
+        QCOMPARE(w.scene().Eq.Text, before);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->windowTitle().startsWith("ORVEX v0.77b, z="), eq.ErrCode == 0);
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+        QCOMPARE(w.scene().Eq.Text, before);
         w.tick();
         QCOMPARE(QString::fromStdString(BrokenSceneInvariant(w.scene())), QString());
     }

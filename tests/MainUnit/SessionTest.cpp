@@ -22,6 +22,11 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +106,31 @@ QByteArray randomBytes(quint32 seed, int count) {
     return bytes;
 }
 
+// Runs `work` on a thread of its own and waits a few seconds for it. When it has not finished by
+// then, `release` is called until it does, to free whatever it waits on, and the answer is false:
+// a test of something that could wait for ever fails instead of hanging.
+bool finishesInTime(const std::function<void()>& work, const std::function<void()>& release) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        return true;
+    while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        release();
+    return false;
+}
+
+// Lets a reader waiting on the pipe at `path` go on: a writer comes and goes, the reader sees the
+// end of the data.
+void releaseReader(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool makePipe(const QString& path) {
+    return QDir().mkpath(QFileInfo(path).path()) &&
+           ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
 void waitForTheWrite() {
     QTest::qWait(int(SessionKeeper::WriteDelay.count()) + 300);
 }
@@ -153,7 +183,7 @@ private slots:
         QCOMPARE(w->windowTitle(), captionOf("x*y"));
         QCOMPARE(w->eEq->text(), QString("x*y"));
         // A remembered equation is never longer than the field holds, so it is never cut.
-        QCOMPARE(std::size_t(w->eEq->maxLength()), MaxRememberedEquationLength);
+        QVERIFY(std::size_t(w->eEq->maxLength()) >= MaxRememberedEquationLength);
         const SceneState& s = w.scene();
         QCOMPARE(s.Tilt, -90);
         QCOMPARE(s.Turn, 0);
@@ -290,7 +320,7 @@ private slots:
             << randomBytes(1, 4096) << false << unusable << start << 0 << 30;
         QTest::newRow("more random bytes")
             << randomBytes(2, 300) << false << unusable << start << 0 << 30;
-        QTest::newRow("empty") << QByteArray() << false << unusable << start << 0 << 30;
+        QTest::newRow("empty") << QByteArray() << false << QString() << start << 0 << 30;
         QTest::newRow("values out of range")
             << replaced(goodFileWith("Tilt=20", "Tilt=9000000"), "Density=40", "Density=150")
             << false << "settings reset: View/Tilt, Render/Density" << captionOf("x*y") << 0 << 30;
@@ -349,12 +379,82 @@ private slots:
         QCOMPARE(rewritten.Session.Tilt, tilt);
     }
 
-    // Without restoring, the window starts as on a first run, whatever the file holds; the
-    // session is kept from then on.
+    // Learning where the settings live opens nothing, and a pipe at that place is not read: the
+    // start would wait for a writer for ever.
+    void aPipeAtTheSettingsPathIsNotRead() {
+        const QString pipe = defaultSettingsPath();
+        QFile::remove(pipe);
+        QVERIFY(makePipe(pipe));
+        SettingsFileRead read;
+        const bool finished = finishesInTime(
+            [&] { read = readSettingsFile(defaultSettingsPath()); }, [&] { releaseReader(pipe); });
+        QFile::remove(pipe);
+        QVERIFY2(finished, "reading the settings waited on the pipe");
+        QCOMPARE(read.Found, SettingsFileRead::State::NotAFile);
+    }
+
+    // A lock file left empty by a program killed during a write makes no later write wait on it.
+    void aStaleLockNeverHoldsAWrite() {
+        const QString path = freshPath();
+        const QString lock = path + ".lock";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writeFile(lock, QByteArray()));
+        RememberedSession session;
+        session.Tilt = 10;
+        QString failure = "not written";
+        const bool finished =
+            finishesInTime([&] { failure = writeSettingsFile(path, writeSession(session)); },
+                           [&] { QFile::remove(lock); });
+        QVERIFY2(finished, "the write waited on the lock file");
+        QCOMPARE(failure, QString());
+        QCOMPARE(fileReading(path).Session.Tilt, 10);
+    }
+
+    // A file that reading could stall on, or that would cost seconds and much memory to read, is
+    // left unread: the window starts with the defaults and says what it ignored, then replaces
+    // the file with its own session.
+    void aFileThatCouldStallTheStartIsIgnored_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("pipe") << true
+                              << "settings file ignored, not a regular file: started with the "
+                                 "defaults";
+        QTest::newRow("50 MB") << false
+                               << "settings file ignored, larger than 1 MB: started with the "
+                                  "defaults";
+    }
+    void aFileThatCouldStallTheStartIsIgnored() {
+        QFETCH(bool, pipe);
+        QFETCH(QString, note);
+        const QString path = freshPath();
+        if (pipe) {
+            QVERIFY(makePipe(path));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.write(goodFile()) > 0);
+            QVERIFY(huge.resize(50 << 20));
+        }
+        KeptWindow w(path, true);
+        QCOMPARE(w.note, note);
+        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
+        QCOMPARE(w.scene().Tilt, 0);
+        draw(w->eEq, "x+y");
+        w.tick();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).isFile() && QFileInfo(path).size() < 4096, 5000);
+        QCOMPARE(fileReading(path).Session.Equation, std::string("x+y"));
+    }
+
+    // Without restoring, the window starts as on a first run, whatever the file holds, with the
+    // equations drawn lately still within reach of Up. The file stays as it is until the user
+    // changes something; the session is kept from then on, history included.
     void noRestoreStartsFromTheDefaults() {
         const QString path = freshPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(writeFile(path, goodFile()));
+        const QByteArray file = goodFile() + "[History]\n1=x*y\n2=sin(x)\n";
+        QVERIFY(writeFile(path, file));
         KeptWindow w(path, false);
         QCOMPARE(w.note, QString());
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
@@ -362,7 +462,25 @@ private slots:
         QCOMPARE(w.scene().Tilt, 0);
         QCOMPARE(w.scene().Options.rr.GrdDns, 30);
         QVERIFY(!w->tsVisuals->cbrrColDifVal->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Tilt, 0, 5000);
+        for (int i = 0; i < 3; ++i) {
+            w.tick();
+            waitForTheWrite();
+        }
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
+
+        w->eEq->setFocus();
+        QTest::keyClick(w->eEq, Qt::Key_Up);
+        QCOMPARE(w->eEq->text(), QString("x*y"));
+        QTest::keyClick(w->eEq, Qt::Key_Up);
+        QCOMPARE(w->eEq->text(), QString("sin(x)"));
+        draw(w->eEq, "x+y");
+        w.tick();
+        QTRY_COMPARE_WITH_TIMEOUT(fileReading(path).Session.Equation, std::string("x+y"), 5000);
+        const SessionReading written = fileReading(path);
+        QCOMPARE(written.Session.Tilt, 0);
+        QCOMPARE(written.Session.History, (std::vector<std::string>{"x+y", "x*y", "sin(x)"}));
     }
 
     // A window that was not asked to keep its session, as every other window test makes it,

@@ -5,7 +5,9 @@
 #include "WindowFixture.h"
 #include "expr/Functions.h"
 #include "platform/QtPictureSource.h"
+#include "support/ManPage.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,8 +18,25 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <set>
 
 namespace {
+
+// The keys named in the tags of orvex(1)'s description, where its keys and mouse actions are.
+std::set<QString> keysInTheManualPage() {
+    std::set<QString> keys;
+    for (const ManEntry& entry : ManEntries(ORVEX_MAN_DIR "/orvex.1", "DESCRIPTION"))
+        for (const std::string& word : entry.Tag)
+            keys.insert(QString::fromStdString(word));
+    return keys;
+}
+
+// "Alt+D" for "&Draw": the key that a mnemonic in a control's text gives.
+QString mnemonicKey(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at < 0 || at + 1 >= text.size() ? QString()
+                                           : QStringLiteral("Alt+") + text.at(at + 1).toUpper();
+}
 
 // Whether the bitmap shows the picture, pixel for pixel, with its top-left corner at (x, y).
 bool showsPicture(const QImage& bitmap, const Picture& picture, int x, int y) {
@@ -37,6 +56,23 @@ bool showsPicture(const QImage& bitmap, const Picture& picture, int x, int y) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every shortcut of the window's commands, and the mnemonics of Draw and the pages' tabs,
+    // are listed in orvex(1), so a key added to the window without its line there fails here.
+    void everyKeyIsInTheManualPage() {
+        Window w;
+        const std::set<QString> listed = keysInTheManualPage();
+        QStringList keys;
+        for (const QAction* action : w->findChildren<QAction*>())
+            if (!action->shortcut().isEmpty())
+                keys << action->shortcut().toString(QKeySequence::PortableText);
+        QVERIFY(keys.contains("Ctrl+S"));
+        keys << mnemonicKey(w->bDraw->text());
+        for (int tab = 0; tab < w->pcOptions->count(); ++tab)
+            keys << mnemonicKey(w->pcOptions->tabText(tab));
+        for (const QString& key : keys)
+            QVERIFY2(listed.count(key) == 1, qPrintable(key + " is not in orvex(1)"));
+    }
+
     void captionsAndTextsOfTheWindow() {
         Window w;
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));

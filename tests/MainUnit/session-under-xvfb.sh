@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The session kept by the real program on a virtual X server: an equation drawn, the program
 # killed with SIGTERM two seconds later, and the next start showing the same equation; --no-restore
-# starting from the defaults; and a damaged settings file giving a clean start, with a line in the
-# status row and on stderr.
+# starting from the defaults, leaving the file alone and keeping the history; a damaged settings
+# file giving a clean start, with a line in the status row and on stderr; a pipe in its place not
+# holding up the start.
 #
 #   session-under-xvfb.sh ORVEX_BINARY ORVEX_CLI_BINARY
 set -euo pipefail
@@ -52,10 +53,16 @@ caption_is "$drawn"
 status_row "$work/clean-status.png"
 terminate
 
-# 2. --no-restore starts from the defaults although the file holds the equation.
+# 2. --no-restore starts from the defaults although the file holds the equation, leaves the file
+# as it is while nothing changes, and keeps the history: Up brings the equation back to draw.
+cp "$settings" "$work/kept.ini"
 start_orvex "$orvex" --no-restore
 sleep 0.5
 caption_is "$fresh"
+sleep 3
+cmp -s "$settings" "$work/kept.ini" || fail "--no-restore rewrote the settings before any change"
+xdotool key Up Return
+caption_is "$drawn"
 terminate
 
 # 3. A settings file of random bytes: a clean start that says so, and a clean file soon after.
@@ -73,4 +80,14 @@ sleep 1
 kill -0 "$program" || fail "the program ended after a damaged start"
 grep -q '^\[View\]' "$settings" || fail "the damaged file was not written again"
 terminate
-echo "session kept across a SIGTERM; --no-restore and a damaged file start clean"
+
+# 4. A pipe at the settings path: not read, so the window appears, and says what it ignored.
+rm -f "$settings"
+mkfifo "$settings"
+start_orvex "$orvex" 2>"$work/pipe.err"
+caption_is "$fresh"
+grep -q "settings file ignored, not a regular file" "$work/pipe.err" ||
+  fail "stderr lacks the note about the pipe: $(cat "$work/pipe.err")"
+terminate
+echo "session kept across a SIGTERM; --no-restore keeps the file and the history; a damaged file"
+echo "and a pipe start clean"

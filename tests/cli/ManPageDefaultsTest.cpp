@@ -46,6 +46,7 @@ TEST(ManPage, SceneOptionsOfOrvexCliGiveTheDefaultsAndLimitsInForce) {
         {"--size", "each side 0 to " + std::to_string(MaxImageSide) + " pixels (default " +
                        std::to_string(DefaultGraphWidth) + "x" +
                        std::to_string(DefaultGraphHeight) + ")"},
+        {"--size", "a PNG picture needs at least 1x1"},
         {"--scale", number(MinPixelRatio) + " to " + number(MaxPixelRatio)},
         {"--scale", "(default " + number(started->PixelRatio) + ")"},
         {"--view", "(default " + viewName(StartView) + ")"},

@@ -275,6 +275,14 @@ TEST_F(RenderCommand, ScaleDrawsForAScreenOfThatDensity) {
     EXPECT_EQ(document.find("font-size=\"11px\""), std::string::npos);
 }
 
+// "x+x+...+x" of at least `length` characters: an equation wherever it is cut after an "x".
+std::string sumOfX(std::size_t length) {
+    std::string text = "x";
+    while (text.size() < length)
+        text += "+x";
+    return text;
+}
+
 struct ExitCase {
     const char* name;
     std::vector<std::string> args; // "OUT" stands for a file in the test's folder
@@ -305,6 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"TextFromStandardInput", {"-", "-o", "OUT"}, "x*y\n", ExitOk, true},
         ExitCase{"RefusedEquation", {"x+*y", "-o", "OUT"}, "", ExitRefused, false},
         ExitCase{"EmptyEquation", {"", "-o", "OUT"}, "", ExitRefused, false},
+        ExitCase{"LongestEquation", {"-", "-o", "OUT"}, sumOfX(MaxEquationLength), ExitOk, true},
+        ExitCase{"EquationTooLong", {"-", "-o", "OUT"}, sumOfX(120001), ExitRefused, false},
+        ExitCase{"TextAfterDashDash", {"--", "-x^2", "-o", "OUT"}, "", ExitOk, true},
+        ExitCase{
+            "OptionNameAfterDashDashIsText", {"--", "--tilt", "-o", "OUT"}, "", ExitRefused, false},
+        ExitCase{"SecondTextAfterDashDash", {"x", "--", "y", "-o", "OUT"}, "", ExitUsage, false},
         ExitCase{"MissingOutput", {"x"}, "", ExitUsage, false},
         ExitCase{"MissingFileName", {"x", "-o"}, "", ExitUsage, false},
         ExitCase{"MissingText", {"-o", "OUT"}, "", ExitUsage, false},
@@ -402,6 +416,11 @@ TEST_F(RenderOutput, WrittenFileReplacesAnEarlierOneWhole) {
 TEST_F(RenderCommand, NamesTheCodeOfARefusedEquation) {
     EXPECT_EQ(render({"x+*y", "-o", path("refused.svg")}), ExitRefused);
     EXPECT_NE(errors_.str().find("code=-2"), std::string::npos) << errors_.str();
+}
+
+TEST_F(RenderCommand, SaysThatAnEquationIsTooLong) {
+    EXPECT_EQ(render({"-", "-o", path("long.svg")}, sumOfX(MaxEquationLength + 1)), ExitRefused);
+    EXPECT_EQ(errors_.str(), "orvex-cli render: equation longer than 32767 characters, refused\n");
 }
 
 } // namespace

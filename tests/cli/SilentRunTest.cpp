@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -43,6 +44,33 @@ TEST(SilentRun, SuccessfulRenderWritesNothingOnStandardError) {
                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                .join(' ')
                .toStdString();
+}
+
+// Under a file-size limit far below a picture's size, the write fails as on a full disk: status 3,
+// one line naming the file and why, the earlier file as it was and no partial file beside it.
+TEST(SilentRun, FileSizeLimitIsAnOutputFailure) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pictures = work.filePath("pictures");
+    ASSERT_TRUE(QDir().mkdir(pictures));
+    const QString err = work.filePath("err.txt");
+    for (const char* picture : {"a.png", "a.svg"}) {
+        const QString target = QDir(pictures).filePath(picture);
+        std::ofstream(target.toStdString()) << "earlier";
+        // The limit is set in the shell that becomes the program, so only the program is limited.
+        const std::string command = "'" ORVEX_CLI "' render 'x*y' -o '" + target.toStdString() +
+                                    "' 2>'" + err.toStdString() + "'";
+        const std::string limited = "sh -c \"ulimit -f 4; exec " + command + "\"";
+        const int status = std::system(limited.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << picture << " ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 3) << picture;
+        const std::string errors = contentOf(err);
+        EXPECT_NE(errors.find("File too large"), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(contentOf(target), "earlier") << picture;
+    }
+    EXPECT_EQ(QDir(pictures).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"a.png", "a.svg"}));
 }
 
 } // namespace

@@ -63,6 +63,10 @@ TEST(Usage, GivesEverySceneOptionWithItsDefault) {
         EXPECT_NE(lineOf(usage, row.option).find(row.byDefault), std::string::npos)
             << row.option << " in:\n"
             << usage;
+    // What render refuses for a PNG picture is said where the sides' range is.
+    EXPECT_NE(lineOf(usage, "--size WxH").find("sides 0 to 8192, at least 1x1 for PNG"),
+              std::string::npos)
+        << usage;
 }
 
 TEST(Usage, ListsTheExitStatuses) {

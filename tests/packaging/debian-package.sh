@@ -30,7 +30,8 @@ for file in usr/bin/orvex usr/bin/orvex-cli \
             usr/share/applications/orvex.desktop \
             usr/share/icons/hicolor/scalable/apps/orvex.svg usr/share/pixmaps/orvex.xpm \
             usr/share/man/man1/orvex.1.gz usr/share/man/man1/orvex-cli.1.gz \
-            usr/share/bash-completion/completions/orvex-cli; do
+            usr/share/bash-completion/completions/orvex-cli \
+            usr/share/doc/orvex/copyright usr/share/doc/orvex/changelog.gz; do
   [[ -f $root/$file ]] || fail "the package lacks /$file"
 done
 grep -qx 'Exec=orvex' "$root/usr/share/applications/orvex.desktop" ||
