@@ -3,6 +3,7 @@
 
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/GraphInput.h"
+#include "MainUnit/LookMenu.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 
@@ -26,6 +27,7 @@ void TForm1::BuildGraphCommands() {
     pmGraph->addActions({aSavePicture, aCopyPicture});
     pmGraph->addSeparator();
     pmGraph->addAction(aResetView);
+    addLookMenus(pmGraph, Scene());
 
     ChoosePicturePath = [this](const QString& suggested) { return AskPicturePath(suggested); };
 

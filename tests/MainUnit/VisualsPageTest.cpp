@@ -8,7 +8,9 @@
 #include "model/DisplayOptionTable.h"
 #include "support/OptionValues.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,32 @@ SpinButton* arrowsOf(const Window& w, int field) {
     SpinButton* spins[] = {w->tsVisuals->sbrrBaseSize, w->tsVisuals->sbwfBaseSize,
                            w->tsVisuals->sbrrGrdDns, w->tsVisuals->sbwfGrdDns};
     return spins[field];
+}
+
+QAction* menuItem(const Window& w, const DisplayOption& row, int32_t value) {
+    return w->findChild<QAction*>(
+        QString::fromStdString(row.Control + "_" + row.Choices.at(size_t(value))));
+}
+
+// A choice of the graph's context menu applies at once and asks for a repaint, and the menu
+// shows the choice in force each time it opens.
+void chooseInMenu(const Window& w, const DisplayOption& row) {
+    SceneState& s = w.scene();
+    const QString name = QString::fromStdString(row.Control);
+    QVERIFY2(w->findChild<QMenu*>(name) != nullptr, qPrintable(name));
+    for (int32_t value : {OtherValue(row), row.Default}) {
+        QAction* item = menuItem(w, row, value);
+        QVERIFY2(item != nullptr, qPrintable(name));
+        s.NeedRedraw = false;
+        item->trigger();
+        QVERIFY2(row.Get(s.Options) == value, qPrintable(name));
+        QVERIFY(s.NeedRedraw);
+        row.Set(s.Options, OtherValue(row));
+        emit w->pmGraph->aboutToShow();
+        QVERIFY(menuItem(w, row, OtherValue(row))->isChecked());
+        QVERIFY(!item->isChecked() || value == OtherValue(row));
+        row.Set(s.Options, value);
+    }
 }
 
 } // namespace
@@ -224,6 +252,10 @@ private slots:
         SceneState& s = w.scene();
         for (const DisplayOption& row : displayOptionTable()) {
             const QString name = QString::fromStdString(row.Control);
+            if (row.InMenu) {
+                chooseInMenu(w, row);
+                continue;
+            }
             auto* box = w->findChild<QCheckBox*>(name);
             auto* field = w->findChild<MaskEdit*>(name);
             QVERIFY2(row.Kind == OptionKind::Box ? box != nullptr : field != nullptr,

@@ -66,9 +66,12 @@ TEST(SessionSettings, EveryOptionIsWrittenReadAndCompared) {
         const SettingsMap written = writeSession(changed);
         const auto text = written.find(row.Key);
         ASSERT_NE(text, written.end());
-        EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
-                                : value                        ? "true"
-                                                               : "false");
+        if (row.Kind == OptionKind::Choice)
+            EXPECT_EQ(text->second, row.Choices.at(size_t(value)));
+        else
+            EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
+                                    : value                        ? "true"
+                                                                   : "false");
         const SessionReading read = readSession(written);
         EXPECT_TRUE(read.Reset.empty());
         for (const DisplayOption& other : displayOptionTable())
@@ -97,6 +100,8 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
         {"Wireframe/BaseSize", "9"},
         {"Wireframe/Density", "10"},
         {"Wireframe/ShowRangeBox", "false"},
+        {"Picture/Colors", "diverging"},
+        {"Picture/Edges", "auto"},
     };
     const SessionReading read = readSession(file);
     EXPECT_TRUE(read.Reset.empty());
@@ -109,6 +114,8 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
     EXPECT_EQ(o.wf.BaseSize, 9);
     EXPECT_EQ(o.wf.GrdDns, 10);
     EXPECT_FALSE(o.wfShwRngBox);
+    EXPECT_EQ(o.Colors, Coloring::Diverging);
+    EXPECT_EQ(o.Edges, CellEdges::Auto);
     const SettingsMap written = writeSession(read.Session);
     for (const auto& [key, value] : file)
         EXPECT_EQ(written.count(key) ? written.at(key) : "(none)", value) << key;
@@ -138,7 +145,8 @@ TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
         {"Wireframe/BaseSize", "-1"},   {"Render/ColorBySign", "yes"},
         {"Wireframe/ShowRangeBox", ""}, {"Render/ShowProgress", "1"},
         {"Equation/Text", "x*"},        {"Equation/Text", "2x"},
-        {"Equation/Text", "1e5000*x"},
+        {"Equation/Text", "1e5000*x"},  {"Picture/Colors", "1"},
+        {"Picture/Colors", "Height"},   {"Picture/Edges", "none"},
     };
     const RememberedSession good = unusualSession();
     const RememberedSession defaults;
