@@ -3,6 +3,7 @@
 #include "model/Frame.h"
 #include "render/BaseOrigin.h"
 #include "render/Boxes.h"
+#include "render/ColorBar.h"
 #include "render/RenderStage.h"
 #include "render/WireframeStage.h"
 
@@ -38,6 +39,7 @@ void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progre
         OriginPaint(s, canvas);
     if (s.ViewParts.Has(ViewPart::Base) && crossesOnTop)
         BasePaint(s, canvas);
+    paintColorBar(s, canvas, separator);
     canvas.SetBrushColor(colors::White);
     canvas.Flush();
 }
