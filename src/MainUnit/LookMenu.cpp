@@ -22,11 +22,27 @@ const LookCaptions& captionsOf(const DisplayOption& row) {
     static const std::map<std::string, LookCaptions> captions = {
         {"miColors", {"&Colours", {"By &sign", "By &height", "&Diverging", "Height and s&haded"}}},
         {"miEdges", {"Cell &edges", {"&On", "O&ff", "&Automatic"}}},
+        {"miAxisNumbers", {"Axis &numbers", {}}},
+        {"miTitle", {"&Title", {}}},
     };
     const auto found = captions.find(row.Control);
     if (found == captions.end() || found->second.Items.size() != row.Choices.size())
         throw std::logic_error("no captions for the menu " + row.Control);
     return found->second;
+}
+
+// A box as a checkable item of the menu itself.
+void addBoxItem(QMenu* menu, SceneState& scene, const DisplayOption& row) {
+    QAction* item = menu->addAction(QString::fromLatin1(captionsOf(row).Menu));
+    item->setObjectName(QString::fromStdString(row.Control));
+    item->setCheckable(true);
+    QObject::connect(item, &QAction::triggered, menu, [&scene, &row](bool checked) {
+        DisplayOptions page = scene.Options;
+        row.Set(page, checked);
+        ApplyVisuals(scene, page);
+    });
+    QObject::connect(menu, &QMenu::aboutToShow, item,
+                     [item, &scene, &row] { item->setChecked(row.Get(scene.Options) != 0); });
 }
 
 void addChoiceMenu(QMenu* menu, SceneState& scene, const DisplayOption& row) {
@@ -65,6 +81,9 @@ void addLookMenus(QMenu* menu, SceneState& scene) {
         if (first)
             menu->addSeparator();
         first = false;
-        addChoiceMenu(menu, scene, row);
+        if (row.Kind == OptionKind::Choice)
+            addChoiceMenu(menu, scene, row);
+        else
+            addBoxItem(menu, scene, row);
     }
 }

@@ -3,7 +3,8 @@
 struct SceneState;
 class QMenu;
 
-// One submenu of the graph's context menu for each display option that the menu shows (the
-// picture's colouring and cell outlines): its names as exclusive items, the one in force checked
-// whenever the menu opens. Choosing one applies it at once, as Update would.
+// The display options that the graph's context menu shows (the picture's colouring, cell
+// outlines, axis numbers and title): a choice as a submenu of exclusive items, a box as a
+// checkable item, each showing the value in force whenever the menu opens. Choosing applies it
+// at once, as Update would.
 void addLookMenus(QMenu* menu, SceneState& scene);

@@ -156,6 +156,10 @@ std::vector<DisplayOption> makeTable() {
         choice(only<&P::Edges>(D::None), "Picture/Edges", "miEdges", {"on", "off", "auto"})
             .inMenu()
             .flag("--edges"),
+        box(only<&P::AxisNumbers>(D::None), "Picture/AxisNumbers", "miAxisNumbers", false)
+            .inMenu()
+            .flag("--axis-numbers"),
+        box(only<&P::Title>(D::None), "Picture/Title", "miTitle", false).inMenu().flag("--title"),
     };
 }
 
@@ -199,6 +203,9 @@ const std::vector<DisplayFlag>& displayFlags() {
         valueFlag("--colors", "colours of the surface by sign as above, or by height"),
         valueFlag("--edges", "outlines of the render mode's cells; auto leaves out those "
                              "too small to show their colour"),
+        switchFlag("--axis-numbers", "numbered ticks along three edges of the range box", true,
+                   "on", "off"),
+        switchFlag("--title", "the equation as typed above the picture", true, "on", "off"),
         switchFlag("--axes-in-list", "axes sorted among the cells, not on top", false, "on top",
                    "among the cells"),
     };

@@ -35,4 +35,6 @@ struct DisplayOptions {
     // The picture's look in both modes, chosen in the graph's context menu.
     Coloring Colors{};
     CellEdges Edges{};
+    bool AxisNumbers{}; // numbered ticks along three edges of the range box
+    bool Title{};       // the equation as typed, above the picture
 };

@@ -43,9 +43,9 @@ void paintMap(Canvas& canvas, const HeightColors& colors, const BarPlace& p) {
 
 } // namespace
 
-void paintColorBar(const SceneState& s, Canvas& canvas, char separator) {
+std::optional<LabelBox> paintColorBar(const SceneState& s, Canvas& canvas, char separator) {
     if (s.Options.Colors == Coloring::Parts || s.Eq.Error || !paintsSurface(s))
-        return;
+        return std::nullopt;
     const HeightColors colors(s, s.DrawMode == DrawingMode::Render ? RenderGrid : WireGrid);
     std::string labels[Intervals + 1];
     int32_t textWidth = 0;
@@ -63,7 +63,7 @@ void paintColorBar(const SceneState& s, Canvas& canvas, char separator) {
     p.Bottom = canvas.Height() - scaled(s, Margin) - textHeight / 2;
     // Room for every number apart from its neighbours, and for the bar left of them.
     if (p.Left < canvas.Width() / 2 || p.Bottom - p.Top < (Intervals + 1) * textHeight)
-        return;
+        return std::nullopt;
     paintMap(canvas, colors, p);
     canvas.SetBrushColor(colors::White);
     canvas.SetFontColor(colors::Black);
@@ -73,4 +73,6 @@ void paintColorBar(const SceneState& s, Canvas& canvas, char separator) {
         canvas.LineTo(p.Right + scaled(s, Gap), y);
         canvas.TextOut(p.TextLeft, y - textHeight / 2, labels[k]);
     }
+    return LabelBox{p.Left - 1, p.Top - 1 - textHeight / 2, p.TextLeft + textWidth,
+                    p.Bottom + textHeight};
 }

@@ -206,13 +206,15 @@ private slots:
                 const QString name = QString::fromStdString(row.Control);
                 const int32_t value = row.Get(session.Options);
                 QVERIFY2(row.Get(w.scene().Options) == value, qPrintable(name));
-                if (row.InMenu)
-                    QVERIFY2(w
-                                 ->findChild<QAction*>(QString::fromStdString(
-                                     row.Control + "_" + row.Choices.at(size_t(value))))
-                                 ->isChecked(),
+                if (row.InMenu) {
+                    const std::string item = row.Kind == OptionKind::Choice
+                                                 ? row.Control + "_" + row.Choices.at(size_t(value))
+                                                 : row.Control;
+                    const QAction* shown = w->findChild<QAction*>(QString::fromStdString(item));
+                    QVERIFY2(shown && shown->isChecked() ==
+                                          (row.Kind == OptionKind::Choice || value != 0),
                              qPrintable(name));
-                else if (row.Kind == OptionKind::Box)
+                } else if (row.Kind == OptionKind::Box)
                     QVERIFY2(w->findChild<QCheckBox*>(name)->isChecked() == (value != 0),
                              qPrintable(name));
                 else

@@ -42,29 +42,36 @@ SpinButton* arrowsOf(const Window& w, int field) {
     return spins[field];
 }
 
+// The context menu's item that chooses the value: a choice's item of that name, a box's one
+// checkable item.
 QAction* menuItem(const Window& w, const DisplayOption& row, int32_t value) {
-    return w->findChild<QAction*>(
-        QString::fromStdString(row.Control + "_" + row.Choices.at(size_t(value))));
+    const std::string name = row.Kind == OptionKind::Choice
+                                 ? row.Control + "_" + row.Choices.at(size_t(value))
+                                 : row.Control;
+    return w->findChild<QAction*>(QString::fromStdString(name));
 }
 
-// A choice of the graph's context menu applies at once and asks for a repaint, and the menu
-// shows the choice in force each time it opens.
+bool menuShows(const Window& w, const DisplayOption& row, int32_t value) {
+    const QAction* item = menuItem(w, row, value);
+    return row.Kind == OptionKind::Choice ? item->isChecked() : item->isChecked() == (value != 0);
+}
+
+// An option of the graph's context menu: the menu shows the value in force each time it opens,
+// and choosing another applies it at once and asks for a repaint.
 void chooseInMenu(const Window& w, const DisplayOption& row) {
     SceneState& s = w.scene();
     const QString name = QString::fromStdString(row.Control);
-    QVERIFY2(w->findChild<QMenu*>(name) != nullptr, qPrintable(name));
     for (int32_t value : {OtherValue(row), row.Default}) {
+        const int32_t before = value == row.Default ? OtherValue(row) : row.Default;
+        row.Set(s.Options, before);
+        emit w->pmGraph->aboutToShow();
         QAction* item = menuItem(w, row, value);
         QVERIFY2(item != nullptr, qPrintable(name));
+        QVERIFY2(menuShows(w, row, before), qPrintable(name));
         s.NeedRedraw = false;
         item->trigger();
         QVERIFY2(row.Get(s.Options) == value, qPrintable(name));
-        QVERIFY(s.NeedRedraw);
-        row.Set(s.Options, OtherValue(row));
-        emit w->pmGraph->aboutToShow();
-        QVERIFY(menuItem(w, row, OtherValue(row))->isChecked());
-        QVERIFY(!item->isChecked() || value == OtherValue(row));
-        row.Set(s.Options, value);
+        QVERIFY2(s.NeedRedraw, qPrintable(name));
     }
 }
 

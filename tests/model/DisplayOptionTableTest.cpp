@@ -107,11 +107,11 @@ TEST(DisplayOptionTable, FlagsSetOneOptionPerMode) {
 TEST(DisplayOptionTable, EachRowHasAMemberOfItsOwn) {
     // These stop compiling when DisplayOptions or ModeOptions gains a member: give it its row,
     // then count it here. As many rows as members, none sharing one, is a row for each member.
-    [[maybe_unused]] const auto [rr, wf, wfShwRngBox, BasAllVis, ShwPrg, Colors, Edges] =
-        DisplayOptions();
+    [[maybe_unused]] const auto [rr, wf, wfShwRngBox, BasAllVis, ShwPrg, Colors, Edges, AxisNumbers,
+                                 Title] = DisplayOptions();
     [[maybe_unused]] const auto [ColDifVal, ShwNegVal, ShwPosVal, ShwDefSet, BaseSize, GrdDns] =
         ModeOptions();
-    EXPECT_EQ(displayOptionTable().size(), 2u * 6 + 3 + 2);
+    EXPECT_EQ(displayOptionTable().size(), 2u * 6 + 3 + 4);
 
     for (const DisplayOption& row : displayOptionTable()) {
         SCOPED_TRACE(row.Key);

@@ -102,6 +102,8 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
         {"Wireframe/ShowRangeBox", "false"},
         {"Picture/Colors", "diverging"},
         {"Picture/Edges", "auto"},
+        {"Picture/AxisNumbers", "true"},
+        {"Picture/Title", "false"},
     };
     const SessionReading read = readSession(file);
     EXPECT_TRUE(read.Reset.empty());
@@ -116,6 +118,7 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
     EXPECT_FALSE(o.wfShwRngBox);
     EXPECT_EQ(o.Colors, Coloring::Diverging);
     EXPECT_EQ(o.Edges, CellEdges::Auto);
+    EXPECT_TRUE(o.AxisNumbers && !o.Title);
     const SettingsMap written = writeSession(read.Session);
     for (const auto& [key, value] : file)
         EXPECT_EQ(written.count(key) ? written.at(key) : "(none)", value) << key;

@@ -157,7 +157,7 @@ void VisualsPage::bVisualsUpdateClick() {
 
 void VisualsPage::ShowBoxesInForce() {
     for (const DisplayOption& row : displayOptionTable())
-        if (row.Kind == OptionKind::Box)
+        if (row.Kind == OptionKind::Box && !row.InMenu)
             controlOf<QCheckBox>(this, row)->setChecked(row.Get(scene_.Options) != 0);
 }
 
