@@ -1,11 +1,10 @@
 // One whole frame on a 1200 x 800 graph, as the refresh tick paints it while the user turns the
 // surface: the view matrix, the frame's projection, handles and drawing list, then GraphPaint into
-// the QImage of a QtCanvas; in render
-// mode and in wireframe drawing (Scale mode), at the largest grid density (99) and at the
-// start-up densities (30 and 20), render frames with the progress display off and on, and the
-// render frame kept fitted to the graph at the largest density. The
-// stages of the largest frames are also timed one by one: the projection, the drawing list
-// (build, rank, sort) and the filling.
+// the QImage of a QtCanvas; in render mode and in wireframe drawing (Scale mode), at the largest
+// grid density (99) and at the start-up densities (30 and 20), render frames with the progress
+// display off and on, render frames at density 99 in each colouring, and the render frame kept
+// fitted to the graph at the largest density. The stages of the largest frames are also timed
+// one by one: the projection, the drawing list (build, rank, sort) and the filling.
 
 #include "ScanlineFill.h"
 #include "iMenus/MenuItems.h"
@@ -122,6 +121,19 @@ void BM_RenderFrameProgress(benchmark::State& state) {
         benchmark::Counter(double(positions) / double(state.iterations()));
 }
 
+// A render frame at density 99 in each colouring (the argument is the Coloring), cell outlines
+// left to the automatic choice in the height colourings, as a user of them would.
+void BM_RenderFrameColoring(benchmark::State& state) {
+    auto s = makeScene(itemIndex(SideItem::Render));
+    DisplayOptions page = s->Options;
+    page.Colors = static_cast<Coloring>(state.range(0));
+    page.Edges = page.Colors == Coloring::Parts ? CellEdges::On : CellEdges::Auto;
+    ApplyVisuals(*s, page);
+    QtCanvas canvas(Width, Height);
+    for (auto _ : state)
+        rotationFrame(*s, canvas);
+}
+
 void BM_WireframeFrame(benchmark::State& state) {
     frame(state, itemIndex(SideItem::Scale));
 }
@@ -193,6 +205,10 @@ BENCHMARK(BM_RenderFrameProgress)
     ->Args({30, 1})
     ->Args({99, 0})
     ->Args({99, 1});
+BENCHMARK(BM_RenderFrameColoring)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("coloring")
+    ->DenseRange(int(Coloring::Parts), int(Coloring::Shaded));
 BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanlineFill)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity);
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);

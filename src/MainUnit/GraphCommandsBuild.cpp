@@ -3,6 +3,7 @@
 
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/GraphInput.h"
+#include "MainUnit/LookMenu.h"
 #include "MainUnit/TForm1.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/SceneState.h"
@@ -37,6 +38,7 @@ void TForm1::BuildGraphCommands() {
     // The session may have turned Keep fitted on before the menu opens.
     connect(pmGraph, &QMenu::aboutToShow, this,
             [this] { aKeepFitted->setChecked(Scene().KeepFitted); });
+    addLookMenus(pmGraph, Scene());
 
     ChoosePicturePath = [this](const QString& suggested) { return AskPicturePath(suggested); };
 

@@ -137,6 +137,24 @@ ValueReader readDisplayNumber(const NumberBounds& bounds) {
     };
 }
 
+// A choice of the display options, by one of its names.
+ValueReader readDisplayChoice(const DisplayOption& row) {
+    return [&row](const std::string& option, const std::string& value, SceneOptions& o) {
+        const std::optional<int32_t> index = choiceNamed(row, value);
+        if (!index) {
+            std::string names;
+            for (size_t k = 0; k < row.Choices.size(); ++k)
+                names += (k == 0                        ? ""
+                          : k + 1 == row.Choices.size() ? " or "
+                                                        : ", ") +
+                         row.Choices[k];
+            return badValue(option, value, names);
+        }
+        o.display[option] = *index;
+        return std::string();
+    };
+}
+
 ValueReader readTriple(std::optional<TVector> SceneOptions::*field, bool allowZero,
                        const char* expected) {
     return [=](const std::string& option, const std::string& value, SceneOptions& o) {
@@ -199,6 +217,8 @@ std::map<std::string, ValueReader> makeValueOptions() {
         const DisplayOption& row = *optionsOfFlag(flag.Name).front();
         if (row.Kind == OptionKind::Number)
             options[flag.Name] = readDisplayNumber(row.Bounds);
+        else if (row.Kind == OptionKind::Choice)
+            options[flag.Name] = readDisplayChoice(row);
     }
     return options;
 }

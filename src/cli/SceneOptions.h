@@ -33,7 +33,7 @@ struct SceneOptions {
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
     std::optional<TVector> center, radius; // --center, --radius X,Y,Z
     // The display options' flags given (displayFlags), each with the value it gives its option:
-    // the number after it, or 1 or 0 for a switch.
+    // the number after it, a choice's index, or 1 or 0 for a switch.
     std::map<std::string, int32_t> display;
     bool fit = false;  // --fit: the picture zoomed so that the range box fills the graph
     bool fitZ = false; // --fit-z: the z range fitted to the surface's values

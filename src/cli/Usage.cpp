@@ -35,7 +35,21 @@ std::string valueText(const DisplayFlag& flag, const DisplayOption& row, const S
     const int32_t value = row.Get(s.Options);
     if (row.Kind == OptionKind::Number)
         return std::to_string(value);
+    if (row.Kind == OptionKind::Choice)
+        return row.Choices[size_t(value)];
     return value ? flag.On : flag.Off;
+}
+
+// The flag as the usage shows it: a number's with N, a choice's with its names.
+std::string flagUsage(const DisplayFlag& flag, const DisplayOption& row) {
+    if (row.Kind == OptionKind::Number)
+        return flag.Name + " N";
+    if (row.Kind == OptionKind::Box)
+        return flag.Name;
+    std::string names;
+    for (const std::string& name : row.Choices)
+        names += (names.empty() ? "" : "|") + name;
+    return flag.Name + " " + names;
 }
 
 // A number's bounds and every default of the options that the flag sets, render first.
@@ -48,7 +62,7 @@ std::pair<std::string, std::string> displayFlagRow(const DisplayFlag& flag, cons
             ", " + std::to_string(first.Bounds.Low) + " to " + std::to_string(first.Bounds.High);
     text +=
         " (default " + perMode(valueText(flag, first, s), valueText(flag, *rows.back(), s)) + ")";
-    return {first.Kind == OptionKind::Number ? flag.Name + " N" : flag.Name, text};
+    return {flagUsage(flag, first), text};
 }
 
 std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneState& s) {
@@ -103,7 +117,8 @@ void printSceneOptions(std::ostream& out) {
     out << "\nScene options of integrate and render (each default is the state right after "
            "start-up):\n";
     for (const auto& [option, text] : sceneOptionRows(*scene))
-        out << "  " << std::left << std::setw(OptionColumn) << option << text << "\n";
+        out << "  " << std::left << std::setw(OptionColumn) << option
+            << (option.size() < OptionColumn ? "" : " ") << text << "\n";
 }
 
 void printExitStatuses(std::ostream& out) {

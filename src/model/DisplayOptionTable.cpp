@@ -8,14 +8,14 @@ namespace {
 
 // Reads and writes one member of DisplayOptions, a box's as 0 or 1.
 template <auto Member> int32_t getMember(const DisplayOptions& o) {
-    return o.*Member;
+    return static_cast<int32_t>(o.*Member);
 }
 template <auto Member> void setMember(DisplayOptions& o, int32_t value) {
     using T = std::remove_reference_t<decltype(o.*Member)>;
     o.*Member = static_cast<T>(value);
 }
 template <auto Group, auto Member> int32_t getInGroup(const DisplayOptions& o) {
-    return o.*Group.*Member;
+    return static_cast<int32_t>(o.*Group.*Member);
 }
 template <auto Group, auto Member> void setInGroup(DisplayOptions& o, int32_t value) {
     using T = std::remove_reference_t<decltype(o.*Group.*Member)>;
@@ -60,11 +60,17 @@ public:
     Row flag(std::string name) const {
         return with([&](DisplayOption& r) { r.Flag = name; });
     }
+    Row choices(std::vector<std::string> names) const {
+        return with([&](DisplayOption& r) { r.Choices = names; });
+    }
     Row keptWith(std::string partner) const {
         return with([&](DisplayOption& r) { r.Partner = partner; });
     }
     Row resamples() const {
         return with([](DisplayOption& r) { r.Effect = OptionEffect::Resample; });
+    }
+    Row inMenu() const {
+        return with([](DisplayOption& r) { r.InMenu = true; });
     }
     Row atOnce() const {
         return with([](DisplayOption& r) { r.Effect = OptionEffect::AtOnce; });
@@ -82,6 +88,12 @@ private:
 
 Row box(Place place, std::string key, std::string control, bool start) {
     return Row(place, OptionKind::Box, std::move(key), std::move(control), start);
+}
+Row choice(Place place, std::string key, std::string control, std::vector<std::string> names) {
+    const int32_t last = int32_t(names.size()) - 1;
+    Row row = Row(place, OptionKind::Choice, std::move(key), std::move(control), 0)
+                  .bounds({0, last, 0, 1});
+    return row.choices(std::move(names));
 }
 Row number(Place place, std::string key, std::string control, int32_t start, NumberBounds bounds) {
     return Row(place, OptionKind::Number, std::move(key), std::move(control), start).bounds(bounds);
@@ -135,10 +147,23 @@ std::vector<DisplayOption> makeTable() {
             .flag("--density"),
         box(only<&P::wfShwRngBox>(D::Wireframe), "Wireframe/ShowRangeBox", "cbwfShwRngBox", true)
             .flag("--no-range-box"),
+
+        // The first name of each choice is the start-up look.
+        choice(only<&P::Colors>(D::None), "Picture/Colors", "miColors",
+               {"parts", "height", "diverging", "shaded"})
+            .inMenu()
+            .flag("--colors"),
+        choice(only<&P::Edges>(D::None), "Picture/Edges", "miEdges", {"on", "off", "auto"})
+            .inMenu()
+            .flag("--edges"),
+        box(only<&P::AxisNumbers>(D::None), "Picture/AxisNumbers", "miAxisNumbers", false)
+            .inMenu()
+            .flag("--axis-numbers"),
+        box(only<&P::Title>(D::None), "Picture/Title", "miTitle", false).inMenu().flag("--title"),
     };
 }
 
-DisplayFlag numberFlag(std::string name, std::string help) {
+DisplayFlag valueFlag(std::string name, std::string help) {
     DisplayFlag flag;
     flag.Name = std::move(name);
     flag.Help = std::move(help);
@@ -147,7 +172,7 @@ DisplayFlag numberFlag(std::string name, std::string help) {
 
 DisplayFlag switchFlag(std::string name, std::string help, bool setsOn, std::string on,
                        std::string off) {
-    DisplayFlag flag = numberFlag(std::move(name), std::move(help));
+    DisplayFlag flag = valueFlag(std::move(name), std::move(help));
     flag.SetsOn = setsOn;
     flag.On = std::move(on);
     flag.Off = std::move(off);
@@ -168,17 +193,42 @@ const std::vector<DisplayOption>& displayOptionTable() {
 
 const std::vector<DisplayFlag>& displayFlags() {
     static const std::vector<DisplayFlag> flags = {
-        numberFlag("--density", "grid of the drawn mode"),
-        numberFlag("--base-size", "base size of the drawn mode"),
+        valueFlag("--density", "grid of the drawn mode"),
+        valueFlag("--base-size", "base size of the drawn mode"),
         switchFlag("--color-sign", "colour by the sign of z", true, "on", "off"),
         switchFlag("--hide-positive", "hide where z > 0", false, "shown", "hidden"),
         switchFlag("--hide-negative", "hide where z < 0", false, "shown", "hidden"),
         switchFlag("--hide-defset", "hide the definition set", false, "shown", "hidden"),
         switchFlag("--no-range-box", "hide the wireframe's range box", false, "shown", "hidden"),
+        valueFlag("--colors", "colours of the surface by sign as above, or by height"),
+        valueFlag("--edges", "outlines of the render mode's cells; auto leaves out those "
+                             "too small to show their colour"),
+        switchFlag("--axis-numbers", "numbered ticks along three edges of the range box", true,
+                   "on", "off"),
+        switchFlag("--title", "the equation as typed above the picture", true, "on", "off"),
         switchFlag("--axes-in-list", "axes sorted among the cells, not on top", false, "on top",
                    "among the cells"),
     };
     return flags;
+}
+
+std::string optionGroup(DrawingMode mode) {
+    switch (mode) {
+    case DrawingMode::Render:
+        return "Render";
+    case DrawingMode::Wireframe:
+        return "Wireframe";
+    case DrawingMode::None:
+        break;
+    }
+    return "Picture";
+}
+
+std::optional<int32_t> choiceNamed(const DisplayOption& row, std::string_view name) {
+    for (size_t k = 0; k < row.Choices.size(); ++k)
+        if (row.Choices[k] == name)
+            return int32_t(k);
+    return std::nullopt;
 }
 
 const DisplayOption& optionOfControl(std::string_view control) {

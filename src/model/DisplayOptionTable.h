@@ -4,6 +4,7 @@
 #include "model/SceneState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@
 // Update command, the session and orvex-cli all work from these rows, so an option is added by
 // giving DisplayOptions its member, the table its row and the page its control.
 
-enum class OptionKind : uint8_t { Box, Number };
+// A choice is one of the names of its row, held as the name's index.
+enum class OptionKind : uint8_t { Box, Number, Choice };
 
 // What a change of the option does besides storing it.
 enum class OptionEffect : uint8_t {
@@ -32,13 +34,19 @@ struct NumberBounds {
 };
 
 struct DisplayOption {
-    std::string Key;     // in the settings file: "Group/Name", the group named after Mode
-    std::string Control; // the Visuals page's control that shows it
-    DrawingMode Mode = DrawingMode::Render; // the mode whose picture or grid it belongs to
+    std::string Key; // in the settings file: "Group/Name", the group named after Mode
+    // The control that shows it: on the Visuals page, or with InMenu a group of the graph's
+    // context menu, whose choices apply at once.
+    std::string Control;
+    bool InMenu = false;
+    // The mode whose picture or grid it belongs to; None for the picture of both modes.
+    DrawingMode Mode = DrawingMode::Render;
     OptionKind Kind = OptionKind::Box;
     OptionEffect Effect = OptionEffect::Repaint;
     int32_t Default = 0; // a box's as 0 or 1
-    NumberBounds Bounds; // a box's are 0..1
+    NumberBounds Bounds; // a box's are 0..1, a choice's 0..(names - 1)
+    // A choice's names, as the settings file and orvex-cli spell them; empty for other kinds.
+    std::vector<std::string> Choices;
     // The key of the other box of a pair that is never off together with this one; empty when
     // the option has no partner.
     std::string Partner;
@@ -49,8 +57,8 @@ struct DisplayOption {
 };
 
 // A scene option of orvex-cli that sets a display option: the option of the drawn mode when both
-// modes have it, the one option otherwise. A number's flag takes the number after it; a switch
-// gives its option the value SetsOn says.
+// modes have it, the one option otherwise. A number's flag takes the number after it, a choice's
+// one of its names; a switch gives its option the value SetsOn says.
 struct DisplayFlag {
     std::string Name; // "--hide-positive"
     std::string Help; // the usage's text, which bounds and default follow
@@ -60,11 +68,17 @@ struct DisplayFlag {
 };
 
 // In the order the session reads them: the render group, then the wireframe group, each from
-// the top of the page down.
+// the top of the page down, then the picture's choices in the order of the context menu.
 [[nodiscard]] const std::vector<DisplayOption>& displayOptionTable();
 
 // In the order the usage lists them.
 [[nodiscard]] const std::vector<DisplayFlag>& displayFlags();
+
+// The settings group of a mode's options: "Render", "Wireframe", or "Picture" for both modes.
+[[nodiscard]] std::string optionGroup(DrawingMode mode);
+
+// The value of a choice row that the name stands for, or nothing for a name it does not have.
+[[nodiscard]] std::optional<int32_t> choiceNamed(const DisplayOption& row, std::string_view name);
 
 // The row shown by this control. A name no row has is a page built wrong: std::logic_error.
 [[nodiscard]] const DisplayOption& optionOfControl(std::string_view control);

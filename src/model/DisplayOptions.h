@@ -2,6 +2,14 @@
 
 #include <cstdint>
 
+// How cells and lines take their colours: by sign as the sign boxes say, by height through a
+// perceptually uniform map, by height through a map centred on 0, or by height and lit.
+enum class Coloring : uint8_t { Parts, Height, Diverging, Shaded };
+
+// The outlines of the render mode's cells: always, never, or only while cells are large enough
+// for an outline to leave room for the colour inside it.
+enum class CellEdges : uint8_t { On, Off, Auto };
+
 // What the Visuals page sets for one drawing mode. Start-up values, bounds, settings keys, flags
 // and controls of every member are rows of the option table (displayOptionTable.h).
 struct ModeOptions {
@@ -24,4 +32,9 @@ struct DisplayOptions {
     bool wfShwRngBox{};
     bool BasAllVis{}; // render mode: the crosses on top instead of sorted into the list
     bool ShwPrg{};    // the progress bar while render mode paints
+    // The picture's look in both modes, chosen in the graph's context menu.
+    Coloring Colors{};
+    CellEdges Edges{};
+    bool AxisNumbers{}; // numbered ticks along three edges of the range box
+    bool Title{};       // the equation as typed, above the picture
 };

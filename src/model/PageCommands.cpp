@@ -32,17 +32,20 @@ void resample(SceneState& s, DrawingMode mode) {
 void ApplyVisuals(SceneState& s, const DisplayOptions& page) {
     bool render = false;
     bool wire = false;
-    auto markOf = [&](const DisplayOption& row) -> bool& {
-        return row.Mode == DrawingMode::Render ? render : wire;
+    // A row of neither mode belongs to the picture of both.
+    auto mark = [&](const DisplayOption& row) {
+        render = render || row.Mode != DrawingMode::Wireframe;
+        wire = wire || row.Mode != DrawingMode::Render;
     };
     for (const DisplayOption& row : displayOptionTable())
-        if (row.Effect != OptionEffect::Resample && take(row, s.Options, page))
-            markOf(row) = markOf(row) || row.Effect == OptionEffect::Repaint;
+        if (row.Effect != OptionEffect::Resample && take(row, s.Options, page) &&
+            row.Effect == OptionEffect::Repaint)
+            mark(row);
     // The grids last, render first: with "#" the order of the draws is part of the picture.
     for (const DisplayOption& row : displayOptionTable())
         if (row.Effect == OptionEffect::Resample && take(row, s.Options, page)) {
             resample(s, row.Mode);
-            markOf(row) = true;
+            mark(row);
         }
     if ((render && s.DrawMode == DrawingMode::Render) ||
         (wire && s.DrawMode == DrawingMode::Wireframe))

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 // One sampled surface point; z is 0 where the evaluation raised a warning.
 struct TSample {
@@ -139,6 +140,8 @@ struct SceneState {
     bool OverHandle = false;
 
     TEq Eq;
+    // The equation last drawn, as the user typed it.
+    std::string DrawnText;
     TSideMenu SideMenu;
     TViewsMenu ViewsMenu;
 

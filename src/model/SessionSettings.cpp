@@ -129,6 +129,9 @@ public:
             int32_t value = row.Get(options);
             if (row.Kind == OptionKind::Box)
                 restore(row.Key, value, readBool);
+            else if (row.Kind == OptionKind::Choice)
+                restore(row.Key, value,
+                        [&row](const std::string& t) { return choiceNamed(row, t); });
             else
                 restore(row.Key, value, [&row](const std::string& t) {
                     return readWhole(t, row.Bounds.Low, row.Bounds.High);
@@ -219,7 +222,10 @@ SettingsMap writeSession(const RememberedSession& r) {
     m["View/KeepFitted"] = text(r.KeepFitted);
     for (const DisplayOption& row : displayOptionTable()) {
         const int32_t value = row.Get(r.Options);
-        m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
+        if (row.Kind == OptionKind::Choice)
+            m[row.Key] = row.Choices[size_t(value)];
+        else
+            m[row.Key] = row.Kind == OptionKind::Box ? text(value != 0) : text(value);
     }
     for (std::size_t i = 0; i < r.History.size(); ++i)
         m[historyKey(i)] = r.History[i];

@@ -1,10 +1,16 @@
 #include "render/GraphPaint.h"
 
 #include "model/Frame.h"
+#include "render/AxisNumbers.h"
 #include "render/BaseOrigin.h"
 #include "render/Boxes.h"
+#include "render/ColorBar.h"
 #include "render/RenderStage.h"
+#include "render/Title.h"
 #include "render/WireframeStage.h"
+
+#include <utility>
+#include <vector>
 
 void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progress,
                 char separator) {
@@ -29,7 +35,9 @@ void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progre
     // Also with no surface at all, so a drag still shows the definition set.
     if (s.DrawMode != DrawingMode::Render && s.Options.wfShwRngBox) {
         paintRangeBox(s, canvas, corners);
-        paintRangeBoxLabels(s, canvas, corners, separator);
+        // The axis numbers tell the coordinates better, and the corners' labels would cover them.
+        if (!s.Options.AxisNumbers)
+            paintRangeBoxLabels(s, canvas, corners, separator);
     }
     // The crosses lie on top of the surface, except in render mode when they are sorted
     // into the drawing list.
@@ -38,6 +46,14 @@ void GraphPaint(const SceneState& s, Canvas& canvas, const PaintProgress& progre
         OriginPaint(s, canvas);
     if (s.ViewParts.Has(ViewPart::Base) && crossesOnTop)
         BasePaint(s, canvas);
+    // The texts last, each placed clear of those before it.
+    std::vector<LabelBox> taken;
+    if (const auto bar = paintColorBar(s, canvas, separator))
+        taken.push_back(*bar);
+    if (const auto title = paintTitle(s, canvas))
+        taken.push_back(*title);
+    if (s.Options.AxisNumbers && !s.Eq.Error)
+        paintAxisNumbers(s, canvas, corners, std::move(taken), separator);
     canvas.SetBrushColor(colors::White);
     canvas.Flush();
 }

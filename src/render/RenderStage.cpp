@@ -1,10 +1,52 @@
 #include "render/RenderStage.h"
 
+#include "render/ColorMap.h"
+#include "render/HeightColors.h"
 #include "render/PaintColors.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
+
+// The outline of a height-coloured cell is its own colour darkened, so the outlines follow the
+// map instead of covering it in black.
+constexpr double EdgeShade = 0.6;
+// Below this many logical pixels a cell's outline leaves no room for its colour.
+constexpr double SmallestOutlinedCell = 4;
+
+// How wide a cell of the drawn grid is on the screen: the larger side of the box around the
+// grid's projected points, shared among its intervals.
+double cellSpan(const SceneState& s) {
+    const int32_t n = s.Options.rr.GrdDns;
+    int64_t left = INT64_MAX, right = INT64_MIN, top = INT64_MAX, bottom = INT64_MIN;
+    for (int32_t i = 0; i <= n; ++i)
+        for (int32_t j = 0; j <= n; ++j) {
+            const TProjPoint& p = s.Points[RenderGrid][i][j];
+            if (!p.InRange)
+                continue;
+            left = std::min<int64_t>(left, p.S.X);
+            right = std::max<int64_t>(right, p.S.X);
+            top = std::min<int64_t>(top, p.S.Y);
+            bottom = std::max<int64_t>(bottom, p.S.Y);
+        }
+    if (left > right)
+        return 0;
+    return double(std::max(right - left, bottom - top)) / n / s.PixelRatio;
+}
+
+bool edgesShown(const SceneState& s) {
+    switch (s.Options.Edges) {
+    case CellEdges::On:
+        return true;
+    case CellEdges::Off:
+        return false;
+    case CellEdges::Auto:
+        break;
+    }
+    return cellSpan(s) >= SmallestOutlinedCell;
+}
 
 // What a cell needs from its grid points, gathered once per frame in grid order: the list is
 // painted by depth, which visits the cells in no order the memory likes, and the samples and
@@ -23,8 +65,6 @@ public:
         surface_.resize(points);
         defSet_.resize(points);
         looks_.resize(points);
-        const auto& samples = s.Samples[RenderGrid];
-        const bool bySign = s.Options.rr.ColDifVal;
         for (int32_t i = 0; i < size_; ++i) {
             for (int32_t j = 0; j < size_; ++j) {
                 const size_t k = at(i, j);
@@ -32,13 +72,15 @@ public:
                 const TScreenPoint& d = s.DefSetPoints[RenderGrid][i][j].S;
                 surface_[k] = {p.X, p.Y};
                 defSet_[k] = {d.X, d.Y};
-                // A cell is shown by the sign of its first corner only, so a definition-set
-                // cell goes together with the surface cell above it.
-                const Extended z = samples[i][j].P.z;
-                looks_[k] = {passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal),
-                             signFillColor(bySign, z), signLineColor(bySign, z)};
             }
         }
+        if (s.Options.Colors == Coloring::Parts)
+            LookBySign(s);
+        else
+            LookByHeight(s);
+        if (!edgesShown(s))
+            for (CellLook& look : looks_)
+                look.Line = look.Fill;
     }
 
     const CellLook& Look(int32_t i, int32_t j) const { return looks_[at(i, j)]; }
@@ -57,6 +99,34 @@ public:
     }
 
 private:
+    // A cell is shown by the sign of its first corner only, so a definition-set cell goes
+    // together with the surface cell above it.
+    static bool shown(const SceneState& s, int32_t i, int32_t j) {
+        const Extended z = s.Samples[RenderGrid][i][j].P.z;
+        return passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal);
+    }
+
+    void LookBySign(const SceneState& s) {
+        const bool bySign = s.Options.rr.ColDifVal;
+        for (int32_t i = 0; i < size_; ++i)
+            for (int32_t j = 0; j < size_; ++j) {
+                const Extended z = s.Samples[RenderGrid][i][j].P.z;
+                looks_[at(i, j)] = {shown(s, i, j), signFillColor(bySign, z),
+                                    signLineColor(bySign, z)};
+            }
+    }
+
+    // Only the cells of the grid in use: a cell's colour reads its four corners.
+    void LookByHeight(const SceneState& s) {
+        const HeightColors colors(s, RenderGrid);
+        const int32_t n = s.Options.rr.GrdDns;
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t j = 0; j < n; ++j) {
+                const Rgb fill = colors.OfCell(i, j);
+                looks_[at(i, j)] = {shown(s, i, j), fill, dimmed(fill, EdgeShade)};
+            }
+    }
+
     static size_t at(int32_t i, int32_t j) { return size_t(i) * size_t(size_) + size_t(j); }
 
     static constexpr int32_t size_ = GridSize;

@@ -1,5 +1,6 @@
 #include "render/WireframeStage.h"
 
+#include "render/HeightColors.h"
 #include "render/PaintColors.h"
 
 namespace {
@@ -25,10 +26,11 @@ void paintDefinitionSet(const SceneState& s, Canvas& canvas) {
 }
 
 // Walks one grid line of the surface. A point that is out of range or filtered out by its sign
-// breaks the line; a segment takes the colour of the point it runs to.
+// breaks the line; a segment takes the colour of the point it runs to, by sign or by height.
 class SurfaceLine {
 public:
-    SurfaceLine(const SceneState& s, Canvas& canvas) : s_(s), canvas_(canvas) {}
+    SurfaceLine(const SceneState& s, Canvas& canvas, const HeightColors& colors)
+        : s_(s), canvas_(canvas), colors_(colors) {}
 
     void Visit(int32_t a, int32_t b) {
         const TProjPoint& p = s_.Points[WireGrid][a][b];
@@ -37,7 +39,9 @@ public:
             connected_ = false;
             return;
         }
-        canvas_.SetPenColor(signLineColor(s_.Options.wf.ColDifVal, z));
+        canvas_.SetPenColor(s_.Options.Colors == Coloring::Parts
+                                ? signLineColor(s_.Options.wf.ColDifVal, z)
+                                : colors_.Of(z));
         if (connected_)
             canvas_.LineTo(p.S.X, p.S.Y);
         else
@@ -48,18 +52,21 @@ public:
 private:
     const SceneState& s_;
     Canvas& canvas_;
+    const HeightColors& colors_;
     bool connected_ = false;
 };
 
+// Lines have no faces to light: with shading they take the plain height colours.
 void paintSurface(const SceneState& s, Canvas& canvas) {
     const int32_t n = s.Options.wf.GrdDns;
+    const HeightColors colors(s, WireGrid);
     for (int32_t a = 0; a <= n; ++a) {
-        SurfaceLine line(s, canvas);
+        SurfaceLine line(s, canvas, colors);
         for (int32_t b = 0; b <= n; ++b)
             line.Visit(a, b);
     }
     for (int32_t b = 0; b <= n; ++b) {
-        SurfaceLine line(s, canvas);
+        SurfaceLine line(s, canvas, colors);
         for (int32_t a = 0; a <= n; ++a)
             line.Visit(a, b);
     }

@@ -12,11 +12,13 @@
 #include "model/SessionSettings.h"
 #include "support/OptionValues.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -232,11 +234,20 @@ private slots:
             KeptWindow w(path, true);
             QCOMPARE(w.note, QString());
             w->tsVisuals->bVisualsUpdate->click();
+            emit w->pmGraph->aboutToShow();
             for (const DisplayOption& row : displayOptionTable()) {
                 const QString name = QString::fromStdString(row.Control);
                 const int32_t value = row.Get(session.Options);
                 QVERIFY2(row.Get(w.scene().Options) == value, qPrintable(name));
-                if (row.Kind == OptionKind::Box)
+                if (row.InMenu) {
+                    const std::string item = row.Kind == OptionKind::Choice
+                                                 ? row.Control + "_" + row.Choices.at(size_t(value))
+                                                 : row.Control;
+                    const QAction* shown = w->findChild<QAction*>(QString::fromStdString(item));
+                    QVERIFY2(shown && shown->isChecked() ==
+                                          (row.Kind == OptionKind::Choice || value != 0),
+                             qPrintable(name));
+                } else if (row.Kind == OptionKind::Box)
                     QVERIFY2(w->findChild<QCheckBox*>(name)->isChecked() == (value != 0),
                              qPrintable(name));
                 else

@@ -8,7 +8,9 @@
 #include "model/DisplayOptionTable.h"
 #include "support/OptionValues.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,39 @@ SpinButton* arrowsOf(const Window& w, int field) {
     SpinButton* spins[] = {w->tsVisuals->sbrrBaseSize, w->tsVisuals->sbwfBaseSize,
                            w->tsVisuals->sbrrGrdDns, w->tsVisuals->sbwfGrdDns};
     return spins[field];
+}
+
+// The context menu's item that chooses the value: a choice's item of that name, a box's one
+// checkable item.
+QAction* menuItem(const Window& w, const DisplayOption& row, int32_t value) {
+    const std::string name = row.Kind == OptionKind::Choice
+                                 ? row.Control + "_" + row.Choices.at(size_t(value))
+                                 : row.Control;
+    return w->findChild<QAction*>(QString::fromStdString(name));
+}
+
+bool menuShows(const Window& w, const DisplayOption& row, int32_t value) {
+    const QAction* item = menuItem(w, row, value);
+    return row.Kind == OptionKind::Choice ? item->isChecked() : item->isChecked() == (value != 0);
+}
+
+// An option of the graph's context menu: the menu shows the value in force each time it opens,
+// and choosing another applies it at once and asks for a repaint.
+void chooseInMenu(const Window& w, const DisplayOption& row) {
+    SceneState& s = w.scene();
+    const QString name = QString::fromStdString(row.Control);
+    for (int32_t value : {OtherValue(row), row.Default}) {
+        const int32_t before = value == row.Default ? OtherValue(row) : row.Default;
+        row.Set(s.Options, before);
+        emit w->pmGraph->aboutToShow();
+        QAction* item = menuItem(w, row, value);
+        QVERIFY2(item != nullptr, qPrintable(name));
+        QVERIFY2(menuShows(w, row, before), qPrintable(name));
+        s.NeedRedraw = false;
+        item->trigger();
+        QVERIFY2(row.Get(s.Options) == value, qPrintable(name));
+        QVERIFY2(s.NeedRedraw, qPrintable(name));
+    }
 }
 
 } // namespace
@@ -224,6 +259,10 @@ private slots:
         SceneState& s = w.scene();
         for (const DisplayOption& row : displayOptionTable()) {
             const QString name = QString::fromStdString(row.Control);
+            if (row.InMenu) {
+                chooseInMenu(w, row);
+                continue;
+            }
             auto* box = w->findChild<QCheckBox*>(name);
             auto* field = w->findChild<MaskEdit*>(name);
             QVERIFY2(row.Kind == OptionKind::Box ? box != nullptr : field != nullptr,

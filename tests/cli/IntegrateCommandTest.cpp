@@ -73,6 +73,9 @@ TEST(Integrate, BadArgumentsAreUsageErrorsNamingThem) {
         {"unknown option", {"integrate", "1", "--colour-sign"}, "--colour-sign"},
         {"bad option value", {"integrate", "1", "--density", "5"}, "--density"},
         {"zero radius", {"integrate", "1", "--radius", "1,0,1"}, "--radius"},
+        {"unknown colouring", {"integrate", "1", "--colors", "viridis"}, "parts, height"},
+        {"colouring by number", {"integrate", "1", "--colors", "1"}, "--colors"},
+        {"edges without a value", {"integrate", "1", "--edges"}, "--edges needs a value"},
     };
     for (const Row& r : rows) {
         const CliRun run = RunCliWith(r.args);
@@ -265,9 +268,11 @@ TEST(ApplySceneOptions, EveryDisplayFlagSetsItsOption) {
             std::vector<std::string> args = {flag.Name, "--mode",
                                              drawn == DrawingMode::Render ? "render" : "center"};
             int32_t value = flag.SetsOn;
-            if (target->Kind == OptionKind::Number) {
+            if (target->Kind != OptionKind::Box) {
                 value = OtherValue(*target);
-                args.insert(args.begin() + 1, std::to_string(value));
+                args.insert(args.begin() + 1, target->Kind == OptionKind::Choice
+                                                  ? target->Choices[size_t(value)]
+                                                  : std::to_string(value));
             }
             SCOPED_TRACE(args[0] + " " + args[1] + " " + args[args.size() - 1]);
             auto s = sceneWith(args);

@@ -31,6 +31,8 @@ TEST(ManPage, DescribesEveryDisplayFlag) {
         ASSERT_NE(entry, nullptr) << "no paragraph under SCENE OPTIONS";
         EXPECT_FALSE(entry->Text.empty());
         const DisplayOption& row = *optionsOfFlag(flag.Name).front();
+        for (const std::string& name : row.Choices)
+            EXPECT_NE(entry->Text.find(name), std::string::npos) << name << " in\n" << entry->Text;
         if (row.Kind != OptionKind::Number)
             continue;
         const std::string bounds =

@@ -58,6 +58,10 @@ TEST(Usage, GivesEverySceneOptionWithItsDefault) {
         {"--hide-defset", "(default shown)"},
         {"--no-range-box", "(default shown)"},
         {"--axes-in-list", "(default on top)"},
+        {"--colors parts|height|diverging|shaded", "(default parts)"},
+        {"--edges on|off|auto", "(default on)"},
+        {"--axis-numbers", "(default off)"},
+        {"--title", "(default off)"},
     };
     for (const auto& row : rows)
         EXPECT_NE(lineOf(usage, row.option).find(row.byDefault), std::string::npos)

@@ -17,7 +17,15 @@
 namespace {
 
 const char* groupOf(DrawingMode mode) {
-    return mode == DrawingMode::Render ? "Render/" : "Wireframe/";
+    switch (mode) {
+    case DrawingMode::Render:
+        return "Render/";
+    case DrawingMode::Wireframe:
+        return "Wireframe/";
+    case DrawingMode::None:
+        break;
+    }
+    return "Picture/";
 }
 
 std::unique_ptr<SceneState> startedScene() {
@@ -44,6 +52,16 @@ TEST(DisplayOptionTable, RowsFitTogether) {
         if (row.Kind == OptionKind::Box) {
             EXPECT_TRUE(b.Low == 0 && b.High == 1);
         }
+        if (row.Kind == OptionKind::Choice) {
+            EXPECT_TRUE(b.Low == 0 && b.High + 1 == int32_t(row.Choices.size()));
+            for (int32_t k = 0; k <= b.High; ++k)
+                EXPECT_EQ(choiceNamed(row, row.Choices[size_t(k)]), k) << "names twice";
+            EXPECT_EQ(choiceNamed(row, ""), std::nullopt);
+        } else {
+            EXPECT_TRUE(row.Choices.empty());
+        }
+        // The page applies its options through Update; the menu's apply at once.
+        EXPECT_FALSE(row.InMenu && row.Effect == OptionEffect::AtOnce);
         if (const DisplayOption* partner = partnerOf(row)) {
             EXPECT_EQ(partnerOf(*partner), &row);
             EXPECT_EQ(partner->Mode, row.Mode);
@@ -89,10 +107,11 @@ TEST(DisplayOptionTable, FlagsSetOneOptionPerMode) {
 TEST(DisplayOptionTable, EachRowHasAMemberOfItsOwn) {
     // These stop compiling when DisplayOptions or ModeOptions gains a member: give it its row,
     // then count it here. As many rows as members, none sharing one, is a row for each member.
-    [[maybe_unused]] const auto [rr, wf, wfShwRngBox, BasAllVis, ShwPrg] = DisplayOptions();
+    [[maybe_unused]] const auto [rr, wf, wfShwRngBox, BasAllVis, ShwPrg, Colors, Edges, AxisNumbers,
+                                 Title] = DisplayOptions();
     [[maybe_unused]] const auto [ColDifVal, ShwNegVal, ShwPosVal, ShwDefSet, BaseSize, GrdDns] =
         ModeOptions();
-    EXPECT_EQ(displayOptionTable().size(), 2u * 6 + 3);
+    EXPECT_EQ(displayOptionTable().size(), 2u * 6 + 3 + 4);
 
     for (const DisplayOption& row : displayOptionTable()) {
         SCOPED_TRACE(row.Key);
@@ -119,7 +138,8 @@ TEST(ApplyVisuals, TakesEveryOption) {
             ApplyVisuals(*s, page);
             for (const DisplayOption& other : displayOptionTable())
                 EXPECT_EQ(other.Get(s->Options), other.Get(page)) << other.Key;
-            EXPECT_EQ(s->NeedRedraw, row.Mode == drawn && row.Effect != OptionEffect::AtOnce);
+            const bool shows = row.Mode == drawn || row.Mode == DrawingMode::None;
+            EXPECT_EQ(s->NeedRedraw, shows && row.Effect != OptionEffect::AtOnce);
             if (row.Effect == OptionEffect::Resample) {
                 // The grid's last column lies on the edge of the definition set, x = 1.
                 const int g = row.Mode == DrawingMode::Render ? RenderGrid : WireGrid;

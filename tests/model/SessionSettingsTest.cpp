@@ -68,9 +68,12 @@ TEST(SessionSettings, EveryOptionIsWrittenReadAndCompared) {
         const SettingsMap written = writeSession(changed);
         const auto text = written.find(row.Key);
         ASSERT_NE(text, written.end());
-        EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
-                                : value                        ? "true"
-                                                               : "false");
+        if (row.Kind == OptionKind::Choice)
+            EXPECT_EQ(text->second, row.Choices.at(size_t(value)));
+        else
+            EXPECT_EQ(text->second, row.Kind == OptionKind::Number ? std::to_string(value)
+                                    : value                        ? "true"
+                                                                   : "false");
         const SessionReading read = readSession(written);
         EXPECT_TRUE(read.Reset.empty());
         for (const DisplayOption& other : displayOptionTable())
@@ -99,6 +102,10 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
         {"Wireframe/BaseSize", "9"},
         {"Wireframe/Density", "10"},
         {"Wireframe/ShowRangeBox", "false"},
+        {"Picture/Colors", "diverging"},
+        {"Picture/Edges", "auto"},
+        {"Picture/AxisNumbers", "true"},
+        {"Picture/Title", "false"},
     };
     const SessionReading read = readSession(file);
     EXPECT_TRUE(read.Reset.empty());
@@ -111,6 +118,9 @@ TEST(SessionSettings, TheOptionKeysKeepTheirMeaning) {
     EXPECT_EQ(o.wf.BaseSize, 9);
     EXPECT_EQ(o.wf.GrdDns, 10);
     EXPECT_FALSE(o.wfShwRngBox);
+    EXPECT_EQ(o.Colors, Coloring::Diverging);
+    EXPECT_EQ(o.Edges, CellEdges::Auto);
+    EXPECT_TRUE(o.AxisNumbers && !o.Title);
     const SettingsMap written = writeSession(read.Session);
     for (const auto& [key, value] : file)
         EXPECT_EQ(written.count(key) ? written.at(key) : "(none)", value) << key;
@@ -141,6 +151,8 @@ TEST(SessionSettings, AnUnusableValueGivesItsDefault) {
         {"Wireframe/ShowRangeBox", ""}, {"Render/ShowProgress", "1"},
         {"Equation/Text", "x*"},        {"Equation/Text", "2x"},
         {"Equation/Text", "1e5000*x"},  {"Equation/Strict", "1"},
+        {"Picture/Colors", "1"},        {"Picture/Colors", "Height"},
+        {"Picture/Edges", "none"},
     };
     const RememberedSession good = unusualSession();
     const RememberedSession defaults;

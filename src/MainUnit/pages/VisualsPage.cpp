@@ -132,11 +132,12 @@ void VisualsPage::StepField(MaskEdit* field, int step, int low, int high) {
     field->selectAll();
 }
 
-// The options as the controls hold them; the progress box, which applies at once, as in force.
+// The options as the controls hold them; the progress box, which applies at once, and the
+// context menu's choices as in force.
 DisplayOptions VisualsPage::VisualsOnPage() {
     DisplayOptions page = scene_.Options;
     for (const DisplayOption& row : displayOptionTable()) {
-        if (row.Effect == OptionEffect::AtOnce)
+        if (row.Effect == OptionEffect::AtOnce || row.InMenu)
             continue;
         if (row.Kind == OptionKind::Box)
             row.Set(page, controlOf<QCheckBox>(this, row)->isChecked());
@@ -156,7 +157,7 @@ void VisualsPage::bVisualsUpdateClick() {
 
 void VisualsPage::ShowBoxesInForce() {
     for (const DisplayOption& row : displayOptionTable())
-        if (row.Kind == OptionKind::Box)
+        if (row.Kind == OptionKind::Box && !row.InMenu)
             controlOf<QCheckBox>(this, row)->setChecked(row.Get(scene_.Options) != 0);
 }
 
