@@ -105,6 +105,9 @@ public:
     // given on the command line.
     void DrawTypedEquation(const QString& text);
 
+    // The status row's note as a whole, before it is shortened to the room the row has.
+    [[nodiscard]] const QString& ReasonText() const { return reasonText_; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/SceneOptions.h"
 #include "model/SceneState.h"

@@ -70,8 +70,10 @@ bool restoreScene(SceneState& s, const RememberedSession& remembered) {
     }
     applyViews(s, views);
     turnViewTo(s, remembered.Tilt, remembered.Turn);
-    same(a.Zoom, b.Zoom) && same(a.ShiftX, b.ShiftX) && same(a.ShiftY, b.ShiftY) &&
-        a.KeepFitted == b.KeepFitted&& same(a.Options, b.Options) &&
-        a.Rules == b.Rules&& same(a.Window, b.Window);
+    s.Zoom = remembered.Zoom;
+    s.ShiftX = remembered.ShiftX;
+    s.ShiftY = remembered.ShiftY;
+    setKeepFitted(s, remembered.KeepFitted);
+    setMathRules(s, remembered.Rules);
     return !remembered.Equation.empty() && drawEquation(s, remembered.Equation);
 }

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(expected.ErrCode == 0, accepted);
         const QColor colour = w->eEq->palette().color(QPalette::Text);
         QCOMPARE(colour, accepted ? QColor(Qt::blue) : QColor(Qt::red));
-        QCOMPARE(w->laReason->text(), reason);
+        QCOMPARE(w->ReasonText(), reason);
         // Checking alone neither samples nor renames the window.
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
     }
@@ -155,25 +155,25 @@ private slots:
         const QString note("no point of the definition set has a value");
         Window w;
         typeEquation(w, typed);
-        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->ReasonText(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->ReasonText(), note);
         QCOMPARE(w->laBeta->text(), QString("0"));
         w.tick();
-        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->ReasonText(), note);
         typeEquation(w, "1e5000");
         const QString outOfRange(
             "number out of range at column 1: the largest number is about 1.19e4932");
-        QCOMPARE(w->laReason->text(), outOfRange);
+        QCOMPARE(w->ReasonText(), outOfRange);
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), outOfRange);
+        QCOMPARE(w->ReasonText(), outOfRange);
         typeEquation(w, typed);
-        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->ReasonText(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->ReasonText(), note);
         typeEquation(w, "x*y");
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->ReasonText(), QString());
     }
 
     // After a Draw the caption keeps its equation through edits and refused Draws, until the
@@ -190,7 +190,7 @@ private slots:
         const QString refusal = "equation longer than 32767 characters, refused";
         const QString longText = sumOfX(120001);
         w->DrawTypedEquation(longText);
-        QCOMPARE(w->laReason->text(), refusal);
+        QCOMPARE(w->ReasonText(), refusal);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w.scene().Eq.Text, held);
 
@@ -200,13 +200,13 @@ private slots:
         w->eEq->paste();
         QVERIFY(w->eEq->text().size() > int(MaxEquationLength));
         QTest::keyClick(w->eEq, Qt::Key_Return);
-        QCOMPARE(w->laReason->text(), refusal);
+        QCOMPARE(w->ReasonText(), refusal);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w.scene().Eq.Text, held);
 
         // The longest text that fits is drawn.
         w->DrawTypedEquation(longText.left(int(MaxEquationLength)));
-        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->ReasonText(), QString());
         QVERIFY(w->windowTitle() != caption);
     }
 
@@ -253,7 +253,7 @@ private slots:
             typeEquation(w, typed);
         else
             w->eEq->setText(typed);
-        const QString reason = w->laReason->text();
+        const QString reason = w->ReasonText();
         QVERIFY2(reason.contains(QString::fromStdString(refused.words)), qPrintable(reason));
         if (refused.column > 0)
             QVERIFY(reason.contains(QStringLiteral("at column %1").arg(refused.column)));
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(reason.endsWith("; did you mean: " + suggestion + " (F2 takes it)"));
         QCOMPARE(w->eEq->text(), suggestion);
         QCOMPARE(w->laBeta->text(), QString("0"));
-        QCOMPARE(w->laReason->text(), QString());
+        QCOMPARE(w->ReasonText(), QString());
         QTest::keyClick(w->eEq, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->eEq->text(), typed);
     }
@@ -281,43 +281,44 @@ private slots:
         typeEquation(w, "x+*y");
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, row);
         QCOMPARE(w->eEq->text(), QString("x+*y"));
+    }
 
-        // The strict box applies at once: the drawn surface is sampled anew under its rules and
-        // painted at the next tick, and unticking it brings the language's own values back.
-        void theStrictBoxResamplesTheDrawnSurface() {
-            Window w;
-            QCheckBox* box = w->tsEq->cbStrict;
-            QVERIFY(!box->isChecked());
-            QVERIFY(!box->toolTip().isEmpty());
-            typeEquation(w, "sqrt(x)");
-            QTest::keyClick(w->eEq, Qt::Key_Return);
-            w.tick();
-            const SceneState& s = w.scene();
-            // Grid point (0, 0) is the corner (-1, -1): a negative root, 0 by the language's rules.
-            QVERIFY(s.Samples[0][0][0].Defined);
-            box->click();
-            QVERIFY(s.Eq.Rules == MathRules::Strict);
-            QVERIFY(!s.Samples[0][0][0].Defined);
-            QVERIFY(s.Samples[0][30][0].Defined);
-            QVERIFY(s.NeedRedraw);
-            w.tick();
-            QVERIFY(!s.NeedRedraw);
-            box->click();
-            QVERIFY(s.Eq.Rules == MathRules::Standard);
-            QVERIFY(s.Samples[0][0][0].Defined);
-        }
+    // The strict box applies at once: the drawn surface is sampled anew under its rules and
+    // painted at the next tick, and unticking it brings the language's own values back.
+    void theStrictBoxResamplesTheDrawnSurface() {
+        Window w;
+        QCheckBox* box = w->tsEq->cbStrict;
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->toolTip().isEmpty());
+        typeEquation(w, "sqrt(x)");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w.tick();
+        const SceneState& s = w.scene();
+        // Grid point (0, 0) is the corner (-1, -1): a negative root, 0 by the language's rules.
+        QVERIFY(s.Samples[0][0][0].Defined);
+        box->click();
+        QVERIFY(s.Eq.Rules == MathRules::Strict);
+        QVERIFY(!s.Samples[0][0][0].Defined);
+        QVERIFY(s.Samples[0][30][0].Defined);
+        QVERIFY(s.NeedRedraw);
+        w.tick();
+        QVERIFY(!s.NeedRedraw);
+        box->click();
+        QVERIFY(s.Eq.Rules == MathRules::Standard);
+        QVERIFY(s.Samples[0][0][0].Defined);
+    }
 
-        // A constant over the default set with a render density of 30: 31 x 31 points of weight
-        // (2/30)^2.
-        void theHiddenButtonSumsTheRenderGrid() {
-            Window w;
-            typeEquation(w, "1");
-            QTest::keyClick(w->eEq, Qt::Key_Return);
-            w->tsEq->bIntegrate->click();
-            const QString sep = w->locale().decimalPoint();
-            QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
-        }
-    };
+    // A constant over the default set with a render density of 30: 31 x 31 points of weight
+    // (2/30)^2.
+    void theHiddenButtonSumsTheRenderGrid() {
+        Window w;
+        typeEquation(w, "1");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w->tsEq->bIntegrate->click();
+        const QString sep = w->locale().decimalPoint();
+        QCOMPARE(w->tsEq->laResult->text(), "4" + sep + "271");
+    }
+};
 
-    REGISTER_WINDOW_TEST(EquationEntryTest);
+REGISTER_WINDOW_TEST(EquationEntryTest);
 #include "EquationEntryTest.moc"

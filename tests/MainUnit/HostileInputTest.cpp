@@ -137,7 +137,7 @@ private slots:
         const QString held = w->eEq->text();
         QVERIFY(held.size() > int(MaxEquationLength));
         QVERIFY(paste.startsWith(held));
-        QCOMPARE(w->laReason->text(), QString("equation longer than 32767 characters, refused"));
+        QCOMPARE(w->ReasonText(), QString("equation longer than 32767 characters, refused"));
         QCOMPARE(w.scene().Eq.Text, before);
         QTest::keyClick(w->eEq, Qt::Key_Return);
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
@@ -183,7 +183,7 @@ private slots:
         const Extended sampled = w.scene().Samples[0][3][4].P.z;
         w->eEq->setText(typed);
         QCOMPARE(w->laBeta->text(), QString::number(code));
-        QCOMPARE(w->laReason->text(), reason);
+        QCOMPARE(w->ReasonText(), reason);
         const QColor colour = w->eEq->palette().color(QPalette::Text);
         QCOMPARE(colour, code == 0 ? QColor(Qt::blue) : QColor(Qt::red));
         w->eEq->setFocus();

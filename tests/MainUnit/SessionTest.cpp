@@ -364,7 +364,7 @@ private slots:
 
         KeptWindow w(path, true);
         QCOMPARE(w.note, note);
-        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->ReasonText(), note);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w.scene().Tilt, tilt);
         QCOMPARE(w.scene().Options.rr.GrdDns, density);
@@ -449,7 +449,7 @@ private slots:
         }
         KeptWindow w(path, true);
         QCOMPARE(w.note, note);
-        QCOMPARE(w->laReason->text(), note);
+        QCOMPARE(w->ReasonText(), note);
         QCOMPARE(w->windowTitle(), QString("ORVEX v0.77b"));
         QCOMPARE(w.scene().Tilt, 0);
         draw(w->eEq, "x+y");
