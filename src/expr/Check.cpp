@@ -82,22 +82,6 @@ bool LevelCheck::call(std::string_view function, const ArgList& args) {
     return true;
 }
 
-// Of a text whose parentheses do not pair: the first ")" that closes nothing, or else the first
-// "(" still open at the end. A ")" that closes nothing comes before every "(" left open, since
-// all that opened before it were closed.
-std::size_t unpairedParenthesis(std::string_view text) {
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(')
-            open.push_back(i);
-        else if (text[i] == ')' && open.empty())
-            return i;
-        else if (text[i] == ')')
-            open.pop_back();
-    }
-    return open.empty() ? text.size() : open.front();
-}
-
 int32_t checkLevel(std::string_view text, CheckRun& run) {
     if (text.empty())
         return ExprCode::Empty;
@@ -115,6 +99,19 @@ int32_t checkLevel(std::string_view text, CheckRun& run) {
 }
 
 } // namespace
+
+std::size_t unpairedParenthesis(std::string_view text) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(')
+            open.push_back(i);
+        else if (text[i] == ')' && open.empty())
+            return i;
+        else if (text[i] == ')')
+            open.pop_back();
+    }
+    return open.empty() ? text.size() : open.front();
+}
 
 int32_t CheckExpr(std::string_view text, int& subExpressions) {
     CheckRun run{subExpressions, VarTable()};

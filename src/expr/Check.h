@@ -36,3 +36,8 @@ struct CheckFault {
 // - a text that ends with an operator: that operator; an empty group "()": its "(";
 // - unequal parentheses: the first ")" that closes nothing, else the first "(" left open.
 [[nodiscard]] CheckFault locateCheckFault(std::string_view text, const TVarTable& names);
+
+// Of a text whose parentheses do not pair: the first ")" that closes nothing, or else the first
+// "(" still open at the end; the text's size when they pair. A ")" that closes nothing comes
+// before every "(" left open, since all that opened before it were closed.
+[[nodiscard]] std::size_t unpairedParenthesis(std::string_view text);

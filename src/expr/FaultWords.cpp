@@ -9,7 +9,6 @@
 #include "expr/Tokens.h"
 
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -87,23 +86,6 @@ std::optional<Site> locate(std::string_view typed, int32_t code) {
     site.at = *fault.at;
     site.typedCharacter = characterAt(typed, normalized.typedAt[site.at]);
     return site;
-}
-
-// Where the parentheses of the whole text fail to pair: the first ")" that closes nothing, else
-// the first "(" left open; nothing when they pair. The check finds the same one.
-std::optional<std::size_t> unpaired(std::string_view text) {
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '(')
-            open.push_back(i);
-        else if (text[i] == ')' && open.empty())
-            return i;
-        else if (text[i] == ')')
-            open.pop_back();
-    }
-    if (open.empty())
-        return std::nullopt;
-    return open.front();
 }
 
 // How a function is called, for a reader who got it wrong.
@@ -248,7 +230,7 @@ std::string strayWords(const Site& site) {
 
 std::string syntaxWords(const Site& site) {
     const char c = site.here();
-    if ((c == '(' || c == ')') && unpaired(site.text) == site.at)
+    if ((c == '(' || c == ')') && unpairedParenthesis(site.text) == site.at)
         return c == ')' ? "')' closes nothing" : "'(' is never closed";
     const bool beginsOperand = isDigit(c) || isLower(c) || isUpper(c) || c == '#' || c == '(';
     if (beginsOperand && endsOperand(site.before()))
