@@ -121,14 +121,16 @@ void BM_RenderFrameProgress(benchmark::State& state) {
         benchmark::Counter(double(positions) / double(state.iterations()));
 }
 
-// A render frame at density 99 in each colouring (the argument is the Coloring), cell outlines
-// left to the automatic choice in the height colourings, as a user of them would.
+// A fitted render frame at density 99 in each colouring (the argument is the Coloring), cell
+// outlines left to the automatic choice in the height colourings, as a user of them would: the
+// frame a user of the new looks sees, to set beside the unfitted frame of BM_RenderFrame.
 void BM_RenderFrameColoring(benchmark::State& state) {
     auto s = makeScene(itemIndex(SideItem::Render));
     DisplayOptions page = s->Options;
     page.Colors = static_cast<Coloring>(state.range(0));
     page.Edges = page.Colors == Coloring::Parts ? CellEdges::On : CellEdges::Auto;
     ApplyVisuals(*s, page);
+    setKeepFitted(*s, true);
     QtCanvas canvas(Width, Height);
     for (auto _ : state)
         rotationFrame(*s, canvas);
