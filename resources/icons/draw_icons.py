@@ -314,7 +314,25 @@ def draw_pair(pair, theme, scale):
     return p
 
 
-VIEW_ICONS = ["XY", "YZ", "XZ"]
+def draw_oblique(theme, scale):
+    """The three axes from a corner, seen from above and in front: x to the right and near, y to
+    the right and far, z up, each in its axis colour."""
+    p = Painter(16, 9, scale=scale)
+    p.rect(0, 0, 16, 9, theme.edge)
+    p.rect(1, 1, 15, 8, theme.tile)
+    origin = (5.0, 5.5)
+    ends = {"Z": (5.0, 1.5), "X": (10.0, 7.5), "Y": (13.5, 2.5)}
+    for letter in ("Y", "Z", "X"):
+        ink = "#ffffff" if theme.selected else AXIS_INK[letter]
+        p.line(origin, ends[letter], 1.1, ink)
+    return p
+
+
+# Each picture of the views strip, in the strip's order.
+VIEW_ICONS = {"XY": lambda theme, scale: draw_pair("XY", theme, scale),
+              "YZ": lambda theme, scale: draw_pair("YZ", theme, scale),
+              "XZ": lambda theme, scale: draw_pair("XZ", theme, scale),
+              "OBL": draw_oblique}
 
 
 # -- the application icon ------------------------------------------------------------------
@@ -360,9 +378,9 @@ def main():
                 p = tile((24, 24), theme, scale)
                 draw(p, theme)
                 write_picture(name + suffix, ending, p)
-        for pair in VIEW_ICONS:
+        for name, draw in VIEW_ICONS.items():
             for selected, suffix in ((False, ""), (True, "S")):
-                write_picture(pair + suffix, ending, draw_pair(pair, Theme(selected), scale))
+                write_picture(name + suffix, ending, draw(Theme(selected), scale))
     app = draw_app_icon()
     write_xpm(os.path.join(HERE, "..", "orvex.xpm"), "orvex", app.image())
     write_svg(os.path.join(HERE, "..", "orvex.svg"), app)

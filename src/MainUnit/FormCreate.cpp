@@ -54,6 +54,7 @@ void TForm1::CreateMenus() {
     s.ViewsMenu.AddItem(px(6), px(10), "XY", "XYS");
     s.ViewsMenu.AddItem(px(6), px(30), "YZ", "YZS");
     s.ViewsMenu.AddItem(px(6), px(50), "XZ", "XZS");
+    s.ViewsMenu.AddItem(px(6), px(70), "OBL", "OBLS");
     s.ViewsMenu.SetSelected(itemIndex(StartView));
 }
 

@@ -39,7 +39,8 @@ inline constexpr const char* NoPictureOnAbout =
 // The tooltips of the right strip's icons, in the order of the items; the left strip's icons
 // show their captions.
 inline constexpr const char* ViewToolTips[] = {
-    "XY: the view from above", "YZ: the view from the side", "XZ: the view from the front"};
+    "XY: the view from above", "YZ: the view from the side", "XZ: the view from the front",
+    "Oblique: the view from above and in front (key O)"};
 
 // The Equation page's small integration button, which shows no caption of its own.
 inline constexpr const char* IntegrateButtonName = "Integrate z over the definition set";

@@ -11,7 +11,7 @@ namespace {
 
 bool isViewKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-           key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_F;
+           key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_F || key == Qt::Key_O;
 }
 
 bool isMenuKey(const QKeyEvent& key) {

@@ -33,6 +33,12 @@ void TForm1::iGraphMouseUp(Qt::MouseButton released, int, int) {
     graphMouseUp(Scene(), released == Qt::RightButton);
 }
 
+// The readout of a resting pointer goes with it; Center mode's stays, as it always has.
+void TForm1::iGraphMouseLeave() {
+    if (hoverShown_)
+        ClearReadouts();
+}
+
 void TForm1::iGraphDblClick() {
     if (returnToRenderMode(Scene()))
         iSideMenu->update();
@@ -41,8 +47,14 @@ void TForm1::iGraphDblClick() {
 // A center pick changes the two coordinates its view shows; a readout that has no reading in
 // this view leaves the labels as they are.
 void TForm1::ShowMouseEffects(const MouseEffects& effects) {
-    if (effects.Reading)
+    if (effects.Reading) {
         ShowReadout(*effects.Reading);
+        hoverShown_ = false;
+    }
+    if (effects.Hover) {
+        ShowReadout(*effects.Hover);
+        hoverShown_ = true;
+    }
     if (effects.SideStripChanged)
         iSideMenu->update();
     if (effects.ViewsStripChanged)

@@ -1,10 +1,12 @@
 // The view from the keyboard and the wheel: the arrows turn and tilt it, Home and "Reset view"
-// bring back the start-up view, the wheel zooms the picture, F and "Fit" fit it to the graph. Each
-// hands over to the scene's command and shows what changed; the next tick paints.
+// bring back the start-up view, O shows the three-quarter view as its icon does, the wheel zooms
+// the picture, F and "Fit" fit it to the graph. Each hands over to the scene's command and shows
+// what changed; the next tick paints.
 
 #include "MainUnit/TForm1.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/widgets/ImageView.h"
+#include "iMenus/MenuItems.h"
 #include "model/PictureZoom.h"
 #include "model/SceneState.h"
 #include "model/ViewCommands.h"
@@ -39,6 +41,10 @@ void TForm1::iGraphKeyDown(int key) {
     }
     if (key == Qt::Key_F) {
         aFitViewExecute();
+        return;
+    }
+    if (key == Qt::Key_O) {
+        iViewsMenuChoose(itemIndex(PresetView::Oblique));
         return;
     }
     if (const std::optional<ViewStep> step = stepOf(key); step && stepView(Scene(), *step))

@@ -10,6 +10,7 @@
 #include "expr/FaultWords.h"
 #include "expr/Relaxed.h"
 #include "model/EquationEntry.h"
+#include "model/GraphMouse.h"
 #include "model/Sampling.h"
 #include "model/SceneState.h"
 #include "platform/QtCanvas.h"
@@ -23,7 +24,8 @@
 
 void TForm1::Timer1Timer() {
     const SceneState& s = Scene();
-    RefreshGraph();
+    if (RefreshGraph())
+        RefreshHoverReadout();
     const Qt::CursorShape cursor = s.OverHandle ? Qt::PointingHandCursor : Qt::SizeAllCursor;
     if (iGraph->cursor().shape() != cursor)
         iGraph->setCursor(cursor);
@@ -31,7 +33,7 @@ void TForm1::Timer1Timer() {
     NoticeSession();
 }
 
-void TForm1::RefreshGraph() {
+bool TForm1::RefreshGraph() {
     ProgressPacing pacing([this](int32_t position) { ShowProgress(position); }, ProgressStepTime);
     const PaintProgress progress = [&pacing](int32_t position) { pacing.Report(position); };
     const auto start = std::chrono::steady_clock::now();
@@ -41,6 +43,7 @@ void TForm1::RefreshGraph() {
     pacing.Finish();
     if (frameLog_)
         frameLog_->Tick(painted, std::chrono::steady_clock::now() - start, Scene().OrdLast + 1);
+    return painted;
 }
 
 // The paint runs without returning to the event loop; the bar repaints itself on the spot when
@@ -53,10 +56,11 @@ char TForm1::DecimalSeparator() const {
     return decimalSeparatorOf(*this);
 }
 
-// Readouts belong to Center mode; in any other mode a leftover one is cleared. The labels are
-// compared first so that an idle tick rewrites nothing.
+// Outside Center mode the labels show only what lies under the pointer resting on the graph; a
+// leftover Center-mode readout is cleared. The labels are compared first so that an idle tick
+// rewrites nothing.
 void TForm1::ClearStaleReadouts() {
-    if (selectedSideItem(Scene()) == SideItem::Center)
+    if (selectedSideItem(Scene()) == SideItem::Center || hoverShown_)
         return;
     if (laX->text() == QLatin1String(texts::NoReadoutX) &&
         laY->text() == QLatin1String(texts::NoReadoutY) &&
@@ -66,9 +70,22 @@ void TForm1::ClearStaleReadouts() {
 }
 
 void TForm1::ClearReadouts() {
+    hoverShown_ = false;
     SetCaption(laX, QString::fromLatin1(texts::NoReadoutX));
     SetCaption(laY, QString::fromLatin1(texts::NoReadoutY));
     SetCaption(laZ, QString::fromLatin1(texts::NoReadoutZ));
+}
+
+// The picture changed under a resting pointer, or the mode did: the point under it is read from
+// the new picture, where it is still the hover readout's to show.
+void TForm1::RefreshHoverReadout() {
+    if (!hoverShown_)
+        return;
+    const SceneState& s = Scene();
+    if (const std::optional<Readout> hover = hoverReadout(s, s.LastMouseX, s.LastMouseY))
+        ShowReadout(*hover);
+    else
+        hoverShown_ = false;
 }
 
 // Every edit is checked at once; only Draw resamples and names the equation in the caption.

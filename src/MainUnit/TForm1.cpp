@@ -112,6 +112,7 @@ void TForm1::ConnectHandlers() {
     connect(iGraph, &ImageView::mouseMove, this, &TForm1::iGraphMouseMove);
     connect(iGraph, &ImageView::mouseUp, this, &TForm1::iGraphMouseUp);
     connect(iGraph, &ImageView::doubleClick, this, &TForm1::iGraphDblClick);
+    connect(iGraph, &ImageView::mouseLeft, this, &TForm1::iGraphMouseLeave);
     connect(iSideMenu, &ImageView::mouseDown, this,
             [this](Qt::MouseButton, Qt::MouseButtons, bool, int x, int y) {
                 iSideMenuMouseDown(x, y);

@@ -133,12 +133,14 @@ private:
     void LayOutDrawingPanel();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // Refresh cycle and equation entry.
-    void RefreshGraph();
+    // Refresh cycle and equation entry. True when the graph was painted.
+    bool RefreshGraph();
     char DecimalSeparator() const;
     void ClearStaleReadouts();
     // The status row's readouts show that nothing was read.
     void ClearReadouts();
+    // The readout of a pointer resting on the graph, read again from the picture just painted.
+    void RefreshHoverReadout();
     void eEqChange();
     void bDrawClick();
     void ShowRefusalReason();
@@ -162,6 +164,7 @@ private:
     void iGraphMouseMove(Qt::MouseButtons held, bool shift, int x, int y);
     void iGraphMouseUp(Qt::MouseButton released, int x, int y);
     void iGraphDblClick();
+    void iGraphMouseLeave();
     void ShowMouseEffects(const MouseEffects& effects);
     void ShowReadout(const Readout& r);
 
@@ -214,6 +217,8 @@ private:
     // Where the last picture was saved in this run; the next one is offered there.
     QString pictureFolder_;
     bool centred_ = false;
+    // The labels show the surface point under the pointer resting on the graph.
+    bool hoverShown_ = false;
     EquationHistory history_;
     std::string drawnEquation_;                 // the text of the last Draw that was accepted
     std::optional<std::string> offeredRewrite_; // of the refused text in the field

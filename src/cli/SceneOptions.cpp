@@ -107,14 +107,16 @@ std::string readMode(const std::string& option, const std::string& value, SceneO
 }
 
 const std::map<std::string, PresetView>& viewsByName() {
-    static const std::map<std::string, PresetView> views = {
-        {"xy", PresetView::XY}, {"yz", PresetView::YZ}, {"xz", PresetView::XZ}};
+    static const std::map<std::string, PresetView> views = {{"xy", PresetView::XY},
+                                                            {"yz", PresetView::YZ},
+                                                            {"xz", PresetView::XZ},
+                                                            {"oblique", PresetView::Oblique}};
     return views;
 }
 
 std::string readView(const std::string& option, const std::string& value, SceneOptions& o) {
     o.view = parseChoice<PresetView>(value, viewsByName());
-    return o.view ? std::string() : badValue(option, value, "xy, yz or xz");
+    return o.view ? std::string() : badValue(option, value, "xy, yz, xz or oblique");
 }
 
 ValueReader readAngle(std::optional<int32_t> SceneOptions::*angle) {

@@ -29,7 +29,7 @@ struct SceneOptions {
     std::optional<int32_t> width, height;  // --size WxH, the graph image
     std::optional<double> scale;           // --scale R, the screen's pixel ratio
     std::optional<SideItem> mode;          // --mode: render, scale or center
-    std::optional<PresetView> view;        // --view: xy, yz or xz
+    std::optional<PresetView> view;        // --view: xy, yz, xz or oblique
     std::optional<int32_t> tilt, turn;     // --tilt, --turn, in degrees
     std::optional<TVector> center, radius; // --center, --radius X,Y,Z
     // The display options' flags given (displayFlags), each with the value it gives its option:

@@ -77,7 +77,9 @@ std::vector<std::pair<std::string, std::string>> sceneOptionRows(const SceneStat
                           FormatValue(s.PixelRatio, CliSeparator) + ")"},
         {"--mode render|scale|center",
          "item chosen in the left strip (default: the Scale item selected, render drawing)"},
-        {"--view xy|yz|xz", "preset view of the right strip (default " + viewName(StartView) + ")"},
+        {"--view xy|yz|xz|oblique",
+         "preset view of the right strip, oblique from 30 degrees above (default " +
+             viewName(StartView) + ")"},
         {"--tilt DEG",
          "view angle in whole degrees, not with --view (default " + std::to_string(s.Tilt) + ")"},
         {"--turn DEG",

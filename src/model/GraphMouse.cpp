@@ -2,6 +2,7 @@
 
 #include "model/Gestures.h"
 #include "model/Picking.h"
+#include "model/SurfacePick.h"
 
 namespace {
 
@@ -32,6 +33,19 @@ std::optional<Readout> readoutAt(SceneState& s, int32_t x, int32_t y) {
 }
 
 } // namespace
+
+std::optional<Readout> hoverReadout(const SceneState& s, int32_t x, int32_t y) {
+    const SideItem item = selectedSideItem(s);
+    if (item == SideItem::About || (item == SideItem::Center && isAnyPresetView(s)))
+        return std::nullopt;
+    Readout r;
+    if (const std::optional<TVector> point = surfacePointUnderPixel(s, x, y)) {
+        r.X = point->x;
+        r.Y = point->y;
+        r.Z = point->z;
+    }
+    return r;
+}
 
 MouseEffects graphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y) {
     MouseEffects effects;
@@ -64,6 +78,8 @@ MouseEffects graphMouseMove(SceneState& s, MouseButtons held, int32_t x, int32_t
         s.OverHandle = pointerOverHandle(s, x, y);
     if (selectedSideItem(s) == SideItem::Center)
         effects.Reading = readoutAt(s, x, y);
+    if (!held.Left && !held.Right && !effects.Reading)
+        effects.Hover = hoverReadout(s, x, y);
     if (held.Left && held.Right) {
         if (selectedSideItem(s) == SideItem::Scale)
             effects.RadiusChanged = scaleSelectedAxes(s, y);

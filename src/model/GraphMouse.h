@@ -28,7 +28,15 @@ struct MouseEffects {
     std::optional<PresetView> CenterMovedIn;
     bool RadiusChanged = false;
     std::optional<Readout> Reading;
+    // The pointer rests on the graph (no button held) where the labels are not Center mode's:
+    // the surface point under it, or nothing ("-") off the surface.
+    std::optional<Readout> Hover;
 };
+
+// What the labels show for a pointer resting at (x, y) on the graph: x, y and z of the surface
+// point under it, each empty off the surface. Empty itself where the labels belong to Center
+// mode's readout (Center mode in an axis-aligned view) and on the About page. Changes nothing.
+[[nodiscard]] std::optional<Readout> hoverReadout(const SceneState& s, int32_t x, int32_t y);
 
 // held: the buttons down after the press.
 MouseEffects graphMouseDown(SceneState& s, MouseButtons held, bool shift, int32_t x, int32_t y);

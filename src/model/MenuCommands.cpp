@@ -58,6 +58,6 @@ void turnViewTo(SceneState& s, int32_t tilt, int32_t turn) {
     s.Tilt = tilt;
     s.Turn = turn;
     s.NeedRotate = true;
-    const std::optional<PresetView> view = currentPresetView(s);
+    const std::optional<PresetView> view = currentStripView(s);
     s.ViewsMenu.SetSelected(view ? itemIndex(*view) : -1);
 }

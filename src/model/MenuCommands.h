@@ -18,7 +18,7 @@ void chooseSideItem(SceneState& s, int32_t item);
 // for later) or from About. Center mode ignores it. Returns whether the mode changed.
 bool returnToRenderMode(SceneState& s);
 
-// A click in the right strip on the item at index `item`: that preset view's angles, with
+// A click in the right strip on the item at index `item`: that view's angles, with
 // NeedRotate raised. Beside the icons (-1) the selection is cleared and the view stays.
 void choosePresetView(SceneState& s, int32_t item);
 

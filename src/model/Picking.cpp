@@ -32,6 +32,13 @@ bool isAnyPresetView(const SceneState& s) {
 }
 
 std::optional<PresetView> currentPresetView(const SceneState& s) {
+    const std::optional<PresetView> view = currentStripView(s);
+    if (view && isAxisView(*view))
+        return view;
+    return std::nullopt;
+}
+
+std::optional<PresetView> currentStripView(const SceneState& s) {
     for (const PresetViewAngles& angles : PresetViewTable)
         if (IsPresetView(s, angles.View))
             return angles.View;
@@ -58,6 +65,8 @@ std::optional<TVector> pointUnderPixel(const SceneState& s, int32_t X, int32_t Y
         return Vector(c.x, c.y + offset(X, w, s.ShiftX, sc.y), c.z - offset(Y, h, -s.ShiftY, sc.z));
     case PresetView::XZ:
         return Vector(c.x + offset(X, w, s.ShiftX, sc.x), c.y, c.z - offset(Y, h, -s.ShiftY, sc.z));
+    case PresetView::Oblique:
+        break;
     }
     return std::nullopt;
 }

@@ -12,11 +12,16 @@
 
 // True when Tilt and Turn are exactly those of the view (no reduction modulo 360).
 [[nodiscard]] bool IsPresetView(const SceneState& s, PresetView view);
-// True in any of the three preset views.
+// True in any of the three axis-aligned preset views.
 [[nodiscard]] bool isAnyPresetView(const SceneState& s);
 
-// The preset view the angles show; empty for any other view.
+// The axis-aligned preset view the angles show; empty for any other view, the three-quarter one
+// included.
 [[nodiscard]] std::optional<PresetView> currentPresetView(const SceneState& s);
+
+// The item of the right strip whose angles the view has exactly, the three-quarter view included;
+// empty for any other view.
+[[nodiscard]] std::optional<PresetView> currentStripView(const SceneState& s);
 
 // In a preset view, the model point under the pixel (X, Y): the two coordinates that run right
 // and up on screen are read back from the pixel, the one along the line of sight is Center's.

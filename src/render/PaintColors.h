@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
+#include "model/SignFilter.h"
 #include "surface/Rgb.h"
 
 #include <cstdint>
@@ -22,12 +23,6 @@ constexpr Rgb Axis[3] = {{255, 0, 0}, {0, 175, 0}, {0, 0, 255}};
 // The thin middle line of an unselected base axis.
 constexpr Rgb BaseThinLine[3] = {{175, 63, 63}, {63, 175, 63}, {63, 63, 175}};
 } // namespace paintcolors
-
-// True when a point or cell of value z is shown: values not above 0 with the negative option,
-// values not below 0 with the positive one, so 0 shows when either is on.
-[[nodiscard]] inline bool passesSignFilter(Extended z, bool showNegative, bool showPositive) {
-    return (z <= 0 && showNegative) || (z >= 0 && showPositive);
-}
 
 // Outline and line colour of the surface: blue above 0, red below, black at 0 or when colouring
 // by sign is off.

@@ -4,6 +4,7 @@
 #include "Vecs/Vecs.h"
 #include "WindowFixture.h"
 #include "model/FormatValue.h"
+#include "model/Projection.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,24 @@ void drag(const Window& w, QPoint from, int dx, int dy, Qt::MouseButton button =
 QString formatted(const Window& w, Extended v) {
     const QString point = w->locale().decimalPoint();
     return QString::fromStdString(FormatValue(v, char(point.at(0).unicode())));
+}
+
+// The number a readout label shows after its name ("x: "), read with the window's decimal mark.
+double readoutValue(const Window& w, const QLabel* label) {
+    QString number = label->text().mid(3);
+    number.replace(w->locale().decimalPoint(), QStringLiteral("."));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : NAN;
+}
+
+// Where the model point lies on the graph widget, in its logical pixels.
+QPoint pointerAt(const Window& w, Extended x, Extended y, Extended z) {
+    TScreenPoint p;
+    if (!ProjectPoint(w.scene(), p, x, y, z))
+        return {-1, -1};
+    const double ratio = w.scene().PixelRatio;
+    return {int(std::lround(p.X / ratio)), int(std::lround(p.Y / ratio))};
 }
 
 // A view in which no handle lies on another.
@@ -297,6 +316,83 @@ private slots:
         QCOMPARE(w->laX->text(), QString("x: -"));
         QCOMPARE(w->laY->text(), QString("y: -"));
         QCOMPARE(w->laZ->text(), QString("z: -"));
+    }
+
+    // Resting on the drawn surface of x + y, in a turned view, the pointer reads its point in
+    // every mode: Render draws the filled cells, Scale and Center the wireframe. Off the surface
+    // and once the pointer has left the graph, the labels say "-".
+    void hoveringReadsTheSurfacePoint_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("scale") << int(itemIndex(SideItem::Scale));
+        QTest::newRow("render") << int(itemIndex(SideItem::Render));
+        QTest::newRow("center") << int(itemIndex(SideItem::Center));
+    }
+    void hoveringReadsTheSurfacePoint() {
+        QFETCH(int, mode);
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, "x+y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        chooseSideItem(w, mode);
+        chooseView(w, itemIndex(PresetView::Oblique));
+        w.tick();
+        const QImage before = w.graph();
+        const double zRange = double(2 * s.Radius.z);
+        // Above the definition set, which hides the half of the plane below it.
+        const struct { Extended x, y; } aims[] = {{0.3L, 0.2L}, {0.6L, -0.2L}, {-0.1L, 0.5L}};
+        // The pointer is the system's: where it already stands, moving there sends no event.
+        QTest::mouseMove(w->iGraph, {3, 3});
+        for (const auto& aim : aims) {
+            QTest::mouseMove(w->iGraph, pointerAt(w, aim.x, aim.y, aim.x + aim.y));
+            const double x = readoutValue(w, w->laX);
+            const double y = readoutValue(w, w->laY);
+            const double z = readoutValue(w, w->laZ);
+            QVERIFY2(std::abs(x - double(aim.x)) < 0.03, qPrintable(w->laX->text()));
+            QVERIFY2(std::abs(y - double(aim.y)) < 0.03, qPrintable(w->laY->text()));
+            QVERIFY2(std::abs(z - (x + y)) <= 0.01 * zRange, qPrintable(w->laZ->text()));
+        }
+        // The readout stays through idle ticks, and moves nothing.
+        const Extended turn = s.Turn;
+        w.tick();
+        QVERIFY(w->laZ->text() != "z: -");
+        QCOMPARE(s.Turn, turn);
+        QCOMPARE(w.graph(), before);
+
+        QTest::mouseMove(w->iGraph, {3, 3});
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        QCOMPARE(w->laY->text(), QString("y: -"));
+        QCOMPARE(w->laZ->text(), QString("z: -"));
+
+        QTest::mouseMove(w->iGraph, pointerAt(w, 0.3L, 0.2L, 0.5L));
+        QVERIFY(w->laZ->text() != "z: -");
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->iGraph, &leave);
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        QCOMPARE(w->laZ->text(), QString("z: -"));
+    }
+
+    // In Center mode the view from above keeps its own readout: the pixel's x and y exactly, and
+    // the equation's value there.
+    void centerModeFromAboveKeepsItsReadout() {
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, "x+y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        chooseSideItem(w, itemIndex(SideItem::Center));
+        chooseView(w, itemIndex(PresetView::XY));
+        w.tick();
+        const QPoint middle(s.GraphWidth / 2, s.GraphHeight / 2);
+        QTest::mouseMove(w->iGraph, {3, 3});
+        QTest::mouseMove(w->iGraph, middle + QPoint(17, -9));
+        const Extended x = Extended(17) / s.Scale.x;
+        const Extended y = Extended(9) / s.Scale.y;
+        QCOMPARE(w->laX->text(), "x: " + formatted(w, x));
+        QCOMPARE(w->laY->text(), "y: " + formatted(w, y));
+        TEq eq = surfaceEquation();
+        eq.SetText("x+y");
+        eq.SetArg(0, x);
+        eq.SetArg(1, y);
+        QCOMPARE(w->laZ->text(), "z: " + formatted(w, eq.Evaluate()));
     }
 
     // The side view reads out y and z; x runs along the line of sight and has no value there.

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
@@ -216,6 +217,29 @@ private slots:
         QCOMPARE(s.Tilt, -85);
     }
 
+    // O does what the three-quarter view's icon does; typed into the equation it is a letter.
+    void oShowsTheThreeQuarterView() {
+        Window w;
+        SceneState& s = w.scene();
+        w->eEq->setFocus();
+        QTest::keyClick(w->eEq, Qt::Key_O);
+        QCOMPARE(w->eEq->text(), QString("o"));
+        QCOMPARE(s.Turn, 0);
+        typeEquation(w, "x*y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        w.tick();
+        const QImage front = w.graph();
+        focusGraph(w);
+        w->laX->setText("x: 1");
+        QTest::keyClick(w->iGraph, Qt::Key_O);
+        QCOMPARE(s.Tilt, -30);
+        QCOMPARE(s.Turn, 30);
+        QCOMPARE(s.ViewsMenu.Selected, int(itemIndex(PresetView::Oblique)));
+        QCOMPARE(w->laX->text(), QString("x: -"));
+        w.tick();
+        QVERIFY(w.graph() != front);
+    }
+
     // Where the focus is elsewhere, the keys belong to that control.
     void viewKeysNeedTheGraphsFocus() {
         Window w;
@@ -253,6 +277,8 @@ private slots:
         QTest::newRow("xy") << true << 0 << "XY: the view from above";
         QTest::newRow("yz") << true << 1 << "YZ: the view from the side";
         QTest::newRow("xz") << true << 2 << "XZ: the view from the front";
+        QTest::newRow("three-quarter")
+            << true << 3 << "Oblique: the view from above and in front (key O)";
     }
     void everyIconHasATooltip() {
         QFETCH(bool, right);

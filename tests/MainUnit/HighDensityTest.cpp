@@ -7,9 +7,11 @@
 #include "cli/Commands.h"
 #include "model/FormatValue.h"
 #include "model/MenuCommands.h"
+#include "model/Projection.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -101,6 +103,29 @@ private slots:
         QCOMPARE(double(s.Center.x), double(cx));
         QCOMPARE(double(s.Center.y), double(cy));
         QCOMPARE(w->tsViews->eCntX->text(), formatted(w, cx));
+    }
+
+    // Resting on the surface, the pointer reads the point drawn under it: the image pixel that
+    // the logical position stands for, not the logical position itself.
+    void hoveringReadsThePointUnderThePointer() {
+        Window w;
+        SceneState& s = w.scene();
+        typeEquation(w, "x+y");
+        QTest::keyClick(w->eEq, Qt::Key_Return);
+        chooseSideItem(w, itemIndex(SideItem::Render));
+        chooseView(w, itemIndex(PresetView::Oblique));
+        w.tick();
+        TScreenPoint p;
+        QVERIFY(ProjectPoint(s, p, 0.3L, 0.2L, 0.5L));
+        sendAt(w->iGraph, QEvent::MouseMove, logical(p), Qt::NoButton, Qt::NoButton);
+        const auto value = [&w](const QLabel* label) {
+            QString number = label->text().mid(3);
+            number.replace(w->locale().decimalPoint(), QStringLiteral("."));
+            return number.toDouble();
+        };
+        QVERIFY2(std::abs(value(w->laX) - 0.3) < 0.02, qPrintable(w->laX->text()));
+        QVERIFY2(std::abs(value(w->laY) - 0.2) < 0.02, qPrintable(w->laY->text()));
+        QVERIFY2(std::abs(value(w->laZ) - 0.5) < 0.03, qPrintable(w->laZ->text()));
     }
 
     // A drag over 20 logical pixels turns the view by 10 degrees, as on an ordinary screen.

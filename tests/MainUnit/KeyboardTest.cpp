@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("moving alone chooses nothing") << false << "u" << itemIndex(SideItem::Scale);
         QTest::newRow("xz to xy") << true << "uus" << itemIndex(PresetView::XY);
         QTest::newRow("xz to yz") << true << "ur" << itemIndex(PresetView::YZ);
+        QTest::newRow("xz to three-quarter") << true << "ds" << itemIndex(PresetView::Oblique);
+        QTest::newRow("down past the last view")
+            << true << "dddr" << itemIndex(PresetView::Oblique);
     }
     void theStripsChooseFromTheKeyboard() {
         QFETCH(bool, right);

@@ -75,6 +75,7 @@ private slots:
         QTest::newRow("XY") << int(itemIndex(PresetView::XY)) << -90 << 0;
         QTest::newRow("YZ") << int(itemIndex(PresetView::YZ)) << 0 << 90;
         QTest::newRow("XZ") << int(itemIndex(PresetView::XZ)) << 0 << 0;
+        QTest::newRow("three-quarter") << int(itemIndex(PresetView::Oblique)) << -30 << 30;
     }
     void theRightStripSetsPresetViews() {
         QFETCH(int, item);

@@ -70,6 +70,7 @@ TEST_F(FitPicture, TheDrawnBoxFillsTheGraphAndTouchesNoEdge) {
         {"--view", "xz"},
         {"--view", "xy"},
         {"--view", "yz"},
+        {"--view", "oblique"},
         {"--tilt", "-30", "--turn", "35"},
         {"--tilt", "-70", "--turn", "200", "--radius", "2,1,0.5"},
     };

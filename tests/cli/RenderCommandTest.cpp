@@ -143,6 +143,44 @@ TEST_F(RenderCommand, WritesThePixelsOfTheWindowsGraph) {
     EXPECT_GT(silver, 1000) << "the surface should fill a good part of the picture";
 }
 
+// The three-quarter view looks from above and in front: x runs to the right and towards the
+// viewer, z straight up. Its picture is none of the axis views', and the surface fills much of it.
+TEST_F(RenderCommand, TheThreeQuarterViewLooksFromAboveAndInFront) {
+    const auto s = windowState({"--view", "oblique"});
+    rebuildViewMatrix(*s);
+    TScreenPoint origin, xEnd, zEnd;
+    ASSERT_TRUE(ProjectPoint(*s, origin, 0, 0, 0));
+    ASSERT_TRUE(ProjectPoint(*s, xEnd, 1, 0, 0));
+    ASSERT_TRUE(ProjectPoint(*s, zEnd, 0, 0, 1));
+    EXPECT_GT(xEnd.X, origin.X + 50) << "to the right";
+    EXPECT_GT(xEnd.Y, origin.Y) << "seen from above, what is nearer lies lower";
+    EXPECT_LT(xEnd.Depth, origin.Depth) << "towards the viewer";
+    EXPECT_EQ(zEnd.X, origin.X);
+    EXPECT_LT(zEnd.Y, origin.Y - 50);
+
+    const auto picture = [this](const char* view) {
+        const std::string file = path(view) + ".png";
+        EXPECT_EQ(render({Equation, "-o", file, "--view", view}), ExitOk) << errors_.str();
+        return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage oblique = picture("oblique");
+    ASSERT_FALSE(oblique.isNull());
+    int drawn = 0;
+    for (int y = 0; y < oblique.height(); ++y)
+        for (int x = 0; x < oblique.width(); ++x)
+            drawn += oblique.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, oblique.width() * oblique.height() / 4);
+    for (const char* view : {"xy", "yz", "xz"}) {
+        const QImage other = picture(view);
+        ASSERT_EQ(other.size(), oblique.size()) << view;
+        int differing = 0;
+        for (int y = 0; y < oblique.height(); ++y)
+            for (int x = 0; x < oblique.width(); ++x)
+                differing += oblique.pixel(x, y) != other.pixel(x, y);
+        EXPECT_GT(differing, oblique.width() * oblique.height() / 10) << view;
+    }
+}
+
 // Under strict mathematics the root of a negative number leaves a hole: outside the unit disk the
 // picture shows what it shows with no surface at all, where the language's own rules draw a flat
 // skirt at z = 0. The dome itself is drawn alike.

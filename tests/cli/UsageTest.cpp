@@ -45,7 +45,7 @@ TEST(Usage, GivesEverySceneOptionWithItsDefault) {
         {"--size WxH", "(default 568x298)"},
         {"--scale R", "(default 1)"},
         {"--mode render|scale|center", "(default: the Scale item selected, render drawing)"},
-        {"--view xy|yz|xz", "(default xz)"},
+        {"--view xy|yz|xz|oblique", "(default xz)"},
         {"--tilt DEG", "(default 0)"},
         {"--turn DEG", "(default 0)"},
         {"--center X,Y,Z", "(default 0,0,0)"},

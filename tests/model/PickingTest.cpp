@@ -44,6 +44,8 @@ TEST(IsPresetView, MatchesExactAnglesOfTheView) {
         {"turned a full circle is not XY", -90, 360, PresetView::XY, false},
         {"turned a full circle is not XZ", 0, 360, PresetView::XZ, false},
         {"tilted by one degree", 1, 0, PresetView::XZ, false},
+        {"three-quarter", -30, 30, PresetView::Oblique, true},
+        {"three-quarter is not XY", -30, 30, PresetView::XY, false},
     };
     auto s = std::make_unique<SceneState>();
     for (const Row& r : rows) {
@@ -58,7 +60,8 @@ TEST(IsAnyPresetView, OnlyTheExactAnglesOfOne) {
     const struct {
         int32_t tilt, turn;
         bool preset;
-    } rows[] = {{0, 0, true}, {-90, 0, true}, {0, 90, true}, {0, 360, false}, {1, 0, false}};
+    } rows[] = {{0, 0, true},    {-90, 0, true}, {0, 90, true},
+                {0, 360, false}, {1, 0, false},  {-30, 30, false}};
     for (const auto& r : rows) {
         s->Tilt = r.tilt;
         s->Turn = r.turn;
@@ -76,6 +79,23 @@ TEST(CurrentPresetView, NamesTheViewOrNone) {
     EXPECT_EQ(currentPresetView(*s), PresetView::YZ);
     s->Turn = 89;
     EXPECT_EQ(currentPresetView(*s), std::nullopt);
+}
+
+// The three-quarter view is an item of the strip, but a pixel there stands for no line along
+// an axis: Center mode treats it as any turned view.
+TEST(CurrentStripView, NamesTheThreeQuarterViewTooButNotAsAnAxisView) {
+    auto s = makeScene(false);
+    s->Tilt = -30;
+    s->Turn = 30;
+    EXPECT_EQ(currentStripView(*s), PresetView::Oblique);
+    EXPECT_EQ(currentPresetView(*s), std::nullopt);
+    EXPECT_EQ(pointUnderPixel(*s, 10, 10), std::nullopt);
+    s->Tilt = -90;
+    s->Turn = 0;
+    EXPECT_EQ(currentStripView(*s), PresetView::XY);
+    EXPECT_TRUE(pointUnderPixel(*s, 10, 10).has_value());
+    s->Turn = 30;
+    EXPECT_EQ(currentStripView(*s), std::nullopt);
 }
 
 TEST(PointUnderPixel, MiddleOfTheGraphIsTheCenter) {

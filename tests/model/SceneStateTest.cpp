@@ -187,7 +187,8 @@ TEST(ChoosePresetView, SetsTheAnglesAndAsksForARotation) {
     };
     const Row rows[] = {{"XY", itemIndex(PresetView::XY), -90, 0},
                         {"YZ", itemIndex(PresetView::YZ), 0, 90},
-                        {"XZ", itemIndex(PresetView::XZ), 0, 0}};
+                        {"XZ", itemIndex(PresetView::XZ), 0, 0},
+                        {"three-quarter", itemIndex(PresetView::Oblique), -30, 30}};
     for (const Row& r : rows) {
         auto s = std::make_unique<SceneState>();
         s->Tilt = 17;

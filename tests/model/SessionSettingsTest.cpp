@@ -276,6 +276,22 @@ TEST(SessionSettings, AMissingValueIsNoDamage) {
     EXPECT_TRUE(readSession({}).NothingUsable);
 }
 
+// The three-quarter view is kept as its angles, like any view, and comes back as the strip's item.
+TEST(RememberedSession, TheThreeQuarterViewComesBackSelected) {
+    auto chosen = std::make_unique<SceneState>();
+    startUp(*chosen);
+    choosePresetView(*chosen, itemIndex(PresetView::Oblique));
+    RememberedSession r = captureScene(*chosen);
+    r.Equation = "x*y";
+    const RememberedSession read = readSession(writeSession(r)).Session;
+    auto restored = std::make_unique<SceneState>();
+    startUp(*restored);
+    EXPECT_TRUE(restoreScene(*restored, read));
+    EXPECT_EQ(restored->Tilt, -30);
+    EXPECT_EQ(restored->Turn, 30);
+    EXPECT_EQ(restored->ViewsMenu.Selected, itemIndex(PresetView::Oblique));
+}
+
 // Restoring plays the user's commands on a fresh scene: the result is the scene those commands
 // leave, grids included, and capturing it gives the remembered values back.
 TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {

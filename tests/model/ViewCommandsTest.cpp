@@ -74,6 +74,7 @@ TEST(StepView, ArrowsMoveTheViewAsADragInTheirDirection) {
         {"left from 356 wraps", 0, 356, ViewStep::TurnLeft, 0, 1, -1},
         {"left from 355 back to the front", 0, 355, ViewStep::TurnLeft, 0, 0, 2},
         {"right from 95 onto the side view", 0, 95, ViewStep::TurnRight, 0, 90, 1},
+        {"right from 35 onto the three-quarter view", -30, 35, ViewStep::TurnRight, -30, 30, 3},
         {"down from -85 onto the view from above", -85, 0, ViewStep::TiltDown, -90, 0, 0},
         {"down from above stays", -90, 0, ViewStep::TiltDown, -90, 0, 0},
         {"down after a drag's overshoot clamps", -105, 0, ViewStep::TiltDown, -90, 0, 0},

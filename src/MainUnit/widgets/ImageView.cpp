@@ -70,6 +70,11 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMove(event->buttons(), shiftHeld(event), p.x(), p.y());
 }
 
+void ImageView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = bitmapPixel(event);
     emit mouseUp(event->button(), p.x(), p.y());

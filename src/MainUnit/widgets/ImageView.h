@@ -32,6 +32,8 @@ signals:
     void mouseMove(Qt::MouseButtons held, bool shift, int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
     void doubleClick();
+    // The pointer left the widget.
+    void mouseLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
