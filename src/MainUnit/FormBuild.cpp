@@ -57,6 +57,9 @@ void TForm1::BuildEntryRows() {
     bFoldOptions = placed(new QToolButton(pStatus), 700 - FoldButtonSide - 1, 1, FoldButtonSide,
                           FoldButtonSide);
     bFoldOptions->setAutoRaise(true);
+    // The keyboard has Ctrl+Shift+O for it; in the tab order it would be one more stop between
+    // the entry row and the pages.
+    bFoldOptions->setFocusPolicy(Qt::NoFocus);
     bFoldOptions->setArrowType(Qt::DownArrow);
 
     pbRnd = placed(new QProgressBar(this), 0, 324, 600, 10);

@@ -67,6 +67,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->iGraph);
     }
 
+    // A page's key, whose tab is hidden with the pages, brings them back with that page.
+    void aPageKeyUnfoldsOnItsPage() {
+        Window w;
+        QCOMPARE(w->pcOptions->currentWidget(), static_cast<QWidget*>(w->tsEq));
+        w->SetOptionsFolded(true);
+        QTest::keyClick(w->eEq, Qt::Key_W, Qt::AltModifier);
+        QVERIFY(!w->OptionsFolded());
+        QVERIFY(w->pcOptions->isVisible());
+        QCOMPARE(w->pcOptions->currentWidget(), static_cast<QWidget*>(w->tsViews));
+    }
+
     // Shrunk as far as it goes, the window keeps a graph worth turning; folded, a taller one.
     void theWindowKeepsAUsableGraph() {
         Window w;
