@@ -27,7 +27,7 @@ inline constexpr const char* ResetView = "Reset view";
 // The text after the tab is the key, which the menu shows at the right.
 inline constexpr const char* FitView = "Fit\tF";
 inline constexpr const char* KeepFitted = "Keep fitted";
-// The options area folded away, from the menu, its key or the button at the end of the status row.
+// The options area folded away, by its key or the button at the end of the status row.
 inline constexpr const char* FoldOptions = "Hide options";
 inline constexpr const char* FoldOptionsTip =
     "Hide the options area and give its room to the graph (%1)";

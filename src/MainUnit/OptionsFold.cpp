@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -24,8 +23,6 @@ void TForm1::BuildFoldCommand() {
     // On the window, so that the key works whichever control has the focus.
     addAction(aFoldOptions);
     connect(aFoldOptions, &QAction::triggered, this, &TForm1::SetOptionsFolded);
-    pmGraph->addSeparator();
-    pmGraph->addAction(aFoldOptions);
     connect(bFoldOptions, &QToolButton::clicked, this,
             [this] { SetOptionsFolded(!optionsFolded_); });
     SetOptionsFolded(false);

@@ -60,12 +60,12 @@ QString TForm1::KeepSession(const QString& path, bool restore) {
         NoticeSession();
         session_->WriteNow();
     });
+    // The size for this screen, unless a remembered place replaces it.
+    FitFirstSize();
     // Without restoring, only the history comes back, so that earlier equations stay within
     // reach of Up, and the file stays as it is until the user changes something. Otherwise the
     // file is written soon after start, too: cleaned of what could not be restored, and there at
     // all on the first run.
-    // A remembered place, if any, replaces the first size.
-    FitFirstSize();
     const QString note = RestoreSession(path, restore);
     if (!restore)
         session_->HoldUntilAChange(CurrentSession());

@@ -89,7 +89,8 @@ public:
     QAction* aResetView = nullptr;
     QAction* aFitView = nullptr;
     QAction* aKeepFitted = nullptr;
-    QAction* aFoldOptions = nullptr; // checked while the options area is folded away
+    // Ctrl+Shift+O anywhere in the window; checked while the options area is folded away.
+    QAction* aFoldOptions = nullptr;
     // Asks where "Save picture..." writes, offering the suggested path; an empty answer cancels.
     // A file dialog, unless a test puts its own.
     std::function<QString(const QString& suggested)> ChoosePicturePath;

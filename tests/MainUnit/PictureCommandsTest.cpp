@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(
             entryTexts(w->pmGraph),
             (QStringList{"Save picture...", "Copy picture", "Reset view", "Fit\tF", "Keep fitted",
-                         "&Colours", "Cell &edges", "Axis &numbers", "&Title", "Hide options"}));
+                         "&Colours", "Cell &edges", "Axis &numbers", "&Title"}));
         // The drag's quick drawing is over by the time the menu shows.
         QVERIFY(w.scene().DrawMode != DrawingMode::None);
         w->pmGraph->close();

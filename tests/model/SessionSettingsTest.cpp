@@ -303,6 +303,7 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     captured.Equation = r.Equation;
     captured.History = r.History;
     captured.Window = r.Window;
+    captured.OptionsFolded = r.OptionsFolded;
     EXPECT_TRUE(captured == r);
     EXPECT_EQ(restored->Eq.Text, played->Eq.Text);
     EXPECT_EQ(restored->ViewsMenu.Selected, -1);
