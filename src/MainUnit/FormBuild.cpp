@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -52,11 +53,24 @@ void TForm1::BuildEntryRows() {
     laY = makeLabel(pStatus, texts::NoReadoutY, 192, 2);
     laZ = makeLabel(pStatus, texts::NoReadoutZ, 288, 2);
     laReason = makeLabel(pStatus, QString(), 400, 2);
+    // At the right end of the row, which FormResize keeps it at.
+    bFoldOptions = placed(new QToolButton(pStatus), 700 - FoldButtonSide - 1, 1, FoldButtonSide,
+                          FoldButtonSide);
+    bFoldOptions->setAutoRaise(true);
+    // The keyboard has Ctrl+Shift+O for it; in the tab order it would be one more stop between
+    // the entry row and the pages.
+    bFoldOptions->setFocusPolicy(Qt::NoFocus);
+    bFoldOptions->setArrowType(Qt::DownArrow);
 
     pbRnd = placed(new QProgressBar(this), 0, 324, 600, 10);
     pbRnd->setRange(0, 100);
     pbRnd->setValue(100);
     pbRnd->setTextVisible(false);
+    // Over the progress bar, which rests while a note is shown; opaque, so that the bar does not
+    // show through the text.
+    laReasonMore = makeLabel(this, QString(), 8, pbRnd->y() - 2);
+    laReasonMore->setAutoFillBackground(true);
+    laReasonMore->hide();
 
     eEq = placed(new QLineEdit(QString::fromLatin1(StartEquationText), this), 24, 336, 505, 23);
     eEq->setFont(equationFont());

@@ -17,6 +17,9 @@
 // Air between a label's text and the control it names.
 constexpr int LabelGap = 2;
 
+// The button that folds the options area, square within the status row.
+constexpr int FoldButtonSide = 18;
+
 // The first of the families that the system has, or else one of the kind the hint names,
 // `pixels` high.
 inline QFont fontOf(const QStringList& families, QFont::StyleHint hint, int pixels,

@@ -1,7 +1,9 @@
 // Start-up of the window and the rule that lays it out at every size.
 
+#include "MainUnit/FormControls.h"
 #include "MainUnit/FormTexts.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/WindowLayout.h"
 #include "MainUnit/widgets/ImageView.h"
 #include "model/PageCommands.h"
 #include "model/SceneState.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 void TForm1::FormCreate() {
     SceneState& s = Scene();
@@ -58,18 +61,20 @@ void TForm1::CreateMenus() {
     s.ViewsMenu.SetSelected(itemIndex(StartView));
 }
 
-// The options area keeps its height at the bottom; the rows above it follow its top, and the
-// drawing panel takes what is left.
+// The options area keeps its height at the bottom, or gives it up while folded; the rows above it
+// follow its top, and the drawing panel takes what is left.
 void TForm1::FormResize() {
     if (!graphCanvas_)
         return;
-    const int top = pcOptions->y();
+    const int top = layout::optionsTop(height(), optionsFolded_);
     const int width = pMain->width();
-    pMain->resize(width, qMax(top - 70, 0));
+    pMain->resize(width, qMax(top - layout::RowsHeight, 0));
     LayOutDrawingPanel();
     pStatus->setGeometry(pStatus->x(), top - 66, width, pStatus->height());
-    FitReason();
+    bFoldOptions->move(qMax(width - FoldButtonSide - 1, 0), bFoldOptions->y());
     pbRnd->setGeometry(pbRnd->x(), top - 46, width, pbRnd->height());
+    laReasonMore->move(laReasonMore->x(), pbRnd->y() - 2);
+    FitReason();
     laZIsEqual->move(laZIsEqual->x(), top - 30);
     eEq->setGeometry(eEq->x(), top - 30, qMax(width - 95, 0), eEq->height());
     bDraw->move(eEq->x() + eEq->width() + 7, top - 30);

@@ -27,6 +27,11 @@ inline constexpr const char* ResetView = "Reset view";
 // The text after the tab is the key, which the menu shows at the right.
 inline constexpr const char* FitView = "Fit\tF";
 inline constexpr const char* KeepFitted = "Keep fitted";
+// The options area folded away, by its key or the button at the end of the status row.
+inline constexpr const char* FoldOptions = "Hide options";
+inline constexpr const char* FoldOptionsTip =
+    "Hide the options area and give its room to the graph (%1)";
+inline constexpr const char* UnfoldOptionsTip = "Show the options area (%1)";
 inline constexpr const char* SavePictureTitle = "Save picture";
 // %1 the file, %2 why it could not be written.
 inline constexpr const char* CannotSavePicture = "The picture could not be saved to\n%1\n\n%2.";

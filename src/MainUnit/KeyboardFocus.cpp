@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,6 +80,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // The accelerators of the Visuals page's labels, while the page is shown. The key goes on to the
 // focused control as well.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // A page's key while the pages are folded away (their tabs hidden, so their keys reach no
+    // one) brings them back with that page.
+    if (optionsFolded_ && modifiers == Qt::AltModifier)
+        for (int tab = 0; tab < pcOptions->count(); ++tab)
+            if (QKeySequence::mnemonic(pcOptions->tabText(tab)) == QKeySequence(Qt::ALT | key)) {
+                SetOptionsFolded(false);
+                pcOptions->setCurrentIndex(tab);
+                return;
+            }
     if (modifiers.testFlag(Qt::AltModifier) && pcOptions->currentWidget() == tsVisuals)
         tsVisuals->TakeLabelAccelerator(key);
 }

@@ -124,12 +124,14 @@ void TForm1::ShowRefusalReason() {
         reason +=
             QString::fromLatin1(texts::RewriteOffer).arg(QString::fromStdString(*offeredRewrite_));
     ShowReason(reason);
-    // The row takes a click only while it offers a rewrite.
-    laReason->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
-    laReason->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (offeredRewrite_)
-        laReason->setToolTip(reason + QLatin1Char('\n') +
+    // The row, and the line below it, take a click only while they offer a rewrite.
+    for (QLabel* line : {laReason, laReasonMore}) {
+        line->setAttribute(Qt::WA_TransparentForMouseEvents, !offeredRewrite_);
+        line->setCursor(offeredRewrite_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (offeredRewrite_)
+            line->setToolTip(reason + QLatin1Char('\n') +
                              QString::fromLatin1(texts::RewriteOfferTip));
+    }
     markFaultColumn(eEq, fault.column);
 }
 

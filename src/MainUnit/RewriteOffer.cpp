@@ -18,7 +18,7 @@ constexpr Qt::Key takeRewriteKey = Qt::Key_F2;
 // The key while any control of the window has the focus, or a left click on the status row.
 bool TForm1::IsTakeRewriteEvent(const QObject* watched, const QEvent* event) const {
     if (event->type() == QEvent::MouseButtonPress)
-        return watched == laReason &&
+        return (watched == laReason || watched == laReasonMore) &&
                static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() ||
         static_cast<const QWidget*>(watched)->window() != this)

@@ -4,6 +4,7 @@
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/SettingsFile.h"
 #include "MainUnit/TForm1.h"
+#include "MainUnit/WindowLayout.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/VisualsPage.h"
 #include "MainUnit/widgets/ImageView.h"
@@ -29,6 +30,24 @@ bool reachable(const QRect& place) {
     return false;
 }
 
+// The free area of the screen that shows most of `place`; the primary screen's for a place no
+// screen shows, or an empty one.
+QRect availableAround(const QRect& place) {
+    QRect best;
+    int bestShared = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(place);
+        if (shared.width() * shared.height() > bestShared) {
+            bestShared = shared.width() * shared.height();
+            best = screen->availableGeometry();
+        }
+    }
+    if (bestShared > 0)
+        return best;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
+
 } // namespace
 
 QString TForm1::KeepSession(const QString& path, bool restore) {
@@ -41,6 +60,8 @@ QString TForm1::KeepSession(const QString& path, bool restore) {
         NoticeSession();
         session_->WriteNow();
     });
+    // The size for this screen, unless a remembered place replaces it.
+    FitFirstSize();
     // Without restoring, only the history comes back, so that earlier equations stay within
     // reach of Up, and the file stays as it is until the user changes something. Otherwise the
     // file is written soon after start, too: cleaned of what could not be restored, and there at
@@ -60,6 +81,7 @@ RememberedSession TForm1::CurrentSession() const {
     const bool maximized = isMaximized();
     const QRect place = maximized ? normalGeometry() : geometry();
     r.Window = WindowPlacement{place.x(), place.y(), place.width(), place.height(), maximized};
+    r.OptionsFolded = optionsFolded_;
     return r;
 }
 
@@ -106,20 +128,32 @@ void TForm1::ShowRestored(const RememberedSession& remembered, bool drawn) {
     eEq->setText(QString::fromStdString(remembered.Equation));
     if (drawn)
         ShowDrawn(remembered.Equation);
+    SetOptionsFolded(remembered.OptionsFolded);
     if (remembered.Window)
         PlaceWindow(*remembered.Window);
 }
 
 // A place no screen shows any more (a monitor unplugged) keeps only its size; the window then
-// opens centred, as on a first run.
+// opens centred, as on a first run. A size that the screen no longer holds is cut to it.
 void TForm1::PlaceWindow(const WindowPlacement& place) {
     const QRect rect(place.X, place.Y, place.Width, place.Height);
-    if (reachable(rect)) {
-        setGeometry(rect);
+    const bool shown = reachable(rect);
+    const QRect screenArea = availableAround(shown ? rect : QRect());
+    const layout::Place fitted = layout::fitRememberedPlace(
+        {rect.x(), rect.y(), rect.width(), rect.height()},
+        {screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height()});
+    if (shown) {
+        setGeometry(fitted.X, fitted.Y, fitted.Width, fitted.Height);
         centred_ = true;
     } else {
-        resize(rect.size());
+        resize(fitted.Width, fitted.Height);
     }
     if (place.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::FitFirstSize() {
+    const QRect area = availableAround(QRect());
+    const layout::Size size = layout::firstWindowSize({area.width(), area.height()});
+    resize(size.Width, size.Height);
 }

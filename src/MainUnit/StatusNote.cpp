@@ -32,3 +32,21 @@ QString fitStatusNote(const QString& text, const QFontMetrics& metrics, int widt
     }
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
+
+StatusNoteLines splitStatusNote(const QString& text, const QFontMetrics& metrics, int firstWidth,
+                                int secondWidth) {
+    if (metrics.horizontalAdvance(text) <= firstWidth)
+        return {text, QString()};
+    const QStringList words = text.split(QLatin1Char(' '));
+    qsizetype taken = 0;
+    QString first;
+    while (taken < words.size()) {
+        const QString longer = taken == 0 ? words[0] : first + QLatin1Char(' ') + words[taken];
+        if (metrics.horizontalAdvance(longer) > firstWidth)
+            break;
+        first = longer;
+        ++taken;
+    }
+    const QString rest = words.mid(taken).join(QLatin1Char(' '));
+    return {first, fitStatusNote(rest, metrics, secondWidth)};
+}

@@ -7,6 +7,7 @@
 #include "MainUnit/FrameLog.h"
 #include "MainUnit/SessionKeeper.h"
 #include "MainUnit/StatusNote.h"
+#include "MainUnit/WindowLayout.h"
 #include "MainUnit/pages/EquationPage.h"
 #include "MainUnit/pages/ViewsPage.h"
 #include "MainUnit/pages/VisualsPage.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -45,7 +47,8 @@ TForm1::TForm1(QWidget* parent)
     // The picture source has registered the program's resources by now.
     setWindowIcon(QIcon(QStringLiteral(":/orvex/orvex.xpm")));
     setFont(windowFont());
-    resize(700, 530);
+    resize(layout::DefaultWindow.Width, layout::DefaultWindow.Height);
+    setMinimumSize(layout::minimumWindow().Width, layout::minimumWindow().Height);
     BuildDrawingPanel();
     BuildEntryRows();
     BuildOptions();
@@ -55,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     frameLog_ = FrameLog::fromEnvironment(iGraph, Timer1->interval());
     ConnectHandlers();
     BuildGraphCommands();
+    BuildFoldCommand();
     BuildStripToolTips();
     BuildStripKeys();
     FormCreate();
@@ -74,7 +78,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildOptions() {
-    pcOptions = placed(new QTabWidget(this), 0, 370, 700, 160);
+    pcOptions = placed(new QTabWidget(this), 0, 370, 700, layout::OptionsHeight);
     tsEq = new EquationPage(Scene(), pcOptions);
     tsVisuals = new VisualsPage(Scene(), pcOptions);
     tsViews = new ViewsPage(Scene(), pcOptions);
@@ -139,8 +143,14 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::resizeEvent(QResizeEvent*) {
-    // The page control keeps its height at the bottom, the drawing panel spans the width.
-    pcOptions->setGeometry(0, height() - pcOptions->height(), width(), pcOptions->height());
+    LayOutBands();
+}
+
+void TForm1::LayOutBands() {
+    // The page control keeps its height at the bottom, or lies folded below it; the drawing panel
+    // spans the width.
+    pcOptions->setGeometry(0, layout::optionsTop(height(), optionsFolded_), width(),
+                           layout::OptionsHeight);
     pMain->resize(width(), pMain->height());
     FormResize();
 }
@@ -161,10 +171,18 @@ void TForm1::SetCaption(QLabel* label, const QString& text) {
 void TForm1::ShowReason(const QString& text) {
     reasonText_ = text;
     laReason->setToolTip(text);
+    laReasonMore->setToolTip(text);
     FitReason();
 }
 
+// What the row does not hold goes on to the line below, which spans the width of the window.
 void TForm1::FitReason() {
-    const int room = qMax(pStatus->width() - laReason->x() - 4, 0);
-    SetCaption(laReason, fitStatusNote(reasonText_, laReason->fontMetrics(), room));
+    const int room = qMax(bFoldOptions->x() - laReason->x() - 4, 0);
+    const int moreRoom = qMax(width() - 2 * laReasonMore->x(), 0);
+    const StatusNoteLines lines =
+        splitStatusNote(reasonText_, laReason->fontMetrics(), room, moreRoom);
+    SetCaption(laReason, lines.First);
+    laReasonMore->setText(lines.Second);
+    laReasonMore->resize(moreRoom, laReasonMore->sizeHint().height());
+    laReasonMore->setVisible(!lines.Second.isEmpty());
 }

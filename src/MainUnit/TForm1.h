@@ -24,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 struct SceneState;
 struct MouseEffects;
 struct Readout;
@@ -62,6 +63,11 @@ public:
     QLabel* laY = nullptr;
     QLabel* laZ = nullptr;
     QLabel* laReason = nullptr; // why an equation was refused, when its code does not say it
+    // The rest of a note too long for the row, on a line of its own over the progress bar; hidden
+    // while the note fits the row.
+    QLabel* laReasonMore = nullptr;
+    // Folds the options area away, and back; at the right end of the status row.
+    QToolButton* bFoldOptions = nullptr;
     QProgressBar* pbRnd = nullptr;
     QLabel* laZIsEqual = nullptr;
     QLineEdit* eEq = nullptr;
@@ -83,6 +89,8 @@ public:
     QAction* aResetView = nullptr;
     QAction* aFitView = nullptr;
     QAction* aKeepFitted = nullptr;
+    // Ctrl+Shift+O anywhere in the window; checked while the options area is folded away.
+    QAction* aFoldOptions = nullptr;
     // Asks where "Save picture..." writes, offering the suggested path; an empty answer cancels.
     // A file dialog, unless a test puts its own.
     std::function<QString(const QString& suggested)> ChoosePicturePath;
@@ -104,6 +112,11 @@ public:
     // Types the text into the equation field and presses Draw, as the user would: an equation
     // given on the command line.
     void DrawTypedEquation(const QString& text);
+
+    // The options area folded away under the rows, the graph taking its room; or shown again.
+    // The focus leaves the area for the equation field before the area goes.
+    void SetOptionsFolded(bool folded);
+    [[nodiscard]] bool OptionsFolded() const { return optionsFolded_; }
 
     // The status row's note as a whole, before it is shortened to the room the row has.
     [[nodiscard]] const QString& ReasonText() const { return reasonText_; }
@@ -129,6 +142,8 @@ private:
     void MakeCanvases(double ratio);
     void FollowPixelRatio();
     void CreateMenus();
+    // The options area at the bottom, then the rest by FormResize.
+    void LayOutBands();
     void FormResize();
     void LayOutDrawingPanel();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -158,6 +173,8 @@ private:
     QString RestoreSession(const QString& path, bool whole);
     void ShowRestored(const RememberedSession& remembered, bool drawn);
     void PlaceWindow(const WindowPlacement& place);
+    // The first size on the screen the window opens on, when no place was remembered.
+    void FitFirstSize();
 
     // Mouse on the graph.
     void iGraphMouseDown(Qt::MouseButtons held, bool shift, int x, int y);
@@ -170,6 +187,7 @@ private:
 
     // Keys, wheel and context menu of the graph; the picture commands.
     void BuildGraphCommands();
+    void BuildFoldCommand();
     void iGraphMouseWheel(int notches);
     void iGraphKeyDown(int key);
     void aResetViewExecute();
@@ -219,6 +237,7 @@ private:
     bool centred_ = false;
     // The labels show the surface point under the pointer resting on the graph.
     bool hoverShown_ = false;
+    bool optionsFolded_ = false;
     EquationHistory history_;
     std::string drawnEquation_;                 // the text of the last Draw that was accepted
     std::optional<std::string> offeredRewrite_; // of the refused text in the field

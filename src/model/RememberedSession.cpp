@@ -43,7 +43,7 @@ bool operator==(const RememberedSession& a, const RememberedSession& b) {
            a.Turn == b.Turn && same(a.Center, b.Center) && same(a.Radius, b.Radius) &&
            same(a.Zoom, b.Zoom) && same(a.ShiftX, b.ShiftX) && same(a.ShiftY, b.ShiftY) &&
            a.KeepFitted == b.KeepFitted && same(a.Options, b.Options) && a.Rules == b.Rules &&
-           same(a.Window, b.Window);
+           same(a.Window, b.Window) && a.OptionsFolded == b.OptionsFolded;
 }
 
 RememberedSession captureScene(const SceneState& s) {

@@ -37,6 +37,7 @@ struct RememberedSession {
     DisplayOptions Options;
     MathRules Rules = MathRules::Standard; // what the strict-mathematics box says
     std::optional<WindowPlacement> Window; // none: the window opens where it opens at first
+    bool OptionsFolded = false;            // the options area folded away under the rows
 };
 
 [[nodiscard]] bool operator==(const RememberedSession& a, const RememberedSession& b);
@@ -45,7 +46,7 @@ struct RememberedSession {
 }
 
 // The view, the definition set, the display options and the rules of mathematics in force.
-// Equation, history and window are the window's to fill in.
+// Equation, history, window and the options area are the window's to fill in.
 [[nodiscard]] RememberedSession captureScene(const SceneState& s);
 
 // Brings a scene fresh from start-up to the remembered state through the commands the user's

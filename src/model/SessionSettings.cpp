@@ -236,6 +236,8 @@ SettingsMap writeSession(const RememberedSession& r) {
         m["Window/Height"] = text(r.Window->Height);
         m["Window/Maximized"] = text(r.Window->Maximized);
     }
+    // Apart from the window's place, which is read all or nothing.
+    m["Layout/OptionsFolded"] = text(r.OptionsFolded);
     return m;
 }
 
@@ -265,6 +267,7 @@ SessionReading readSession(const SettingsMap& settings) {
     in.takeOptions();
     in.takeHistory();
     in.takeWindow();
+    in.restore("Layout/OptionsFolded", s.OptionsFolded, readBool);
     in.reading.NothingUsable = in.nothingRestored();
     return in.reading;
 }

@@ -83,6 +83,7 @@ void resizeGraphTo(const Window& w, QSize graph) {
     // The strips and the panel's bevel take 132 pixels of the width; the rows and the options
     // area 232 of the height.
     const QSize window = graph + QSize(132, 232);
+    w.allowAnySize();
     w->resize(window);
     QTRY_COMPARE(w->size(), window);
 }

@@ -127,6 +127,7 @@ private:
 
     QString clickControl() {
         const std::vector<QAbstractButton*> controls = {w_->bDraw,
+                                                        w_->bFoldOptions,
                                                         w_->tsViews->bViewsUpdate,
                                                         w_->tsVisuals->bVisualsUpdate,
                                                         w_->tsEq->bIntegrate,
@@ -167,6 +168,7 @@ private:
 
     QString resize() {
         const QSize size(60 + pick(1200), 100 + pick(900));
+        w_.allowAnySize();
         w_->resize(size);
         QCoreApplication::processEvents();
         return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());

@@ -14,6 +14,7 @@
 namespace {
 
 void resizeTo(const Window& w, QSize size) {
+    w.allowAnySize();
     w->resize(size);
     QTRY_COMPARE(w->size(), size);
 }

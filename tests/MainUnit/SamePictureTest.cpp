@@ -323,6 +323,7 @@ private slots:
             return;
 
         if (windowSize.isValid()) {
+            w.allowAnySize();
             w->resize(windowSize);
             QTRY_COMPARE(w->size(), windowSize);
             // The graph's logical size; at a pixel ratio above 1 its image is that much larger.

@@ -318,6 +318,39 @@ private slots:
 
     // Whatever cannot be used gives its default, the status row says what was reset, and the
     // window works as after any start. The file is soon written again without the damage.
+    // The folded options area comes back folded; a window saved on a screen larger than this
+    // one comes back cut to this screen's free area, whole on it.
+    void theFoldAndAPlaceTooLargeComeBackFitted() {
+        const QString path = freshPath();
+        {
+            KeptWindow w(path, true);
+            QVERIFY(!w->OptionsFolded());
+            w->SetOptionsFolded(true);
+            w.tick();
+            waitForTheWrite();
+        }
+        {
+            KeptWindow w(path, true);
+            QCOMPARE(w.note, QString());
+            QVERIFY(w->OptionsFolded());
+            QVERIFY(!w->pcOptions->isVisible());
+            QCOMPARE(w->iGraph->height(), w->height() - 72);
+        }
+        const QString large = freshPath();
+        QVERIFY(QDir().mkpath(QFileInfo(large).path()));
+        QVERIFY(writeFile(large, "[Window]\nX=300\nY=200\nWidth=2400\nHeight=1500\n"
+                                 "Maximized=false\n"));
+        KeptWindow w(large, true);
+        const QRect screenArea = w->screen()->availableGeometry();
+        QVERIFY2(screenArea.contains(w->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(w->x())
+                                                                    .arg(w->y())
+                                                                    .arg(w->width())
+                                                                    .arg(w->height())));
+        QVERIFY(w->width() < 2400 && w->height() < 1500);
+        QVERIFY(!w->OptionsFolded());
+    }
+
     void aDamagedFileGivesTheDefaultsForWhatIsBad_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("folder");
@@ -376,12 +409,15 @@ private slots:
         w.tick();
         waitForTheWrite();
         if (folder) {
-            // Shown whole in the tooltip; in the row, the path gives way to what is said of it.
+            // Shown whole in the tooltip; in the status area, the path gives way to what is said
+            // of it, and both lines stay inside the window.
             const QString whole = "settings not saved: " + path + " cannot be written";
             QCOMPARE(w->laReason->toolTip(), whole);
-            QVERIFY(w->laReason->text().startsWith("settings not saved: "));
-            QVERIFY(w->laReason->text().endsWith(" cannot be written"));
+            const QString shown = shownNote(w.form.get());
+            QVERIFY2(shown.startsWith("settings not saved: "), qPrintable(shown));
+            QVERIFY2(shown.endsWith(" cannot be written"), qPrintable(shown));
             QVERIFY(w->laReason->geometry().right() < w->pStatus->width());
+            QVERIFY(w->laReasonMore->geometry().right() < w->width());
             return;
         }
         const SessionReading rewritten = fileReading(path);

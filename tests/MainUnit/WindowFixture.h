@@ -12,6 +12,7 @@
 #include "model/SceneState.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -31,6 +32,8 @@ struct Window {
 
     TForm1* operator->() const { return form.get(); }
     SceneState& scene() const { return form->Scene(); }
+    // Lets the test make the window smaller than a user can, down to nothing.
+    void allowAnySize() const { form->setMinimumSize(0, 0); }
     // One tick of the refresh timer.
     void tick() const { form->Timer1Timer(); }
     const QImage& graph() const { return *form->iGraph->bitmap(); }
@@ -94,6 +97,14 @@ inline void typeEquation(const Window& w, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(w->eEq, Qt::Key_Delete);
     QTest::keyClicks(w->eEq, text);
+}
+
+// The status note as the user reads it: the row and, when shown, the line below it.
+inline QString shownNote(const TForm1* form) {
+    QString shown = form->laReason->text();
+    if (form->laReasonMore->isVisible())
+        shown += QLatin1Char(' ') + form->laReasonMore->text();
+    return shown;
 }
 
 inline QPoint at(const TScreenPoint& p) {

@@ -37,6 +37,7 @@ RememberedSession unusualSession() {
     // Strict rules leave holes where x < 0, so a restore that missed them samples other grids.
     r.Rules = MathRules::Strict;
     r.Window = WindowPlacement{-20, 40, 900, 700, true};
+    r.OptionsFolded = true;
     return r;
 }
 
@@ -53,6 +54,7 @@ TEST(SessionSettings, EveryValueReadsBackExactly) {
     EXPECT_TRUE(read.Reset.empty());
     EXPECT_EQ(resetNote(read), "");
     EXPECT_TRUE(read.Session == written);
+    EXPECT_TRUE(read.Session.OptionsFolded);
     EXPECT_TRUE(VecEqual(read.Session.Center, written.Center));
     EXPECT_TRUE(VecEqual(read.Session.Radius, written.Radius));
 }
@@ -317,6 +319,7 @@ TEST(RememberedSession, RestoringPlaysTheCommandsOfTheUser) {
     captured.Equation = r.Equation;
     captured.History = r.History;
     captured.Window = r.Window;
+    captured.OptionsFolded = r.OptionsFolded;
     EXPECT_TRUE(captured == r);
     EXPECT_EQ(restored->Eq.Text, played->Eq.Text);
     EXPECT_EQ(restored->ViewsMenu.Selected, -1);
@@ -338,4 +341,16 @@ TEST(RememberedSession, AnEmptyEquationIsNotDrawn) {
     EXPECT_EQ(s->Eq.ErrCode, -1);
     // The XY view's angles select its icon in the right strip.
     EXPECT_EQ(s->ViewsMenu.Selected, itemIndex(PresetView::XY));
+}
+
+// Folding the options area alone is a change worth writing, and a damaged value is named.
+TEST(SessionSettings, TheFoldedOptionsAreaIsAChangeOfItsOwn) {
+    RememberedSession folded;
+    folded.OptionsFolded = true;
+    EXPECT_TRUE(folded != RememberedSession{});
+    EXPECT_EQ(writeSession(folded).at("Layout/OptionsFolded"), "true");
+    const SessionReading damaged =
+        readSession(withValue(writeSession(folded), "Layout/OptionsFolded", "folded"));
+    EXPECT_FALSE(damaged.Session.OptionsFolded);
+    EXPECT_EQ(damaged.Reset, std::vector<std::string>{"Layout/OptionsFolded"});
 }
