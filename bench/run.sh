@@ -76,13 +76,17 @@ python3 bench/interleave.py --runs 20 --warmup 3 --key cli_render_vs_floor \
 
 ORVEX_BUILD_DIR=$build bench/compare-gnuplot.sh --matrix 3 2>/dev/null | grep '^cli_render_vs_gnuplot_matrix'
 
-# Google Benchmark interleaves the repetitions of the two at random.
+# Google Benchmark interleaves the repetitions of the two at random. In JSON: its CSV writer
+# aborts when the first benchmark to finish lacks a counter of a later one, which the random order
+# makes happen in about half the runs.
 "$build/bench/orvex_frame_bench" --benchmark_filter='BM_(RenderFrame|ScanlineFill)/99$' \
   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/scan.csv" 2>/dev/null
-frame=$(column "$work/scan.csv" BM_RenderFrame/99_median cpu_time)
-scan=$(column "$work/scan.csv" BM_ScanlineFill/99_median cpu_time)
-echo "frame_render_vs_scanline=$(awk -v a="$frame" -v b="$scan" 'BEGIN { printf "%.2f", a / b }')"
+  --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/scan.json" 2>/dev/null
+echo "frame_render_vs_scanline=$(python3 -c '
+import json, sys
+cpu = {b["name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+print("%.2f" % (cpu["BM_RenderFrame/99_median"] / cpu["BM_ScanlineFill/99_median"]))
+' "$work/scan.json")"
 
 if [[ -x $build/src/MainUnit/orvex ]]; then
   bench/window/frames-per-tick.sh "$build/src/MainUnit/orvex" 2>/dev/null | grep '^window_frames_per_tick='

@@ -103,7 +103,7 @@ uint8_t rankOf(SortKey k) {
 
 // The pivot is read once from the middle entry; the left part is sorted before the right one.
 // Equal ranks end up in the order this exact procedure leaves them, which the picture shows.
-void sortKeys(std::vector<SortKey>& list, int32_t L, int32_t R) {
+void sortKeys(TOrdSortKeys& list, int32_t L, int32_t R) {
     int32_t i = L;
     int32_t j = R;
     const uint8_t p = rankOf(list[size_t((L + R) / 2)]);
@@ -128,12 +128,12 @@ void sortKeys(std::vector<SortKey>& list, int32_t L, int32_t R) {
 
 // The procedure moves small keys instead of whole entries: it compares ranks only, so the
 // entries end up in the same places, and they are moved there once at the end.
-void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, std::vector<uint64_t>& room) {
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room) {
     // A single entry stays where it is.
     if (R <= L)
         return;
     const size_t count = size_t(R - L + 1);
-    std::vector<SortKey>& keys = room;
+    TOrdSortKeys& keys = room;
     keys.resize(count);
     for (size_t k = 0; k < count; ++k)
         keys[k] = (SortKey(list[size_t(L) + k].Rank) << PlaceBits) | SortKey(k);
@@ -162,6 +162,6 @@ void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, std::vector<uint64_t>
 }
 
 void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R) {
-    std::vector<uint64_t> room;
+    TOrdSortKeys room;
     SortOrdPoints(list, L, R, room);
 }

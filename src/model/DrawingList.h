@@ -10,4 +10,4 @@ void BuildOrdPoints(SceneState& s);
 void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R);
 // The same, with the room it works in given (it allocates nothing when that has R - L + 1
 // places already).
-void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, std::vector<uint64_t>& room);
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room);

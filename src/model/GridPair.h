@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ZeroPages.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -8,8 +10,8 @@
 
 // The values of the two grids of a scene, [g][i][j], each Size x Size, on the heap.
 //
-// The memory comes zeroed from calloc, which for a block this large maps fresh pages that read as
-// zero without being written: a page costs something only when a point on it is first written.
+// The memory comes as fresh pages that read as zero without being written (allocateZeroPages): a
+// page costs something only when a point on it is first written.
 // Zeroing it here instead would touch every page of both grids, most of which a scene at the
 // start-up densities never uses, and that alone took longer than a whole orvex-cli integrate.
 // So T must be a plain value whose defaults are all zero bytes, as TSample and TProjPoint are.
@@ -33,12 +35,12 @@ public:
 
 private:
     struct Free {
-        void operator()(Plane* planes) const { std::free(planes); }
+        void operator()(Plane* planes) const { freeZeroPages(planes, Bytes); }
     };
     static constexpr std::size_t Bytes = 2 * sizeof(Plane);
 
     static Plane* allocate() {
-        void* memory = std::calloc(1, Bytes);
+        void* memory = allocateZeroPages(Bytes);
         if (memory == nullptr)
             throw std::bad_alloc();
         return static_cast<Plane*>(memory);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
+#include "model/ZeroPages.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,4 +18,7 @@ struct TOrdPoint {
     Extended Depth = 0;
     uint8_t Rank = 0;
 };
-using TOrdPoints = std::vector<TOrdPoint>;
+// The list of the largest density spans hundreds of pages: see ZeroPageAllocator.
+using TOrdPoints = std::vector<TOrdPoint, ZeroPageAllocator<TOrdPoint>>;
+// The sort's keys, one per entry.
+using TOrdSortKeys = std::vector<uint64_t, ZeroPageAllocator<uint64_t>>;

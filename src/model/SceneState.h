@@ -130,7 +130,7 @@ struct SceneState {
     TOrdPoints OrdPoints;
     int32_t OrdLast = -1;
     // Room for the sort of OrdPoints, kept with it so that a frame allocates nothing.
-    std::vector<uint64_t> OrdSortKeys;
+    TOrdSortKeys OrdSortKeys;
 
     // Redraw protocol.
     bool NeedRedraw = true;

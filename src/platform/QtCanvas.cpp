@@ -69,15 +69,11 @@ QtCanvas::QtCanvas(int32_t width, int32_t height, FontSource font) : fontSource_
 QtCanvas::~QtCanvas() = default;
 
 const QImage& QtCanvas::Image() const {
-    // Only the pixels change: the canvas is the same canvas with its held shapes painted.
-    const_cast<QtCanvas*>(this)->Flush();
     endPainting();
     return image_;
 }
 
 void QtCanvas::Resize(int32_t width, int32_t height) {
-    // The old image goes, and with it whatever was still to be painted on it.
-    held_.clear();
     endPainting();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     adviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
@@ -85,6 +81,7 @@ void QtCanvas::Resize(int32_t width, int32_t height) {
 }
 
 void QtCanvas::endPainting() const {
+    target_.reset();
     painter_.reset();
 }
 
@@ -106,6 +103,10 @@ QPainter* QtCanvas::painter() {
         return nullptr;
     opened->setRenderHint(QPainter::Antialiasing, false);
     painter_ = std::move(opened);
+    // Opening the painter made the image its own, so its pixels stay where they are until the
+    // painter is closed.
+    target_ = RasterTarget{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
+                           image_.width(), image_.height()};
     painterPenKnown_ = false;
     painterBrushKnown_ = false;
     return painter_.get();
@@ -136,53 +137,21 @@ QPainter* QtCanvas::painterWithPenAndBrush() {
     return p;
 }
 
-std::optional<RasterTarget> QtCanvas::pixelTarget() {
-    // The painter is opened (and so the image made its own) before its pixels are written, so
-    // that both write into the same memory.
+const RasterTarget* QtCanvas::pixelTarget() {
+    // The painter is opened before the pixels are written, so that both write into the same
+    // memory.
     if (painter() == nullptr)
-        return std::nullopt;
-    RasterTarget t;
-    t.Bits = reinterpret_cast<uint32_t*>(image_.bits());
-    t.Stride = image_.bytesPerLine() / 4;
-    t.Width = image_.width();
-    t.Height = image_.height();
-    return t;
-}
-
-void QtCanvas::hold(const CanvasPoint* points, uint8_t count) {
-    HeldShape shape;
-    std::copy(points, points + count, shape.Points);
-    shape.Count = count;
-    shape.Pen = toQRgb(PenColor());
-    shape.Brush = toQRgb(BrushColor());
-    held_.push_back(shape);
-}
-
-void QtCanvas::paintHeld(const RasterTarget& target) const {
-    for (const HeldShape& shape : held_) {
-        if (shape.Count == 4)
-            polygonPixels(target, shape.Points, 4, shape.Pen, shape.Brush);
-        else
-            linePixels(target, shape.Points[0], shape.Points[1], shape.Pen);
-    }
-}
-
-void QtCanvas::Flush() {
-    if (held_.empty())
-        return;
-    if (const auto target = pixelTarget())
-        paintHeld(*target);
-    held_.clear();
+        return nullptr;
+    return &*target_;
 }
 
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
     if (effectiveWidth(PenWidth()) == 1 &&
         lineDrawnExactly(from, to, image_.width(), image_.height())) {
-        const CanvasPoint ends[2] = {from, to};
-        hold(ends, 2);
+        if (const RasterTarget* target = pixelTarget())
+            linePixels(*target, from, to, toQRgb(PenColor()));
         return;
     }
-    Flush();
     const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));
     if (!visible)
         return;
@@ -198,10 +167,10 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
         return;
     if (effectiveWidth(PenWidth()) == 1 &&
         polygonDrawnExactly(points.data(), points.size(), image_.width(), image_.height())) {
-        hold(points.data(), 4);
+        if (const RasterTarget* target = pixelTarget())
+            polygonPixels(*target, points.data(), 4, toQRgb(PenColor()), toQRgb(BrushColor()));
         return;
     }
-    Flush();
     const ClipRect rect = clipRectFor(image_, PenWidth());
     const bool allInside = std::all_of(points.begin(), points.end(),
                                        [&](CanvasPoint p) { return inside(rect, p.X, p.Y); });
@@ -229,7 +198,6 @@ void QtCanvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    Flush();
     const int64_t left = std::min(x1, x2);
     const int64_t right = std::max(x1, x2);
     const int64_t top = std::min(y1, y2);
@@ -249,7 +217,6 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    Flush();
     const Range xs = cut(x1, x2, image_.width());
     const Range ys = cut(y1, y2, image_.height());
     QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
@@ -260,7 +227,6 @@ void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
-    Flush();
     const Range xs = cut(x, int64_t(x) + TextWidth(text), image_.width());
     const Range ys = cut(y, int64_t(y) + TextHeight(text), image_.height());
     QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
@@ -285,7 +251,6 @@ int32_t QtCanvas::TextHeight(const std::string& text) {
 }
 
 void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {
-    Flush();
     const Range xs = cut(x, int64_t(x) + picture.Width, image_.width());
     const Range ys = cut(y, int64_t(y) + picture.Height, image_.height());
     if (xs.empty() || ys.empty() ||

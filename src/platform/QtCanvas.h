@@ -24,11 +24,11 @@ class QPainter;
 // picture without text needs none, so a font source can make one when it is called.
 //
 // Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
-// the pixels, exactly as QPainter would draw them; everything else goes through QPainter. Those
-// shapes are held back and painted together, when another kind of operation comes, or Flush(),
-// Image() or Resize(). They are painted on the calling thread: on a loaded two-core machine a
-// second thread painting half the rows did not shorten a frame, since the join waits for a
-// thread that the other processes keep from running.
+// the pixels, exactly as QPainter would draw them; everything else goes through QPainter. They
+// are painted at once, on the calling thread: holding them back to paint together cost a list as
+// large as the frame's cells, and on a loaded two-core machine a second thread painting half the
+// rows did not shorten a frame, since the join waits for a thread that the other processes keep
+// from running.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -59,7 +59,6 @@ public:
     int32_t TextWidth(const std::string& text) override;
     int32_t TextHeight(const std::string& text) override;
     void DrawBitmap(int32_t x, int32_t y, const Picture& picture) override;
-    void Flush() override;
 
 protected:
     void DrawLine(CanvasPoint from, CanvasPoint to) override;
@@ -70,19 +69,9 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
-    // The image's pixels for RasterRules, with the painter open.
-    std::optional<RasterTarget> pixelTarget();
-    // A shape for RasterRules, held back until Flush() or any operation that RasterRules does
-    // not draw: a polygon of four corners, or a line (two).
-    struct HeldShape {
-        CanvasPoint Points[4];
-        uint8_t Count = 0;
-        uint32_t Pen = 0;
-        uint32_t Brush = 0;
-    };
-    void hold(const CanvasPoint* points, uint8_t count);
-    // Paints the held shapes into the target.
-    void paintHeld(const RasterTarget& target) const;
+    // The image's pixels for RasterRules, with the painter open; nullptr when there is nothing
+    // to paint on.
+    const RasterTarget* pixelTarget();
     // The font's measure, with the font made first when this is the first text.
     const QtTextMetrics& metrics();
 
@@ -93,6 +82,8 @@ private:
     std::optional<QtTextMetrics> metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
+    // The pixels of the image while the painter is open.
+    mutable std::optional<RasterTarget> target_;
     // What the open painter holds; unknown right after opening and after text, which paints
     // with a pen of the font colour.
     bool painterPenKnown_ = false;
@@ -102,5 +93,4 @@ private:
     Rgb painterBrush_;
     // Kept from one polygon to the next, so that a cell costs no allocation.
     QPolygon polygon_;
-    std::vector<HeldShape> held_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -276,6 +277,36 @@ TEST_F(QtCanvasTest, PenSurvivesTextAndReadingTheImage) {
     canvas.Polygon({{20, 20}, {26, 20}, {26, 26}, {20, 26}});
     EXPECT_EQ(pixel(23, 23), Green) << "brush after reading the image";
     EXPECT_EQ(pixel(20, 23), colors::Red) << "outline after reading the image";
+}
+
+// Cells and thin lines that lie on the image are written straight into its pixels, between
+// the library's own operations: they must land on the canvas's current image, in the order they
+// were drawn, and never in a copy of the picture taken out earlier.
+TEST_F(QtCanvasTest, PixelsWrittenDirectlyFollowTheImageAndTheOrder) {
+    const std::vector<CanvasPoint> cell = {{2, 2}, {12, 3}, {11, 12}, {3, 11}};
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(Green);
+    canvas.Polygon(cell);
+    const QImage before = canvas.Image();
+
+    // A box over the cell, then a line over the box: each paints over the one before.
+    canvas.SetBrushColor(colors::Blue);
+    canvas.FillRect(5, 5, 9, 9);
+    canvas.SetPenColor(colors::Red);
+    line(6, 7, 8, 7);
+    EXPECT_EQ(pixel(7, 7), colors::Red);
+    EXPECT_EQ(pixel(7, 6), colors::Blue);
+    EXPECT_EQ(pixel(4, 7), Green);
+    EXPECT_EQ(before.pixel(7, 7) & 0xFFFFFF, qRgb(0, 175, 0) & 0xFFFFFFu) << "copy taken before";
+
+    // A new image of another size: the next cell is drawn on it, not on the old pixels.
+    canvas.Resize(30, 20);
+    canvas.SetPenColor(colors::Black);
+    canvas.SetBrushColor(Green);
+    canvas.Polygon(cell);
+    EXPECT_EQ(canvas.Image().size(), QSize(30, 20));
+    EXPECT_EQ(pixel(7, 7), Green);
+    EXPECT_EQ(countOf(colors::Blue) + countOf(colors::Red), 0);
 }
 
 TEST(QtCanvasSize, EmptyImagePaintsNothingAndDoesNotCrash) {
