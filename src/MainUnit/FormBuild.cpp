@@ -66,9 +66,10 @@ void TForm1::BuildEntryRows() {
     pbRnd->setRange(0, 100);
     pbRnd->setValue(100);
     pbRnd->setTextVisible(false);
-    // Over the progress bar, which rests while a note is shown; opaque, so that the bar does not
-    // show through the text.
-    laReasonMore = makeLabel(this, QString(), 8, pbRnd->y() - 2);
+    // Over the progress bar, which rests while a note is shown; opaque and as wide as the bar, so
+    // that no part of the bar shows beside the text, which keeps the row's left edge.
+    laReasonMore = makeLabel(this, QString(), 0, pbRnd->y() - 2);
+    laReasonMore->setContentsMargins(NoteIndent, 0, NoteIndent, 0);
     laReasonMore->setAutoFillBackground(true);
     laReasonMore->hide();
 

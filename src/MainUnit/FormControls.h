@@ -20,6 +20,9 @@ constexpr int LabelGap = 2;
 // The button that folds the options area, square within the status row.
 constexpr int FoldButtonSide = 18;
 
+// Where the text of the status note's second line starts and ends, from the window's sides.
+constexpr int NoteIndent = 8;
+
 // The first of the families that the system has, or else one of the kind the hint names,
 // `pixels` high.
 inline QFont fontOf(const QStringList& families, QFont::StyleHint hint, int pixels,

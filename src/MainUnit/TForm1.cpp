@@ -178,11 +178,11 @@ void TForm1::ShowReason(const QString& text) {
 // What the row does not hold goes on to the line below, which spans the width of the window.
 void TForm1::FitReason() {
     const int room = qMax(bFoldOptions->x() - laReason->x() - 4, 0);
-    const int moreRoom = qMax(width() - 2 * laReasonMore->x(), 0);
+    const int moreRoom = qMax(width() - 2 * NoteIndent, 0);
     const StatusNoteLines lines =
         splitStatusNote(reasonText_, laReason->fontMetrics(), room, moreRoom);
     SetCaption(laReason, lines.First);
     laReasonMore->setText(lines.Second);
-    laReasonMore->resize(moreRoom, laReasonMore->sizeHint().height());
+    laReasonMore->resize(width(), laReasonMore->sizeHint().height());
     laReasonMore->setVisible(!lines.Second.isEmpty());
 }
