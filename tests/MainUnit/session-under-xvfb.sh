@@ -18,11 +18,6 @@ drawn=$(drawn_caption "$cli" "$equation")
 start_xvfb
 settings=$XDG_CONFIG_HOME/orvex/orvex.ini
 
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
 caption_is() {
   wait_for "[ \"\$(xdotool getwindowname $window)\" = \"$1\" ]" ||
     fail "caption is \"$(xdotool getwindowname "$window")\", expected \"$1\""

@@ -15,11 +15,6 @@ drawn=$(drawn_caption "$cli" "$equation")
 start_xvfb
 settings=$XDG_CONFIG_HOME/orvex/orvex.ini
 
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
 # The graph of the default window without its rim, where the focus mark is drawn; and the options
 # area below the entry row.
 graph() {

@@ -22,6 +22,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Ends the script with a message on stderr.
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
 # Waits up to about 20 s for a condition.
 wait_for() {
   for _ in $(seq 200); do
