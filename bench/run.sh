@@ -17,6 +17,8 @@
 #   cli_render_vs_gnuplot_matrix     geometric mean over 3 surfaces x 3 sizes x 3 grids of
 #                                    orvex-cli over gnuplot's png terminal; _max the largest case
 #   frame_render_vs_scanline         BM_RenderFrame/99 over a plain scanline fill of its cells
+#   frame_render_vs_scanline_fitted  the same for the frame fitted to the graph, whose cells cover
+#                                    several times the pixels
 #   window_frames_per_tick           frames painted per 10 ms refresh tick while a drag turns the
 #                                    surface in the real window (Xvfb), density 99, 1880 x 1150
 #
@@ -79,14 +81,16 @@ ORVEX_BUILD_DIR=$build bench/compare-gnuplot.sh --matrix 3 2>/dev/null | grep '^
 # Google Benchmark interleaves the repetitions of the two at random. In JSON: its CSV writer
 # aborts when the first benchmark to finish lacks a counter of a later one, which the random order
 # makes happen in about half the runs.
-"$build/bench/orvex_frame_bench" --benchmark_filter='BM_(RenderFrame|ScanlineFill)/99$' \
+"$build/bench/orvex_frame_bench" --benchmark_filter='BM_(RenderFrame|ScanlineFill)(Fitted)?/99$' \
   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/scan.json" 2>/dev/null
-echo "frame_render_vs_scanline=$(python3 -c '
+python3 -c '
 import json, sys
 cpu = {b["name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-print("%.2f" % (cpu["BM_RenderFrame/99_median"] / cpu["BM_ScanlineFill/99_median"]))
-' "$work/scan.json")"
+for key, kind in (("frame_render_vs_scanline", ""), ("frame_render_vs_scanline_fitted", "Fitted")):
+    frame, fill = cpu["BM_RenderFrame%s/99_median" % kind], cpu["BM_ScanlineFill%s/99_median" % kind]
+    print("%s=%.2f" % (key, frame / fill))
+' "$work/scan.json"
 
 if [[ -x $build/src/MainUnit/orvex ]]; then
   bench/window/frames-per-tick.sh "$build/src/MainUnit/orvex" 2>/dev/null | grep '^window_frames_per_tick='

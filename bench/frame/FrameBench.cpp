@@ -171,8 +171,9 @@ void BM_RenderFill(benchmark::State& state) {
 // The floor of BM_RenderFrame at the same density: the cells of the frame's drawing list, after
 // projection and sorting, filled by a plain scanline fill in the same order into a cleared image.
 // The share of pixels where its picture differs from the frame's shows that both fill alike.
-void BM_ScanlineFill(benchmark::State& state) {
+void scanlineFloor(benchmark::State& state, bool fitted) {
     auto s = makeScene(itemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
+    setKeepFitted(*s, fitted);
     QtCanvas frame(Width, Height);
     refreshTick(*s, frame);
     const std::vector<ScanlineQuad> quads = renderQuads(*s);
@@ -183,6 +184,15 @@ void BM_ScanlineFill(benchmark::State& state) {
     }
     state.counters["cells"] = double(quads.size());
     state.counters["unlike_frame"] = unlikeShare(image, frame.Image());
+}
+
+void BM_ScanlineFill(benchmark::State& state) {
+    scanlineFloor(state, false);
+}
+
+// The floor of BM_RenderFrameFitted: its cells cover several times the pixels.
+void BM_ScanlineFillFitted(benchmark::State& state) {
+    scanlineFloor(state, true);
 }
 
 // The grid lines of wireframe drawing: the definition set, then the surface.
@@ -213,6 +223,7 @@ BENCHMARK(BM_RenderFrameColoring)
     ->DenseRange(int(Coloring::Parts), int(Coloring::Shaded));
 BENCHMARK(BM_RenderFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanlineFill)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity);
+BENCHMARK(BM_ScanlineFillFitted)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity);
 BENCHMARK(BM_RenderListBuildSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireframeFrame)->Unit(benchmark::kMillisecond)->Arg(MaxGridDensity)->Arg(20);
