@@ -15,9 +15,12 @@ done
 work=$(mktemp -d)
 server=
 program=
+# Each is waited for: a server still shutting down when the next script starts its own can unlink
+# the display socket that the new server has just made under the same number, and the next
+# program then cannot connect.
 cleanup() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  [[ -n $program ]] && { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; } || true
+  [[ -n $server ]] && { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; } || true
   rm -rf "$work"
 }
 trap cleanup EXIT
