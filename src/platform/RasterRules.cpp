@@ -86,6 +86,18 @@ bool onImage(CanvasPoint p, int32_t width, int32_t height) {
     return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height;
 }
 
+// The corners without those that the next one repeats (the last one's next is the first). A
+// line of no length would end the outline's trace there, and the library draws the polygon as
+// if the corner were given once; a shape left with fewer than three corners it draws apart.
+std::size_t distinctCorners(const CanvasPoint* points, std::size_t count,
+                            CanvasPoint (&distinct)[MaxCorners]) {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!(points[k] == points[(k + 1) % count]))
+            distinct[n++] = points[k];
+    return n;
+}
+
 } // namespace
 
 bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
@@ -95,15 +107,8 @@ bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t w
     for (std::size_t k = 0; k < count; ++k)
         if (!onImage(points[k], width, height))
             return false;
-    // A corner repeated at once makes a line of no length, which the library treats apart.
-    for (std::size_t k = 0; k < count; ++k)
-        if (points[k] == points[(k + 1) % count])
-            return false;
-    const CanvasPoint* p = points;
-    const bool rectangle =
-        (p[0].X == p[3].X && p[1].X == p[2].X && p[0].Y == p[1].Y && p[2].Y == p[3].Y) ||
-        (p[0].X == p[1].X && p[2].X == p[3].X && p[0].Y == p[3].Y && p[1].Y == p[2].Y);
-    return !rectangle;
+    CanvasPoint distinct[MaxCorners];
+    return distinctCorners(points, count, distinct) >= 3;
 }
 
 bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
@@ -112,8 +117,12 @@ bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t h
 
 void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen, uint32_t brush) {
-    if (count < 3 || count > MaxCorners)
+    if (count > MaxCorners)
         return;
-    fillPolygon(target, points, count, brush);
-    outlinePixels(target, points, count, pen);
+    CanvasPoint distinct[MaxCorners];
+    const std::size_t n = distinctCorners(points, count, distinct);
+    if (n < 3)
+        return;
+    fillPolygon(target, distinct, n, brush);
+    outlinePixels(target, distinct, n, pen);
 }

@@ -24,8 +24,7 @@ struct RasterTarget {
 };
 
 // Whether polygonPixels draws this polygon as QPainter::drawPolygon would: four corners on
-// the image, no corner repeated by the next, not an axis-aligned rectangle (the library has a
-// path of its own for that one).
+// the image, at least three of them left when a corner that the next one repeats is dropped.
 [[nodiscard]] bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
                                        int32_t height);
 // Whether linePixels draws this line as QPainter::drawLine would: both ends on the image.

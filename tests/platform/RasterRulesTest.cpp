@@ -104,8 +104,35 @@ TEST_F(RasterRulesTest, HundredThousandRandomQuadrilateralsGiveTheLibrarysPixels
         polygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
         ASSERT_TRUE(library == ours) << k << ": " << text(quad) << firstDifference(library, ours);
     }
-    // Rectangles and repeated corners are left to the library, and they are few.
-    EXPECT_LT(tried, 110000);
+    // Only shapes that fold into a line are left to the library, and they are few.
+    EXPECT_LT(tried, 101000);
+}
+
+// Cells of a grid seen straight from above are rectangles, and cells squeezed to a few pixels
+// repeat a corner: tens of thousands of each, given from every corner and in both turns.
+TEST_F(RasterRulesTest, RectanglesAndRepeatedCornersGiveTheLibrarysPixels) {
+    std::uniform_int_distribution<int> corner(0, 3);
+    for (int k = 0; k < 60000; ++k) {
+        std::vector<CanvasPoint> quad = randomQuad(k);
+        const CanvasPoint a = quad[0];
+        const CanvasPoint b = quad[2];
+        if (k % 2 == 0 && a.X != b.X && a.Y != b.Y) {
+            const CanvasPoint box[4] = {a, {b.X, a.Y}, b, {a.X, b.Y}};
+            const int first = corner(random);
+            const int turn = k % 4 == 0 ? 1 : 3;
+            for (int c = 0; c < 4; ++c)
+                quad[size_t(c)] = box[(first + turn * c) % 4];
+        } else {
+            const int repeated = corner(random);
+            quad[size_t(repeated + 1) % 4] = quad[size_t(repeated)];
+        }
+        if (!polygonDrawnExactly(quad.data(), quad.size(), W, H))
+            continue;
+        clear();
+        libraryPolygon(quad);
+        polygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
+        ASSERT_TRUE(library == ours) << k << ": " << text(quad) << firstDifference(library, ours);
+    }
 }
 
 TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
@@ -120,13 +147,21 @@ TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
     }
 }
 
-TEST_F(RasterRulesTest, ShapesOffTheImageOrRectanglesAreLeftToTheLibrary) {
-    const std::vector<CanvasPoint> off{{-1, 2}, {5, 2}, {5, 9}, {0, 8}};
-    const std::vector<CanvasPoint> rectangle{{2, 2}, {9, 2}, {9, 7}, {2, 7}};
-    const std::vector<CanvasPoint> triangle{{2, 2}, {9, 2}, {9, 7}};
-    EXPECT_FALSE(polygonDrawnExactly(off.data(), off.size(), W, H));
-    EXPECT_FALSE(polygonDrawnExactly(rectangle.data(), rectangle.size(), W, H));
-    EXPECT_FALSE(polygonDrawnExactly(triangle.data(), triangle.size(), W, H));
+TEST_F(RasterRulesTest, ShapesOffTheImageOrFoldedIntoALineAreLeftToTheLibrary) {
+    const struct {
+        const char* name;
+        std::vector<CanvasPoint> points;
+        bool exact;
+    } cases[] = {
+        {"off the image", {{-1, 2}, {5, 2}, {5, 9}, {0, 8}}, false},
+        {"a triangle given as three", {{2, 2}, {9, 2}, {9, 7}}, false},
+        {"there and back", {{2, 2}, {9, 7}, {2, 2}, {2, 2}}, false},
+        {"one point", {{4, 4}, {4, 4}, {4, 4}, {4, 4}}, false},
+        {"a rectangle", {{2, 2}, {9, 2}, {9, 7}, {2, 7}}, true},
+        {"last repeats first", {{2, 2}, {9, 2}, {9, 7}, {2, 2}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(polygonDrawnExactly(c.points.data(), c.points.size(), W, H), c.exact) << c.name;
     EXPECT_FALSE(lineDrawnExactly({0, 0}, {W, 3}, W, H));
     EXPECT_TRUE(lineDrawnExactly({0, 0}, {W - 1, H - 1}, W, H));
 }
