@@ -4,6 +4,7 @@
 #include "model/RoundEven.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -28,8 +29,21 @@ bool roundable(Extended v) {
     return v > -RoundLimit && v < RoundLimit;
 }
 
+// One coordinate's share of the three rows of the view matrix, before they are added up: the
+// horizontal screen axis, the depth and the vertical axis.
+struct Terms {
+    Extended Right = 0;
+    Extended Depth = 0;
+    Extended Up = 0;
+};
+
 // The scene's view, scale and image size, read once for a whole grid of points: the points are
 // written into the scene, so a compiler could not keep these in registers across them otherwise.
+//
+// A point's rows are summed as ((x term + y term) + z term). A grid repeats its x and y values
+// along its rows and columns, and a sample and its foot share both, so a grid works out each
+// term and each (x term + y term) once and reuses it: the same operations on the same values,
+// so every point is the same to the last bit.
 class Projector {
 public:
     explicit Projector(const SceneState& s) : Projector(s, s.ViewMatrix, s.Zoom) {}
@@ -41,16 +55,24 @@ public:
           halfHeight_(s.GraphHeight / 2), low_(s.Center.z - s.Radius.z),
           high_(s.Center.z + s.Radius.z) {}
 
+    [[nodiscard]] Terms OfX(Extended x) const { return termsOf((x - c_.x) * scale_.x, 0); }
+    [[nodiscard]] Terms OfY(Extended y) const { return termsOf((y - c_.y) * scale_.y, 1); }
+    [[nodiscard]] Terms OfZ(Extended z) const { return termsOf((z - c_.z) * scale_.z, 2); }
+
+    [[nodiscard]] static Terms Sum(const Terms& p, const Terms& q) {
+        return {p.Right + q.Right, p.Depth + q.Depth, p.Up + q.Up};
+    }
+
     // a to the right, b upwards and d the depth, before the zoom; false behind or too near the
     // eye.
     bool place(Extended& a, Extended& b, Extended& d, Extended x, Extended y, Extended z) const {
-        const Extended u = (x - c_.x) * scale_.x;
-        const Extended v = (y - c_.y) * scale_.y;
-        const Extended w = (z - c_.z) * scale_.z;
-        // Row 1 is the horizontal screen axis, row 2 the depth, row 3 the vertical axis.
-        a = ((u * m_.m[0][0]) + (v * m_.m[0][1])) + (w * m_.m[0][2]);
-        d = ((u * m_.m[1][0]) + (v * m_.m[1][1])) + (w * m_.m[1][2]);
-        b = ((u * m_.m[2][0]) + (v * m_.m[2][1])) + (w * m_.m[2][2]);
+        return place(a, b, d, Sum(Sum(OfX(x), OfY(y)), OfZ(z)));
+    }
+
+    bool place(Extended& a, Extended& b, Extended& d, const Terms& sum) const {
+        a = sum.Right;
+        d = sum.Depth;
+        b = sum.Up;
         if (perspective_) {
             d = d + eye_;
             // Tested before dividing, so a depth of 0 never reaches the division.
@@ -63,10 +85,14 @@ public:
     }
 
     bool point(TScreenPoint& P, Extended x, Extended y, Extended z) const {
+        return point(P, Sum(Sum(OfX(x), OfY(y)), OfZ(z)));
+    }
+
+    bool point(TScreenPoint& P, const Terms& sum) const {
         Extended a = 0;
         Extended b = 0;
         Extended d = 0;
-        if (!place(a, b, d, x, y, z))
+        if (!place(a, b, d, sum))
             return false;
         // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel.
         a = a * zoom_ + shiftX_;
@@ -79,13 +105,18 @@ public:
         return true;
     }
 
-    bool sample(const TSample& sample, TProjPoint& Q) const {
-        const bool projected = point(Q.S, sample.P.x, sample.P.y, sample.P.z);
-        Q.InRange = sample.Defined && low_ <= sample.P.z && sample.P.z <= high_;
-        return projected;
+    // The sample whose x and y terms, summed, are xy, and whose z term is z.
+    void sample(TProjPoint& Q, const Terms& xy, const Terms& z, bool defined,
+                Extended height) const {
+        point(Q.S, Sum(xy, z));
+        Q.InRange = defined && low_ <= height && height <= high_;
     }
 
 private:
+    Terms termsOf(Extended t, int column) const {
+        return {t * m_.m[0][column], t * m_.m[1][column], t * m_.m[2][column]};
+    }
+
     const TVector c_;
     const TVector scale_;
     const TMatrix m_;
@@ -100,6 +131,28 @@ private:
     const int32_t halfHeight_;
     const Extended low_;
     const Extended high_;
+};
+
+// The terms of the last coordinate asked for, worked out again only for another value: another
+// bit pattern, since +0 and -0 compare equal and may give terms of different signs. An extended
+// value is held in its first ten bytes; the rest is padding, which may hold anything.
+class TermsOf {
+public:
+    static constexpr std::size_t ExtendedBytes = 10;
+
+    const Terms& Get(const Projector& project, Terms (Projector::*of)(Extended) const, Extended v) {
+        if (!known_ || std::memcmp(&v, &value_, ExtendedBytes) != 0) {
+            terms_ = (project.*of)(v);
+            value_ = v;
+            known_ = true;
+        }
+        return terms_;
+    }
+
+private:
+    bool known_ = false;
+    Extended value_ = 0;
+    Terms terms_;
 };
 
 // The point k/n of the way from o to e, per component: ((n - k)*o + k*e) / n.
@@ -126,15 +179,18 @@ void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const 
 void projectGrid(SceneState& s, int g) {
     const Projector project(s);
     const int32_t n = gridDensity(s, g);
-    for (int32_t i = 0; i <= n; ++i)
-        for (int32_t j = 0; j <= n; ++j)
-            project.sample(s.Samples[g][i][j], s.Points[g][i][j]);
     // The definition set is drawn in the plane z = 0: each sample's foot.
+    const Terms footZ = project.OfZ(0);
+    TermsOf x;
+    TermsOf y[GridSize];
     for (int32_t i = 0; i <= n; ++i) {
         for (int32_t j = 0; j <= n; ++j) {
-            TSample foot = s.Samples[g][i][j];
-            foot.P.z = 0;
-            project.sample(foot, s.DefSetPoints[g][i][j]);
+            const TSample& sample = s.Samples[g][i][j];
+            const Terms xy = Projector::Sum(x.Get(project, &Projector::OfX, sample.P.x),
+                                            y[j].Get(project, &Projector::OfY, sample.P.y));
+            project.sample(s.Points[g][i][j], xy, project.OfZ(sample.P.z), sample.Defined,
+                           sample.P.z);
+            project.sample(s.DefSetPoints[g][i][j], xy, footZ, sample.Defined, 0);
         }
     }
 }

@@ -286,6 +286,60 @@ TEST(ProjectAll, DefinitionSetLiesInThePlaneZ0) {
             ASSERT_FALSE(s->DefSetPoints[0][i][j].InRange) << i << "," << j;
 }
 
+bool sameBits(Extended a, Extended b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// A grid shares the work of points with the same x or the same y, and of a sample and its foot;
+// each point must still be what projecting its sample alone gives, to the last bit. The grid
+// has rows and columns of one value, values that change inside a row, +0 beside -0, undefined
+// samples and points behind the eye, in a turned, zoomed and shifted perspective view.
+TEST(ProjectAll, EveryGridPointIsItsSampleProjectedAlone) {
+    auto s = makeScene(true);
+    s->Tilt = -35;
+    s->Turn = 47;
+    rebuildViewMatrix(*s);
+    s->Zoom = 1.7L;
+    s->ShiftX = 13.25L;
+    s->ShiftY = -7.5L;
+    s->Center = Vector(0.25L, 0, 0.5L);
+    const int32_t n = 12;
+    s->Options.rr.GrdDns = n;
+    s->Options.wf.GrdDns = n;
+    for (int g = 0; g < 2; ++g)
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t j = 0; j <= n; ++j) {
+                Extended x = (i - n / 2) / Extended(4);
+                Extended y = (j - n / 2) / Extended(5);
+                if (i == n / 2 && j % 2 == 1)
+                    x = -0.0L;
+                if (j == 3)
+                    y = i % 2 == 0 ? 0.0L : -0.0L;
+                if (i == 2)
+                    x += j / Extended(1000);
+                const Extended z = i == 9 && j == 4 ? -30 : std::sin(x * 3 + y) / 2;
+                s->Samples[g][i][j] = TSample{(i + j) % 7 != 0, Vector(x, y, z)};
+                s->Points[g][i][j].S = untouchedPoint();
+                s->DefSetPoints[g][i][j].S = untouchedPoint();
+            }
+    ProjectAll(*s);
+    for (int g = 0; g < 2; ++g)
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t j = 0; j <= n; ++j) {
+                const TVector& p = s->Samples[g][i][j].P;
+                TScreenPoint alone = untouchedPoint();
+                TScreenPoint foot = untouchedPoint();
+                ProjectPoint(*s, alone, p.x, p.y, p.z);
+                ProjectPoint(*s, foot, p.x, p.y, 0);
+                const TScreenPoint& q = s->Points[g][i][j].S;
+                const TScreenPoint& f = s->DefSetPoints[g][i][j].S;
+                ASSERT_TRUE(q.X == alone.X && q.Y == alone.Y && sameBits(q.Depth, alone.Depth))
+                    << "grid " << g << " point " << i << "," << j;
+                ASSERT_TRUE(f.X == foot.X && f.Y == foot.Y && sameBits(f.Depth, foot.Depth))
+                    << "grid " << g << " foot " << i << "," << j;
+            }
+}
+
 TEST(ProjectAll, EmptyGraphProjectsWithoutDividingByZero) {
     for (bool perspective : {false, true}) {
         auto s = makeScene(perspective);
