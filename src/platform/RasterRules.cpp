@@ -14,25 +14,33 @@ namespace {
 // truncated to 16.16) from one row to the next. The pixels from the crossing's integer part
 // up to the next crossing's are filled, every other pair of crossings (odd-even rule).
 
+// Left without initial values: a polygon's edges are kept in an array made for every cell, and
+// clearing it cost more than filling a small cell.
 struct FillEdge {
-    int64_t X = 0;
-    int64_t Step = 0;
-    int32_t Top = 0;
-    int32_t Bottom = 0;
+    int64_t X;
+    int64_t Step;
+    int32_t Top;
+    int32_t Bottom;
 };
 
 constexpr std::size_t MaxCorners = 8;
+
+// The corner after corner k, the first one after the last; without a division, which is slow
+// next to the rest of a small cell.
+std::size_t nextCorner(std::size_t k, std::size_t count) {
+    return k + 1 == count ? 0 : k + 1;
+}
 
 std::size_t fillEdges(const CanvasPoint* points, std::size_t count, FillEdge (&edges)[MaxCorners]) {
     std::size_t n = 0;
     for (std::size_t k = 0; k < count; ++k) {
         CanvasPoint a = points[k];
-        CanvasPoint b = points[(k + 1) % count];
+        CanvasPoint b = points[nextCorner(k, count)];
         if (a.Y == b.Y)
             continue;
         if (a.Y > b.Y)
             std::swap(a, b);
-        FillEdge e;
+        FillEdge e{};
         e.Top = a.Y;
         e.Bottom = b.Y - 1;
         const int64_t start = int64_t(a.X) * 65536 + 32768;
@@ -86,14 +94,18 @@ bool onImage(CanvasPoint p, int32_t width, int32_t height) {
     return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height;
 }
 
-// The corners without those that the next one repeats (the last one's next is the first). A
-// line of no length would end the outline's trace there, and the library draws the polygon as
-// if the corner were given once; a shape left with fewer than three corners it draws apart.
+// A corner that the next one repeats (the last one's next is the first) makes a line of no
+// length, which would end the outline's trace there; the library draws the polygon as if the
+// corner were given once. A shape left with fewer than three corners it draws apart.
+bool repeatedByNext(const CanvasPoint* points, std::size_t count, std::size_t k) {
+    return points[k] == points[nextCorner(k, count)];
+}
+
 std::size_t distinctCorners(const CanvasPoint* points, std::size_t count,
                             CanvasPoint (&distinct)[MaxCorners]) {
     std::size_t n = 0;
     for (std::size_t k = 0; k < count; ++k)
-        if (!(points[k] == points[(k + 1) % count]))
+        if (!repeatedByNext(points, count, k))
             distinct[n++] = points[k];
     return n;
 }
@@ -107,8 +119,10 @@ bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t w
     for (std::size_t k = 0; k < count; ++k)
         if (!onImage(points[k], width, height))
             return false;
-    CanvasPoint distinct[MaxCorners];
-    return distinctCorners(points, count, distinct) >= 3;
+    std::size_t distinct = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        distinct += repeatedByNext(points, count, k) ? 0 : 1;
+    return distinct >= 3;
 }
 
 bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
