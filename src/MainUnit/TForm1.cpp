@@ -55,6 +55,9 @@ TForm1::TForm1(QWidget* parent)
     BuildTabOrder();
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
+    // A coarse timer may come up to 5 % late to share a wake-up with others, and a drag would
+    // then be painted every 10.5 ms instead of at each tick.
+    Timer1->setTimerType(Qt::PreciseTimer);
     frameLog_ = FrameLog::fromEnvironment(iGraph, Timer1->interval());
     ConnectHandlers();
     BuildGraphCommands();
