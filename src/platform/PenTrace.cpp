@@ -239,9 +239,11 @@ void PenTrace::plot(Pixel p) const {
 void outlinePixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen) {
     // The outline is closed: its last line is worked out first, so that the first line knows
-    // where the outline will end.
+    // where the outline will end. When the last corner repeats the first, the library takes that
+    // line from the corner before it, and when that one repeats the first too, there is none.
     PenTrace trace(target, pen);
-    trace.RememberEndOf(points[count - 1], points[0]);
+    const bool lastRepeatsFirst = count > 2 && points[count - 1] == points[0];
+    trace.RememberEndOf(points[lastRepeatsFirst ? count - 2 : count - 1], points[0]);
     for (std::size_t k = 1; k < count; ++k)
         trace.Line(points[k - 1], points[k], Caps{});
     trace.Line(points[count - 1], points[0], Caps{});

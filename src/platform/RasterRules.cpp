@@ -94,22 +94,6 @@ bool onImage(CanvasPoint p, int32_t width, int32_t height) {
     return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height;
 }
 
-// A corner that the next one repeats (the last one's next is the first) makes a line of no
-// length, which would end the outline's trace there; the library draws the polygon as if the
-// corner were given once. A shape left with fewer than three corners it draws apart.
-bool repeatedByNext(const CanvasPoint* points, std::size_t count, std::size_t k) {
-    return points[k] == points[nextCorner(k, count)];
-}
-
-std::size_t distinctCorners(const CanvasPoint* points, std::size_t count,
-                            CanvasPoint (&distinct)[MaxCorners]) {
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        if (!repeatedByNext(points, count, k))
-            distinct[n++] = points[k];
-    return n;
-}
-
 } // namespace
 
 bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
@@ -119,10 +103,7 @@ bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t w
     for (std::size_t k = 0; k < count; ++k)
         if (!onImage(points[k], width, height))
             return false;
-    std::size_t distinct = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        distinct += repeatedByNext(points, count, k) ? 0 : 1;
-    return distinct >= 3;
+    return true;
 }
 
 bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
@@ -131,12 +112,8 @@ bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t h
 
 void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen, uint32_t brush) {
-    if (count > MaxCorners)
+    if (count < 3 || count > MaxCorners)
         return;
-    CanvasPoint distinct[MaxCorners];
-    const std::size_t n = distinctCorners(points, count, distinct);
-    if (n < 3)
-        return;
-    fillPolygon(target, distinct, n, brush);
-    outlinePixels(target, distinct, n, pen);
+    fillPolygon(target, points, count, brush);
+    outlinePixels(target, points, count, pen);
 }

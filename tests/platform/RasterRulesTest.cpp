@@ -91,25 +91,19 @@ protected:
 };
 
 TEST_F(RasterRulesTest, HundredThousandRandomQuadrilateralsGiveTheLibrarysPixels) {
-    int drawn = 0;
-    int tried = 0;
-    for (int k = 0; drawn < 100000; ++k) {
+    for (int k = 0; k < 100000; ++k) {
         const std::vector<CanvasPoint> quad = randomQuad(k);
-        ++tried;
-        if (!polygonDrawnExactly(quad.data(), quad.size(), W, H))
-            continue;
-        ++drawn;
+        ASSERT_TRUE(polygonDrawnExactly(quad.data(), quad.size(), W, H)) << text(quad);
         clear();
         libraryPolygon(quad);
         polygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
         ASSERT_TRUE(library == ours) << k << ": " << text(quad) << firstDifference(library, ours);
     }
-    // Only shapes that fold into a line are left to the library, and they are few.
-    EXPECT_LT(tried, 101000);
 }
 
-// Cells of a grid seen straight from above are rectangles, and cells squeezed to a few pixels
-// repeat a corner: tens of thousands of each, given from every corner and in both turns.
+// Cells of a grid seen straight from above are rectangles, cells squeezed to a few pixels repeat
+// a corner, and cells seen edge-on fold into a line there and back, or into one point: tens of
+// thousands of each, rectangles given from every corner and in both turns.
 TEST_F(RasterRulesTest, RectanglesAndRepeatedCornersGiveTheLibrarysPixels) {
     std::uniform_int_distribution<int> corner(0, 3);
     for (int k = 0; k < 60000; ++k) {
@@ -122,12 +116,18 @@ TEST_F(RasterRulesTest, RectanglesAndRepeatedCornersGiveTheLibrarysPixels) {
             const int turn = k % 4 == 0 ? 1 : 3;
             for (int c = 0; c < 4; ++c)
                 quad[size_t(c)] = box[(first + turn * c) % 4];
-        } else {
+        } else if (k % 4 == 1) {
             const int repeated = corner(random);
             quad[size_t(repeated + 1) % 4] = quad[size_t(repeated)];
+        } else {
+            // Folded: a, b, a, a; a, a, b, a; or a, a, a, a.
+            quad[2] = quad[3] = a;
+            if (k % 3 == 0)
+                std::swap(quad[1], quad[2]);
+            else if (k % 3 == 1)
+                quad[1] = a;
         }
-        if (!polygonDrawnExactly(quad.data(), quad.size(), W, H))
-            continue;
+        ASSERT_TRUE(polygonDrawnExactly(quad.data(), quad.size(), W, H)) << text(quad);
         clear();
         libraryPolygon(quad);
         polygonPixels(target(), quad.data(), quad.size(), Pen, Brush);
@@ -147,7 +147,7 @@ TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
     }
 }
 
-TEST_F(RasterRulesTest, ShapesOffTheImageOrFoldedIntoALineAreLeftToTheLibrary) {
+TEST_F(RasterRulesTest, OnlyFourCornersOnTheImageAreDrawnHere) {
     const struct {
         const char* name;
         std::vector<CanvasPoint> points;
@@ -155,8 +155,9 @@ TEST_F(RasterRulesTest, ShapesOffTheImageOrFoldedIntoALineAreLeftToTheLibrary) {
     } cases[] = {
         {"off the image", {{-1, 2}, {5, 2}, {5, 9}, {0, 8}}, false},
         {"a triangle given as three", {{2, 2}, {9, 2}, {9, 7}}, false},
-        {"there and back", {{2, 2}, {9, 7}, {2, 2}, {2, 2}}, false},
-        {"one point", {{4, 4}, {4, 4}, {4, 4}, {4, 4}}, false},
+        {"one corner off the far side", {{2, 2}, {W, 2}, {9, 7}, {2, 7}}, false},
+        {"there and back", {{2, 2}, {9, 7}, {2, 2}, {2, 2}}, true},
+        {"one point", {{4, 4}, {4, 4}, {4, 4}, {4, 4}}, true},
         {"a rectangle", {{2, 2}, {9, 2}, {9, 7}, {2, 7}}, true},
         {"last repeats first", {{2, 2}, {9, 2}, {9, 7}, {2, 2}}, true},
     };
