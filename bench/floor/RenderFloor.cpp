@@ -1,6 +1,6 @@
 // The least a process must do to write the picture that `orvex-cli render` writes: start with the
 // same picture libraries loaded (Qt Gui, libdeflate), make an image of the same size the same way
-// (huge-page advice, a white fill), encode it with the same PNG encoder and write it once. What
+// (on huge pages, a white fill), encode it with the same PNG encoder and write it once. What
 // orvex-cli takes beyond this process is the cost of the surface itself: sampling, projection,
 // the drawing list, the painting, and whatever of the set-up could still be saved.
 //
@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: orvex_render_floor WIDTH HEIGHT FILE (sizes 1 to 32767)\n");
         return 2;
     }
-    QImage image(*width, *height, QImage::Format_RGB32);
-    adviseHugePages(image.bits(), size_t(image.sizeInBytes()));
+    QImage image = hugePageImage(*width, *height);
     image.fill(Qt::white);
     const std::string png = encodePngFile(image);
     if (png.empty()) {

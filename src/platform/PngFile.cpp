@@ -27,6 +27,12 @@ struct Bytes {
     size_t size = 0;
 };
 
+// The rows, written whole, on huge pages.
+struct RowBytes {
+    HugePageBytes data;
+    size_t size = 0;
+};
+
 // Size 0 when the memory cannot be had.
 Bytes uninitialisedBytes(size_t size) {
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size]);
@@ -35,13 +41,13 @@ Bytes uninitialisedBytes(size_t size) {
 }
 
 // The rows as PNG compresses them: each a filter byte, then its pixels as red, green, blue.
-Bytes rawRows(const QImage& image) {
+RowBytes rawRows(const QImage& image) {
     const size_t width = size_t(image.width());
     const size_t rowBytes = 1 + width * BytesPerPixel;
-    Bytes raw = uninitialisedBytes(rowBytes * size_t(image.height()));
-    if (raw.size == 0)
+    RowBytes raw{allocateHugePages(rowBytes * size_t(image.height())), 0};
+    if (!raw.data)
         return raw;
-    adviseHugePages(raw.data.get(), raw.size);
+    raw.size = rowBytes * size_t(image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = raw.data.get() + rowBytes * size_t(y);
@@ -56,7 +62,7 @@ Bytes rawRows(const QImage& image) {
 }
 
 // The rows as a zlib stream; size 0 when there is no memory for it.
-Bytes compressed(const Bytes& raw) {
+Bytes compressed(const RowBytes& raw) {
     const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
         libdeflate_alloc_compressor(CompressionLevel));
     if (raw.size == 0 || !compressor)

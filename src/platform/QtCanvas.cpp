@@ -75,8 +75,7 @@ const QImage& QtCanvas::Image() const {
 
 void QtCanvas::Resize(int32_t width, int32_t height) {
     endPainting();
-    image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-    adviseHugePages(image_.bits(), size_t(image_.sizeInBytes()));
+    image_ = hugePageImage(width, height);
     image_.fill(Qt::white);
 }
 
