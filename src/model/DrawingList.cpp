@@ -56,12 +56,11 @@ void rank(TOrdPoints& list) {
     }
     const Extended f = MaxRank / ((dMax + 1) - dMin);
     for (TOrdPoint& e : list) {
-        // Round half to even (rint is nearbyint without its guard of the inexact flag, which
-        // nothing reads: the same value, inline). Depths that are not finite would give no
-        // number at all; they rank at the ends rather than wrap.
-        const Extended r = std::rint((e.Depth - dMin) * f);
-        // A whole number from 0 to 250 here, so rounding it again changes nothing.
-        e.Rank = static_cast<uint8_t>(roundEven(r >= 0 ? std::min<Extended>(r, MaxRank) : 0));
+        // Rounded half to even, and kept to 0..250: rounding a value beyond either end could
+        // only give that end. A depth that is not finite gives no number at all (or an infinite
+        // one); it ranks at the ends rather than wrap.
+        const Extended r = (e.Depth - dMin) * f;
+        e.Rank = r >= 0 ? static_cast<uint8_t>(r <= MaxRank ? roundEven(r) : MaxRank) : 0;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/DrawingList.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -170,6 +171,33 @@ TEST(BuildOrdPoints, RanksDepthsFrom0To250RoundingHalvesToEven) {
                 EXPECT_EQ(e.Rank, r.rank) << "depth " << static_cast<double>(r.depth);
             }
         }
+    }
+}
+
+// A depth that is not finite ranks 0, and where it leaves no finite scale so does every other;
+// none wraps.
+TEST(BuildOrdPoints, DepthsThatAreNotFiniteRankAtTheLowEnd) {
+    constexpr Extended inf = std::numeric_limits<Extended>::infinity();
+    constexpr Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const struct {
+        Extended depths[3];
+        uint8_t ranks[3];
+    } cases[] = {
+        {{1, inf, 3}, {0, 0, 0}},
+        {{-inf, 1, 2}, {0, 0, 0}},
+        {{nan, 1, 2}, {0, 0, 0}},
+        {{1, nan, 2}, {0, 0, 125}},
+    };
+    for (const auto& c : cases) {
+        auto s = emptyGrid();
+        for (int k = 0; k < 3; ++k)
+            setCell(s->Points[0], 3 * k, 0, c.depths[k]);
+        BuildOrdPoints(*s);
+        ASSERT_EQ(s->OrdLast + 1, 3);
+        for (const TOrdPoint& e : s->OrdPoints)
+            EXPECT_EQ(e.Rank, c.ranks[e.I / 3])
+                << "cell " << e.I / 3 << " of " << double(c.depths[0]) << ", "
+                << double(c.depths[1]);
     }
 }
 
