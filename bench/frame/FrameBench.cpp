@@ -16,6 +16,7 @@
 #include "model/Projection.h"
 #include "model/SceneState.h"
 #include "model/Startup.h"
+#include "platform/HugePages.h"
 #include "platform/QtCanvas.h"
 #include "render/RefreshTick.h"
 #include "render/RenderStage.h"
@@ -169,7 +170,8 @@ void BM_RenderFill(benchmark::State& state) {
 }
 
 // The floor of BM_RenderFrame at the same density: the cells of the frame's drawing list, after
-// projection and sorting, filled by a plain scanline fill in the same order into a cleared image.
+// projection and sorting, filled by a plain scanline fill in the same order into a cleared image
+// like the canvas's.
 // The share of pixels where its picture differs from the frame's shows that both fill alike.
 void scanlineFloor(benchmark::State& state, bool fitted) {
     auto s = makeScene(itemIndex(SideItem::Render), static_cast<int32_t>(state.range(0)));
@@ -177,7 +179,9 @@ void scanlineFloor(benchmark::State& state, bool fitted) {
     QtCanvas frame(Width, Height);
     refreshTick(*s, frame);
     const std::vector<ScanlineQuad> quads = renderQuads(*s);
-    QImage image(Width, Height, QImage::Format_RGB32);
+    // An image made as the canvas makes its own, on huge pages: the fill pays no more for
+    // reaching its pixels than the frame does.
+    QImage image = hugePageImage(Width, Height);
     for (auto _ : state) {
         scanlineFill(quads, image);
         benchmark::DoNotOptimize(image.constBits());
