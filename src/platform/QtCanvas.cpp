@@ -77,6 +77,7 @@ void QtCanvas::Resize(int32_t width, int32_t height) {
     endPainting();
     image_ = hugePageImage(width, height);
     image_.fill(Qt::white);
+    blankWhite_ = true;
 }
 
 void QtCanvas::endPainting() const {
@@ -93,6 +94,8 @@ const QtTextMetrics& QtCanvas::metrics() {
 }
 
 QPainter* QtCanvas::painter() {
+    // Whoever asks for the painter, or for the pixels through it, is about to draw.
+    blankWhite_ = false;
     if (painter_)
         return painter_.get();
     if (image_.isNull())
@@ -207,6 +210,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         return;
     const ClipRect rect = clipRectFor(image_, PenWidth());
     if (!inside(rect, left, top) || !inside(rect, right, bottom)) {
+        blankWhite_ = false;
         scanEllipse(image_, left, top, right, bottom, toQRgb(PenColor()), width,
                     toQRgb(BrushColor()));
         return;
@@ -218,6 +222,10 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void QtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const Range xs = cut(x1, x2, image_.width());
     const Range ys = cut(y1, y2, image_.height());
+    const bool whole =
+        xs.From == 0 && ys.From == 0 && xs.To == image_.width() && ys.To == image_.height();
+    if (blankWhite_ && whole && BrushColor() == colors::White)
+        return;
     QPainter* p = xs.empty() || ys.empty() ? nullptr : painter();
     if (p == nullptr)
         return;
@@ -255,6 +263,7 @@ void QtCanvas::DrawBitmap(int32_t x, int32_t y, const Picture& picture) {
     if (xs.empty() || ys.empty() ||
         picture.Indices.size() < size_t(picture.Width) * size_t(picture.Height))
         return;
+    blankWhite_ = false;
     for (int64_t row = ys.From; row < ys.To; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(int(row)));
         for (int64_t column = xs.From; column < xs.To; ++column)

@@ -76,6 +76,9 @@ private:
     const QtTextMetrics& metrics();
 
     QImage image_;
+    // Nothing drawn since the image was made white: painting it white whole again, as a picture
+    // begins, would only go over every pixel a second time.
+    bool blankWhite_ = false;
     FontSource fontSource_;
     std::optional<QFont> font_;
     // The measure the SVG export is given too, so text sits on the same pixels in both.

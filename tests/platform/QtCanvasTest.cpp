@@ -10,6 +10,15 @@ namespace {
 
 constexpr Rgb Green{0, 175, 0};
 
+Picture makeDot() {
+    Picture dot;
+    dot.Width = 1;
+    dot.Height = 1;
+    dot.Palette[1] = colors::Red;
+    dot.Indices = {1};
+    return dot;
+}
+
 class QtCanvasTest : public ::testing::Test {
 protected:
     QtCanvas canvas{40, 30};
@@ -34,6 +43,47 @@ protected:
 TEST_F(QtCanvasTest, StartsWhite) {
     EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
     EXPECT_EQ(countOf(colors::White), 40 * 30);
+}
+
+// A new canvas is already white, so painting it white whole is left out; after any drawing, by
+// whichever path reaches the pixels, it must be painted again.
+TEST(QtCanvasClear, WhiteOverEverythingDrawnClearsIt) {
+    const struct {
+        const char* name;
+        void (*draw)(QtCanvas&);
+    } drawings[] = {
+        {"polygon on the image",
+         [](QtCanvas& c) {
+             c.Polygon({{2, 2}, {9, 3}, {8, 9}, {3, 8}});
+         }},
+        {"polygon off the image",
+         [](QtCanvas& c) {
+             c.Polygon({{-5, 2}, {9, 3}, {8, 9}});
+         }},
+        {"thin line", [](QtCanvas& c) { c.MoveTo(1, 1), c.LineTo(20, 9); }},
+        {"wide line",
+         [](QtCanvas& c) {
+             c.SetPenWidth(3);
+             c.MoveTo(1, 1), c.LineTo(20, 9);
+         }},
+        {"ellipse", [](QtCanvas& c) { c.Ellipse(4, 4, 12, 10); }},
+        {"far-off ellipse", [](QtCanvas& c) { c.Ellipse(-3000, 2, 20, 8); }},
+        {"box", [](QtCanvas& c) { c.FillRect(3, 3, 9, 9); }},
+        {"bitmap", [](QtCanvas& c) { c.DrawBitmap(5, 5, makeDot()); }},
+    };
+    for (const auto& d : drawings) {
+        QtCanvas canvas(40, 30);
+        canvas.SetPenColor(colors::Red);
+        canvas.SetBrushColor(colors::Blue);
+        d.draw(canvas);
+        canvas.SetBrushColor(colors::White);
+        canvas.FillRect(0, 0, 40, 30);
+        int white = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                white += canvas.Image().pixel(x, y) == 0xffffffffu;
+        EXPECT_EQ(white, 40 * 30) << d.name;
+    }
 }
 
 TEST_F(QtCanvasTest, ThinLineSetsExactlyItsPixelsEndsIncluded) {
