@@ -3,11 +3,14 @@
 #include "platform/HugePages.h"
 #include "surface/PngFraming.h"
 
+#include <array>
 #include <cstdint>
 #include <libdeflate.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,81 @@ RowBytes rawRows(const QImage& image) {
     return raw;
 }
 
+// The colours of a picture in the order they are first met, each with its index, for a picture
+// of at most 256 of them. Runs of one colour are the rule, so the last one is kept at hand.
+class PaletteIndex {
+public:
+    // The index of the colour, a new one when it is new; none once it would be the 257th.
+    std::optional<uint8_t> IndexOf(uint32_t color) {
+        color |= Opaque;
+        if (color == last_)
+            return lastIndex_;
+        std::size_t slot = (color * 2654435761u) >> (32 - SlotBits);
+        while (slots_[slot].Color != color) {
+            if (slots_[slot].Color == 0) {
+                if (count_ == MaxColors)
+                    return std::nullopt;
+                slots_[slot] = {color, uint8_t(count_)};
+                colors_[count_++] = color;
+                break;
+            }
+            slot = (slot + 1) & (Slots - 1);
+        }
+        last_ = color;
+        lastIndex_ = slots_[slot].Index;
+        return lastIndex_;
+    }
+
+    // Red, green and blue of each colour, in the order of their indices.
+    std::vector<uint8_t> Palette() const {
+        std::vector<uint8_t> palette;
+        for (std::size_t k = 0; k < count_; ++k)
+            palette.insert(palette.end(), {uint8_t(qRed(colors_[k])), uint8_t(qGreen(colors_[k])),
+                                           uint8_t(qBlue(colors_[k]))});
+        return palette;
+    }
+
+private:
+    // Every colour is stored opaque, so 0 marks an empty slot.
+    static constexpr uint32_t Opaque = 0xff000000u;
+    static constexpr std::size_t MaxColors = 256;
+    static constexpr int SlotBits = 10;
+    static constexpr std::size_t Slots = std::size_t(1) << SlotBits;
+    struct Slot {
+        uint32_t Color = 0;
+        uint8_t Index = 0;
+    };
+    std::array<Slot, Slots> slots_{};
+    std::array<uint32_t, MaxColors> colors_{};
+    std::size_t count_ = 0;
+    uint32_t last_ = 0;
+    uint8_t lastIndex_ = 0;
+};
+
+// The rows as indices into the picture's palette: a third of the bytes of rawRows to compress.
+// Nothing when the picture has more than 256 colours.
+std::optional<std::pair<RowBytes, std::vector<uint8_t>>> indexedRows(const QImage& image) {
+    const size_t width = size_t(image.width());
+    const size_t rowBytes = 1 + width;
+    RowBytes raw{allocateHugePages(rowBytes * size_t(image.height())), 0};
+    if (!raw.data)
+        return std::nullopt;
+    raw.size = rowBytes * size_t(image.height());
+    PaletteIndex palette;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uint8_t* out = raw.data.get() + rowBytes * size_t(y);
+        *out++ = FilterNone;
+        for (size_t x = 0; x < width; ++x) {
+            const std::optional<uint8_t> index = palette.IndexOf(pixel[x]);
+            if (!index)
+                return std::nullopt;
+            out[x] = *index;
+        }
+    }
+    return std::make_pair(std::move(raw), palette.Palette());
+}
+
 // The rows as a zlib stream; size 0 when there is no memory for it.
 Bytes compressed(const RowBytes& raw) {
     const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
@@ -81,10 +159,19 @@ std::string encodePngFile(const QImage& image) {
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
+    // libdeflate's CRC works through a large picture's rows far faster than a byte at a time.
+    const auto width = uint32_t(rgb.width());
+    const auto height = uint32_t(rgb.height());
+    if (const auto indexed = indexedRows(rgb)) {
+        const Bytes pixels = compressed(indexed->first);
+        if (pixels.size == 0)
+            return {};
+        const std::vector<uint8_t>& palette = indexed->second;
+        return framePalettePng(width, height, palette.data(), palette.size(), pixels.data.get(),
+                               pixels.size, libdeflate_crc32);
+    }
     const Bytes pixels = compressed(rawRows(rgb));
     if (pixels.size == 0)
         return {};
-    // libdeflate's CRC works through a large picture's rows far faster than a byte at a time.
-    return framePng(uint32_t(rgb.width()), uint32_t(rgb.height()), pixels.data.get(), pixels.size,
-                    libdeflate_crc32);
+    return framePng(width, height, pixels.data.get(), pixels.size, libdeflate_crc32);
 }

@@ -23,26 +23,44 @@ void putChunk(std::string& out, const char (&type)[5], const uint8_t* data, std:
     putBigEndian(out, crc(0, out.data() + start, out.size() - start));
 }
 
-std::string header(uint32_t width, uint32_t height) {
-    constexpr uint8_t BitDepth = 8, ColorTypeRgb = 2, Deflate = 0, Adaptive = 0, NotInterlaced = 0;
+constexpr uint8_t ColorTypeRgb = 2;
+constexpr uint8_t ColorTypePalette = 3;
+
+std::string header(uint32_t width, uint32_t height, uint8_t colorType) {
+    constexpr uint8_t BitDepth = 8, Deflate = 0, Adaptive = 0, NotInterlaced = 0;
     std::string ihdr;
     putBigEndian(ihdr, width);
     putBigEndian(ihdr, height);
-    for (uint8_t field : {BitDepth, ColorTypeRgb, Deflate, Adaptive, NotInterlaced})
+    for (uint8_t field : {BitDepth, colorType, Deflate, Adaptive, NotInterlaced})
         ihdr.push_back(char(field));
     return ihdr;
+}
+
+// The file with a palette chunk when paletteSize is not 0.
+std::string frame(uint32_t width, uint32_t height, const uint8_t* palette, std::size_t paletteSize,
+                  const uint8_t* zlib, std::size_t size, PngCrc crc) {
+    std::string file = "\x89PNG\r\n\x1a\n";
+    file.reserve(file.size() + 25 + 12 + paletteSize + size + 12 * (size / LongestChunk + 1) + 12);
+    const std::string ihdr =
+        header(width, height, paletteSize > 0 ? ColorTypePalette : ColorTypeRgb);
+    putChunk(file, "IHDR", reinterpret_cast<const uint8_t*>(ihdr.data()), ihdr.size(), crc);
+    if (paletteSize > 0)
+        putChunk(file, "PLTE", palette, paletteSize, crc);
+    for (std::size_t done = 0; done < size; done += LongestChunk)
+        putChunk(file, "IDAT", zlib + done, std::min(LongestChunk, size - done), crc);
+    putChunk(file, "IEND", nullptr, 0, crc);
+    return file;
 }
 
 } // namespace
 
 std::string framePng(uint32_t width, uint32_t height, const uint8_t* zlib, std::size_t size,
                      PngCrc crc) {
-    std::string file = "\x89PNG\r\n\x1a\n";
-    file.reserve(file.size() + 25 + size + 12 * (size / LongestChunk + 1) + 12);
-    const std::string ihdr = header(width, height);
-    putChunk(file, "IHDR", reinterpret_cast<const uint8_t*>(ihdr.data()), ihdr.size(), crc);
-    for (std::size_t done = 0; done < size; done += LongestChunk)
-        putChunk(file, "IDAT", zlib + done, std::min(LongestChunk, size - done), crc);
-    putChunk(file, "IEND", nullptr, 0, crc);
-    return file;
+    return frame(width, height, nullptr, 0, zlib, size, crc);
+}
+
+std::string framePalettePng(uint32_t width, uint32_t height, const uint8_t* palette,
+                            std::size_t paletteSize, const uint8_t* zlib, std::size_t size,
+                            PngCrc crc) {
+    return frame(width, height, palette, paletteSize, zlib, size, crc);
 }

@@ -13,3 +13,10 @@ using PngCrc = uint32_t (*)(uint32_t crc, const void* data, std::size_t size);
 // only in how they compress and how fast they work out the chunks' CRCs.
 [[nodiscard]] std::string framePng(uint32_t width, uint32_t height, const uint8_t* zlib,
                                    std::size_t size, PngCrc crc);
+
+// The same for an image of at most 256 colours whose rows hold, after the filter byte, one byte
+// per pixel: its index into the palette, which holds red, green, blue of each colour in turn
+// (paletteSize bytes, 3 to 768, a multiple of 3).
+[[nodiscard]] std::string framePalettePng(uint32_t width, uint32_t height, const uint8_t* palette,
+                                          std::size_t paletteSize, const uint8_t* zlib,
+                                          std::size_t size, PngCrc crc);

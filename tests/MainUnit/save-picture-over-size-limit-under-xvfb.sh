@@ -10,7 +10,7 @@ orvex=$1
 source "$(dirname "$0")/xvfb-session.sh"
 start_xvfb
 # The limit, in KiB, is set by the shell that becomes the program, so only the program has it.
-start_orvex bash -c 'ulimit -f 4 && exec "$0"' "$orvex"
+start_orvex bash -c 'ulimit -f 2 && exec "$0"' "$orvex"
 pictures=$work/pictures
 saved=$pictures/saved.png
 mkdir -p "$pictures"

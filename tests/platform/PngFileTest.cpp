@@ -77,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return channelRamps(20, 6).convertToFormat(QImage::Format_RGB888); }}),
     [](const testing::TestParamInfo<PngCase>& info) { return std::string(info.param.name); });
 
+// The header's colour type (the 26th byte of the file): a palette for a picture of at most 256
+// colours, RGB beyond, however few pixels have the 257th.
+TEST(PngFile, PaletteForAtMost256Colours) {
+    const auto colours = [](int count) {
+        QImage image(40, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int k = 0; k + 1 < count; ++k)
+            image.setPixel(k % 40, k / 40, qRgb(k % 256, k / 256, 7));
+        return image;
+    };
+    const struct {
+        const char* name;
+        QImage image;
+        char colourType;
+    } cases[] = {
+        {"one colour", colours(1), 3},
+        {"256 colours", colours(256), 3},
+        {"257 colours", colours(257), 2},
+        {"the surface", paintedScene({"sin(3*x)*cos(3*y)/2"}), 3},
+        {"ramps", channelRamps(300, 40), 2},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = encodePngFile(c.image);
+        ASSERT_GT(bytes.size(), 25u) << c.name;
+        EXPECT_EQ(bytes[25], c.colourType) << c.name;
+        EXPECT_EQ(decoded(bytes), c.image) << c.name;
+    }
+}
+
 TEST(PngFile, ImageWithoutPixelsEncodesToNothing) {
     EXPECT_EQ(encodePngFile(QImage()), "");
     EXPECT_EQ(encodePngFile(QImage(0, 5, QImage::Format_RGB32)), "");
