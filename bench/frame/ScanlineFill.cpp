@@ -1,5 +1,6 @@
 #include "ScanlineFill.h"
 
+#include "model/SignFilter.h"
 #include "render/PaintColors.h"
 
 #include <algorithm>
@@ -67,10 +68,9 @@ std::vector<ScanlineQuad> renderQuads(const SceneState& s) {
         const TOrdPoint& e = s.OrdPoints[size_t(k)];
         if (e.Kind != OrdKind::okSurface && e.Kind != OrdKind::okDefSet)
             continue;
-        // A cell is shown by the sign of its first corner, as the render stage decides.
-        const Extended z = samples[e.I][e.J].P.z;
-        if (!passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal))
+        if (!renderCellShown(s, e.I, e.J))
             continue;
+        const Extended z = samples[e.I][e.J].P.z;
         if (e.Kind == OrdKind::okDefSet)
             quads.push_back(
                 quadOf(s.DefSetPoints[RenderGrid], e.I, e.J, toQRgb(paintcolors::DefSetFill)));

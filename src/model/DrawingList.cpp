@@ -31,11 +31,7 @@ void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], Or
             if (!grid[i][j].InRange || !grid[i + 1][j].InRange || !grid[i][j + 1].InRange ||
                 !grid[i + 1][j + 1].InRange)
                 continue;
-            const Extended depth =
-                (((grid[i][j].S.Depth + grid[i + 1][j].S.Depth) + grid[i][j + 1].S.Depth) +
-                 grid[i + 1][j + 1].S.Depth) /
-                4;
-            append(s, kind, i, j, depth);
+            append(s, kind, i, j, cellDepth(grid, i, j));
         }
     }
 }
@@ -65,6 +61,12 @@ void rank(TOrdPoints& list) {
 }
 
 } // namespace
+
+Extended cellDepth(const TProjPoint (&grid)[GridSize][GridSize], int32_t i, int32_t j) {
+    return (((grid[i][j].S.Depth + grid[i + 1][j].S.Depth) + grid[i][j + 1].S.Depth) +
+            grid[i + 1][j + 1].S.Depth) /
+           4;
+}
 
 void BuildOrdPoints(SceneState& s) {
     // Reserved once for the largest list, so that later builds reuse the memory.

@@ -1,5 +1,6 @@
 #include "model/SurfacePick.h"
 
+#include "model/DrawingList.h"
 #include "model/Frame.h"
 #include "model/SignFilter.h"
 
@@ -75,13 +76,6 @@ bool covers(const CellCorners& c, int32_t x, int32_t y) {
     return false;
 }
 
-// The painter shows a cell, and the definition-set cell below it, by the sign of its first
-// corner.
-bool renderedCellShown(const SceneState& s, int32_t i, int32_t j) {
-    const Extended z = s.Samples[RenderGrid][i][j].P.z;
-    return passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal);
-}
-
 // The painter draws the list from its end to its start, so the first entry over the pixel is
 // the one left on top.
 std::optional<TVector> pickRendered(const SceneState& s, int32_t x, int32_t y) {
@@ -90,7 +84,7 @@ std::optional<TVector> pickRendered(const SceneState& s, int32_t x, int32_t y) {
         const bool surface = e.Kind == OrdKind::okSurface;
         if (!surface && e.Kind != OrdKind::okDefSet)
             continue;
-        if (!renderedCellShown(s, e.I, e.J))
+        if (!renderCellShown(s, e.I, e.J))
             continue;
         if (!surface) {
             if (covers(cornersOf(s, s.DefSetPoints[RenderGrid], RenderGrid, e.I, e.J), x, y))
@@ -104,13 +98,6 @@ std::optional<TVector> pickRendered(const SceneState& s, int32_t x, int32_t y) {
     return std::nullopt;
 }
 
-// The wireframe draws a grid point's lines when it is in range and passes the sign options.
-bool wirePointDrawn(const SceneState& s, int32_t i, int32_t j) {
-    const Extended z = s.Samples[WireGrid][i][j].P.z;
-    return s.Points[WireGrid][i][j].InRange &&
-           passesSignFilter(z, s.Options.wf.ShwNegVal, s.Options.wf.ShwPosVal);
-}
-
 // The lines have no order among themselves: of the cells they outline over the pixel, the one
 // whose corners are nearest on average, as the render list would rank it.
 std::optional<TVector> pickWireframe(const SceneState& s, int32_t x, int32_t y) {
@@ -122,13 +109,10 @@ std::optional<TVector> pickWireframe(const SceneState& s, int32_t x, int32_t y) 
             if (!wirePointDrawn(s, i, j) || !wirePointDrawn(s, i + 1, j) ||
                 !wirePointDrawn(s, i, j + 1) || !wirePointDrawn(s, i + 1, j + 1))
                 continue;
-            const CellCorners c = cornersOf(s, s.Points[WireGrid], WireGrid, i, j);
-            const Extended depth =
-                (((c.Screen[0]->Depth + c.Screen[1]->Depth) + c.Screen[2]->Depth) +
-                 c.Screen[3]->Depth) /
-                4;
+            const Extended depth = cellDepth(s.Points[WireGrid], i, j);
             if (!(depth < nearest))
                 continue;
+            const CellCorners c = cornersOf(s, s.Points[WireGrid], WireGrid, i, j);
             if (std::optional<TVector> p = pointInCell(c, x, y)) {
                 nearest = depth;
                 best = p;

@@ -30,11 +30,18 @@ struct Bytes {
     size_t size = 0;
 };
 
-// The rows, written whole, on huge pages.
+// The rows, written whole, on huge pages; size 0 when there is no memory for them.
 struct RowBytes {
     HugePageBytes data;
     size_t size = 0;
 };
+
+RowBytes rowBytes(size_t size) {
+    RowBytes rows{allocateHugePages(size), 0};
+    if (rows.data)
+        rows.size = size;
+    return rows;
+}
 
 // Size 0 when the memory cannot be had.
 Bytes uninitialisedBytes(size_t size) {
@@ -46,14 +53,13 @@ Bytes uninitialisedBytes(size_t size) {
 // The rows as PNG compresses them: each a filter byte, then its pixels as red, green, blue.
 RowBytes rawRows(const QImage& image) {
     const size_t width = size_t(image.width());
-    const size_t rowBytes = 1 + width * BytesPerPixel;
-    RowBytes raw{allocateHugePages(rowBytes * size_t(image.height())), 0};
-    if (!raw.data)
+    const size_t rowSize = 1 + width * BytesPerPixel;
+    RowBytes raw = rowBytes(rowSize * size_t(image.height()));
+    if (raw.size == 0)
         return raw;
-    raw.size = rowBytes * size_t(image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint8_t* out = raw.data.get() + rowBytes * size_t(y);
+        uint8_t* out = raw.data.get() + rowSize * size_t(y);
         *out++ = FilterNone;
         for (size_t x = 0; x < width; ++x, out += BytesPerPixel) {
             out[0] = uint8_t(qRed(pixel[x]));
@@ -115,28 +121,28 @@ private:
     uint8_t lastIndex_ = 0;
 };
 
-// The rows as indices into the picture's palette: a third of the bytes of rawRows to compress.
-// Nothing when the picture has more than 256 colours.
-std::optional<std::pair<RowBytes, std::vector<uint8_t>>> indexedRows(const QImage& image) {
+// The rows as indices into the picture's palette, which is put in palette: a third of the bytes
+// of rawRows to compress. Size 0 when the picture has more than 256 colours.
+RowBytes indexedRows(const QImage& image, std::vector<uint8_t>& palette) {
     const size_t width = size_t(image.width());
-    const size_t rowBytes = 1 + width;
-    RowBytes raw{allocateHugePages(rowBytes * size_t(image.height())), 0};
-    if (!raw.data)
-        return std::nullopt;
-    raw.size = rowBytes * size_t(image.height());
-    PaletteIndex palette;
+    const size_t rowSize = 1 + width;
+    RowBytes raw = rowBytes(rowSize * size_t(image.height()));
+    if (raw.size == 0)
+        return raw;
+    PaletteIndex colors;
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint8_t* out = raw.data.get() + rowBytes * size_t(y);
+        uint8_t* out = raw.data.get() + rowSize * size_t(y);
         *out++ = FilterNone;
         for (size_t x = 0; x < width; ++x) {
-            const std::optional<uint8_t> index = palette.IndexOf(pixel[x]);
+            const std::optional<uint8_t> index = colors.IndexOf(pixel[x]);
             if (!index)
-                return std::nullopt;
+                return {};
             out[x] = *index;
         }
     }
-    return std::make_pair(std::move(raw), palette.Palette());
+    palette = colors.Palette();
+    return raw;
 }
 
 // The rows as a zlib stream; size 0 when there is no memory for it.
@@ -159,19 +165,18 @@ std::string encodePngFile(const QImage& image) {
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint8_t> palette;
+    RowBytes rows = indexedRows(rgb, palette);
+    if (rows.size == 0)
+        rows = rawRows(rgb);
+    const Bytes pixels = compressed(rows);
+    if (pixels.size == 0)
+        return {};
     // libdeflate's CRC works through a large picture's rows far faster than a byte at a time.
     const auto width = uint32_t(rgb.width());
     const auto height = uint32_t(rgb.height());
-    if (const auto indexed = indexedRows(rgb)) {
-        const Bytes pixels = compressed(indexed->first);
-        if (pixels.size == 0)
-            return {};
-        const std::vector<uint8_t>& palette = indexed->second;
-        return framePalettePng(width, height, palette.data(), palette.size(), pixels.data.get(),
-                               pixels.size, libdeflate_crc32);
-    }
-    const Bytes pixels = compressed(rawRows(rgb));
-    if (pixels.size == 0)
-        return {};
-    return framePng(width, height, pixels.data.get(), pixels.size, libdeflate_crc32);
+    if (palette.empty())
+        return framePng(width, height, pixels.data.get(), pixels.size, libdeflate_crc32);
+    return framePalettePng(width, height, palette.data(), palette.size(), pixels.data.get(),
+                           pixels.size, libdeflate_crc32);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "expr/Extended.h"
-#include "model/SignFilter.h"
 #include "surface/Rgb.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "render/RenderStage.h"
 
+#include "model/SignFilter.h"
 #include "render/ColorMap.h"
 #include "render/HeightColors.h"
 #include "render/PaintColors.h"
@@ -99,19 +100,12 @@ public:
     }
 
 private:
-    // A cell is shown by the sign of its first corner only, so a definition-set cell goes
-    // together with the surface cell above it.
-    static bool shown(const SceneState& s, int32_t i, int32_t j) {
-        const Extended z = s.Samples[RenderGrid][i][j].P.z;
-        return passesSignFilter(z, s.Options.rr.ShwNegVal, s.Options.rr.ShwPosVal);
-    }
-
     void LookBySign(const SceneState& s) {
         const bool bySign = s.Options.rr.ColDifVal;
         for (int32_t i = 0; i < size_; ++i)
             for (int32_t j = 0; j < size_; ++j) {
                 const Extended z = s.Samples[RenderGrid][i][j].P.z;
-                looks_[at(i, j)] = {shown(s, i, j), signFillColor(bySign, z),
+                looks_[at(i, j)] = {renderCellShown(s, i, j), signFillColor(bySign, z),
                                     signLineColor(bySign, z)};
             }
     }
@@ -123,7 +117,7 @@ private:
         for (int32_t i = 0; i < n; ++i)
             for (int32_t j = 0; j < n; ++j) {
                 const Rgb fill = colors.OfCell(i, j);
-                looks_[at(i, j)] = {shown(s, i, j), fill, dimmed(fill, EdgeShade)};
+                looks_[at(i, j)] = {renderCellShown(s, i, j), fill, dimmed(fill, EdgeShade)};
             }
     }
 

@@ -1,5 +1,6 @@
 #include "render/WireframeStage.h"
 
+#include "model/SignFilter.h"
 #include "render/HeightColors.h"
 #include "render/PaintColors.h"
 
@@ -33,12 +34,12 @@ public:
         : s_(s), canvas_(canvas), colors_(colors) {}
 
     void Visit(int32_t a, int32_t b) {
-        const TProjPoint& p = s_.Points[WireGrid][a][b];
-        const Extended z = s_.Samples[WireGrid][a][b].P.z;
-        if (!p.InRange || !passesSignFilter(z, s_.Options.wf.ShwNegVal, s_.Options.wf.ShwPosVal)) {
+        if (!wirePointDrawn(s_, a, b)) {
             connected_ = false;
             return;
         }
+        const TProjPoint& p = s_.Points[WireGrid][a][b];
+        const Extended z = s_.Samples[WireGrid][a][b].P.z;
         canvas_.SetPenColor(s_.Options.Colors == Coloring::Parts
                                 ? signLineColor(s_.Options.wf.ColDifVal, z)
                                 : colors_.Of(z));
