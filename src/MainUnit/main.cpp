@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         form->DrawTypedEquation(QString::fromStdString(*request.equation));
     form->show();
     const int status = QApplication::exec();
-    // The drawing list is the one piece of the scene given back before the process ends.
+    // The drawing list is the one piece of the scene released before the process ends.
     TOrdPoints().swap(form->Scene().OrdPoints);
     return status;
 }

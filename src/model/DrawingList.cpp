@@ -9,9 +9,6 @@
 namespace {
 
 constexpr int MaxRank = 250;
-// Two cell kinds at the largest density plus the segments of both axis crosses.
-constexpr size_t MaxEntries =
-    2 * MaxGridDensity * MaxGridDensity + 2 * 3 * static_cast<size_t>(MaxBaseSize);
 
 void append(SceneState& s, OrdKind kind, int32_t i, int32_t j, Extended depth) {
     TOrdPoint entry;
@@ -70,10 +67,10 @@ Extended cellDepth(const TProjPoint (&grid)[GridSize][GridSize], int32_t i, int3
 
 void BuildOrdPoints(SceneState& s) {
     // Reserved once for the largest list, so that later builds reuse the memory.
-    if (s.OrdPoints.capacity() < MaxEntries)
-        s.OrdPoints.reserve(MaxEntries);
-    if (s.OrdSortKeys.capacity() < MaxEntries)
-        s.OrdSortKeys.reserve(MaxEntries);
+    if (s.OrdPoints.capacity() < MaxOrdEntries)
+        s.OrdPoints.reserve(MaxOrdEntries);
+    if (s.OrdSortKeys.capacity() < MaxOrdEntries)
+        s.OrdSortKeys.reserve(MaxOrdEntries);
     s.OrdPoints.clear();
     s.OrdLast = -1;
 

@@ -15,6 +15,8 @@
 // Zeroing it here instead would touch every page of both grids, most of which a scene at the
 // start-up densities never uses, and that alone took longer than a whole orvex-cli integrate.
 // So T must be a plain value whose defaults are all zero bytes, as TSample and TProjPoint are.
+// A pair may also live in a block shared with other values of the same owner; a copy always has
+// memory of its own.
 template <class T, int Size> class GridPair {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
                   "grid values are plain values, made as zero bytes");
@@ -22,7 +24,10 @@ template <class T, int Size> class GridPair {
 public:
     using Plane = T[Size][Size];
 
+    static constexpr std::size_t Bytes = 2 * sizeof(Plane);
+
     GridPair() : planes_(allocate()) {}
+    explicit GridPair(ZeroPageBlock& block) : planes_(take(block), Free{false}) {}
     GridPair(const GridPair& other) : planes_(allocate()) { copyFrom(other); }
     GridPair& operator=(const GridPair& other) {
         if (this != &other)
@@ -35,12 +40,21 @@ public:
 
 private:
     struct Free {
-        void operator()(Plane* planes) const { freeZeroPages(planes, Bytes); }
+        bool Owned = true;
+        void operator()(Plane* planes) const {
+            if (Owned)
+                freeZeroPages(planes, Bytes);
+        }
     };
-    static constexpr std::size_t Bytes = 2 * sizeof(Plane);
 
     static Plane* allocate() {
         void* memory = allocateZeroPages(Bytes);
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        return static_cast<Plane*>(memory);
+    }
+    static Plane* take(ZeroPageBlock& block) {
+        void* memory = block.Take(Bytes);
         if (memory == nullptr)
             throw std::bad_alloc();
         return static_cast<Plane*>(memory);

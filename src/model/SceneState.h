@@ -66,6 +66,10 @@ constexpr int GridSize = 100;      // points per axis the grids are dimensioned 
 constexpr int MinGridDensity = 10; // intervals per axis
 constexpr int MaxGridDensity = 99;
 constexpr int MaxBaseSize = 9;
+// The longest drawing list: two cell kinds at the largest density plus the segments of both axis
+// crosses.
+constexpr std::size_t MaxOrdEntries =
+    2 * MaxGridDensity * MaxGridDensity + 2 * 3 * static_cast<std::size_t>(MaxBaseSize);
 // The graph image of the window as it opens, in pixels.
 constexpr int32_t DefaultGraphWidth = 568;
 constexpr int32_t DefaultGraphHeight = 298;
@@ -74,11 +78,20 @@ constexpr int32_t DefaultGraphHeight = 298;
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
 // for the whole run.
 struct SceneState {
+    // The grids and the drawing list with its sort keys, in one block: together they fit in two
+    // huge pages, where each on its own began a page of its own (five in all), and every first
+    // write to a huge page zeroes all of it.
+    static constexpr std::size_t LargeValueBytes =
+        GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
+        MaxOrdEntries * (sizeof(TOrdPoint) + sizeof(TOrdSortKeys::value_type)) + 4 * 64;
+    static_assert(LargeValueBytes <= std::size_t(4) << 20, "two huge pages");
+    ZeroPageBlock LargeValues{LargeValueBytes};
+
     // Grids: [g][i][j], g 0 the render grid and 1 the wireframe grid, i along x, j along y; every
     // point starts as the default of its type.
-    GridPair<TSample, GridSize> Samples;
-    GridPair<TProjPoint, GridSize> Points;
-    GridPair<TProjPoint, GridSize> DefSetPoints;
+    GridPair<TSample, GridSize> Samples{LargeValues};
+    GridPair<TProjPoint, GridSize> Points{LargeValues};
+    GridPair<TProjPoint, GridSize> DefSetPoints{LargeValues};
     // Division points k = 0..rrBaseSize of the axes from Center and from the origin; [k][axis].
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};
@@ -127,10 +140,10 @@ struct SceneState {
     TScreenPoint BaseEndZ;
 
     // Render-mode drawing list.
-    TOrdPoints OrdPoints;
+    TOrdPoints OrdPoints{TOrdPoints::allocator_type(&LargeValues)};
     int32_t OrdLast = -1;
     // Room for the sort of OrdPoints, kept with it so that a frame allocates nothing.
-    TOrdSortKeys OrdSortKeys;
+    TOrdSortKeys OrdSortKeys{TOrdSortKeys::allocator_type(&LargeValues)};
 
     // Redraw protocol.
     bool NeedRedraw = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -54,3 +55,33 @@ void freeZeroPages(void* memory, std::size_t) {
 }
 
 #endif
+
+namespace {
+
+constexpr std::size_t CacheLine = 64;
+
+} // namespace
+
+ZeroPageBlock::ZeroPageBlock(std::size_t bytes)
+    : memory_(static_cast<unsigned char*>(allocateZeroPages(bytes))), size_(bytes) {
+    if (memory_ == nullptr)
+        throw std::bad_alloc();
+}
+
+ZeroPageBlock::~ZeroPageBlock() {
+    freeZeroPages(memory_, size_);
+}
+
+void* ZeroPageBlock::Take(std::size_t bytes) {
+    const std::size_t start = (used_ + CacheLine - 1) / CacheLine * CacheLine;
+    if (start > size_ || bytes > size_ - start)
+        return nullptr;
+    used_ = start + bytes;
+    return memory_ + start;
+}
+
+bool ZeroPageBlock::Holds(const void* memory) const {
+    const auto p = std::uintptr_t(memory);
+    const auto start = std::uintptr_t(memory_);
+    return p >= start && p - start < size_;
+}

@@ -1,7 +1,9 @@
 #include "model/GridPair.h"
 
+#include "model/DrawingList.h"
 #include "model/SceneState.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,6 +61,47 @@ TEST(GridPair, ANewSceneHasDefaultSamples) {
                             sample.P.z == 0)
                     << g << " " << i << " " << j;
             }
+}
+
+TEST(ZeroPageBlock, HandsOutAlignedPartsInTurnUntilFull) {
+    ZeroPageBlock block(1000);
+    const auto* first = static_cast<unsigned char*>(block.Take(100));
+    const auto* second = static_cast<unsigned char*>(block.Take(500));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(std::uintptr_t(first) % 64, 0U);
+    EXPECT_EQ(second - first, 128);
+    EXPECT_EQ(block.Take(400), nullptr) << "128 + 500 + 400 is beyond the block";
+    EXPECT_NE(block.Take(1000 - 640), nullptr) << "the rest still fits";
+    EXPECT_EQ(block.Take(1), nullptr);
+    EXPECT_TRUE(block.Holds(first + 999));
+    EXPECT_FALSE(block.Holds(first + 1000));
+    EXPECT_FALSE(block.Holds(&block));
+}
+
+// The grids and the largest drawing list share the scene's one block; a list swapped out of the
+// scene, as the window does at exit, leaves the block to the scene.
+TEST(ZeroPageBlock, ASceneKeepsItsLargeValuesInItsBlock) {
+    auto s = std::make_unique<SceneState>();
+    s->Options.rr.GrdDns = MaxGridDensity;
+    s->Options.rr.ShwDefSet = true;
+    for (int i = 0; i <= MaxGridDensity; ++i)
+        for (int j = 0; j <= MaxGridDensity; ++j) {
+            s->Points[0][i][j] = TProjPoint{true, TScreenPoint{i, j, Extended(i + j)}};
+            s->DefSetPoints[0][i][j] = TProjPoint{true, TScreenPoint{i, -j, Extended(i - j)}};
+        }
+    BuildOrdPoints(*s);
+    ASSERT_EQ(s->OrdLast + 1, 2 * MaxGridDensity * MaxGridDensity);
+    for (const void* value : {static_cast<const void*>(&s->Samples[1][99][99]),
+                              static_cast<const void*>(&s->Points[1][99][99]),
+                              static_cast<const void*>(&s->DefSetPoints[1][99][99]),
+                              static_cast<const void*>(s->OrdPoints.data()),
+                              static_cast<const void*>(s->OrdSortKeys.data())})
+        EXPECT_TRUE(s->LargeValues.Holds(value));
+    { TOrdPoints().swap(s->OrdPoints); }
+    EXPECT_TRUE(s->OrdPoints.empty());
+    BuildOrdPoints(*s);
+    EXPECT_EQ(s->OrdLast + 1, 2 * MaxGridDensity * MaxGridDensity);
 }
 
 } // namespace
