@@ -3,6 +3,8 @@
 #include "model/ImagePixels.h"
 #include "model/RoundEven.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -37,8 +39,31 @@ struct Terms {
     Extended Up = 0;
 };
 
-// The scene's view, scale and image size, read once for a whole grid of points: the points are
-// written into the scene, so a compiler could not keep these in registers across them otherwise.
+ProjectionView viewOf(const SceneState& s, const TMatrix& matrix, Extended zoom) {
+    ProjectionView v;
+    v.Center = s.Center;
+    v.Scale = s.Scale;
+    v.Matrix = matrix;
+    v.Zoom = zoom;
+    v.ShiftX = s.ShiftX;
+    v.ShiftY = s.ShiftY;
+    v.Perspective = s.Perspective;
+    v.Eye = static_cast<Extended>(s.GraphWidth) * EyeDistance;
+    v.Near = imageLength(s, NearLimit);
+    v.Focal = imageLength(s, FocalLength);
+    v.HalfWidth = s.GraphWidth / 2;
+    v.HalfHeight = s.GraphHeight / 2;
+    v.Low = s.Center.z - s.Radius.z;
+    v.High = s.Center.z + s.Radius.z;
+    return v;
+}
+
+ProjectionView viewOf(const SceneState& s) {
+    return viewOf(s, s.ViewMatrix, s.Zoom);
+}
+
+// The view, read once for a whole grid of points: the points are written into the scene, so a
+// compiler could not keep its values in registers across them otherwise.
 //
 // A point's rows are summed as ((x term + y term) + z term). A grid repeats its x and y values
 // along its rows and columns, and a sample and its foot share both, so a grid works out each
@@ -46,18 +71,11 @@ struct Terms {
 // so every point is the same to the last bit.
 class Projector {
 public:
-    explicit Projector(const SceneState& s) : Projector(s, s.ViewMatrix, s.Zoom) {}
-    Projector(const SceneState& s, const TMatrix& view, Extended zoom)
-        : c_(s.Center), scale_(s.Scale), m_(view), zoom_(zoom), shiftX_(s.ShiftX),
-          shiftY_(s.ShiftY), perspective_(s.Perspective),
-          eye_(static_cast<Extended>(s.GraphWidth) * EyeDistance), near_(imageLength(s, NearLimit)),
-          focal_(imageLength(s, FocalLength)), halfWidth_(s.GraphWidth / 2),
-          halfHeight_(s.GraphHeight / 2), low_(s.Center.z - s.Radius.z),
-          high_(s.Center.z + s.Radius.z) {}
+    explicit Projector(const ProjectionView& view) : v_(view) {}
 
-    [[nodiscard]] Terms OfX(Extended x) const { return termsOf((x - c_.x) * scale_.x, 0); }
-    [[nodiscard]] Terms OfY(Extended y) const { return termsOf((y - c_.y) * scale_.y, 1); }
-    [[nodiscard]] Terms OfZ(Extended z) const { return termsOf((z - c_.z) * scale_.z, 2); }
+    [[nodiscard]] Terms OfX(Extended x) const { return termsOf((x - v_.Center.x) * v_.Scale.x, 0); }
+    [[nodiscard]] Terms OfY(Extended y) const { return termsOf((y - v_.Center.y) * v_.Scale.y, 1); }
+    [[nodiscard]] Terms OfZ(Extended z) const { return termsOf((z - v_.Center.z) * v_.Scale.z, 2); }
 
     [[nodiscard]] static Terms Sum(const Terms& p, const Terms& q) {
         return {p.Right + q.Right, p.Depth + q.Depth, p.Up + q.Up};
@@ -73,13 +91,13 @@ public:
         a = sum.Right;
         d = sum.Depth;
         b = sum.Up;
-        if (perspective_) {
-            d = d + eye_;
+        if (v_.Perspective) {
+            d = d + v_.Eye;
             // Tested before dividing, so a depth of 0 never reaches the division.
-            if (!(d > near_))
+            if (!(d > v_.Near))
                 return false;
-            a = (a * focal_) / d;
-            b = (b * focal_) / d;
+            a = (a * v_.Focal) / d;
+            b = (b * v_.Focal) / d;
         }
         return true;
     }
@@ -95,13 +113,13 @@ public:
         if (!place(a, b, d, sum))
             return false;
         // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel.
-        a = a * zoom_ + shiftX_;
-        b = b * zoom_ + shiftY_;
+        a = a * v_.Zoom + v_.ShiftX;
+        b = b * v_.Zoom + v_.ShiftY;
         if (!roundable(a) || !roundable(b))
             return false;
-        P.X = saturate(roundEven(a) + halfWidth_);
+        P.X = saturate(roundEven(a) + v_.HalfWidth);
         P.Depth = d;
-        P.Y = saturate(halfHeight_ - roundEven(b));
+        P.Y = saturate(v_.HalfHeight - roundEven(b));
         return true;
     }
 
@@ -109,28 +127,15 @@ public:
     void sample(TProjPoint& Q, const Terms& xy, const Terms& z, bool defined,
                 Extended height) const {
         point(Q.S, Sum(xy, z));
-        Q.InRange = defined && low_ <= height && height <= high_;
+        Q.InRange = defined && v_.Low <= height && height <= v_.High;
     }
 
 private:
     Terms termsOf(Extended t, int column) const {
-        return {t * m_.m[0][column], t * m_.m[1][column], t * m_.m[2][column]};
+        return {t * v_.Matrix.m[0][column], t * v_.Matrix.m[1][column], t * v_.Matrix.m[2][column]};
     }
 
-    const TVector c_;
-    const TVector scale_;
-    const TMatrix m_;
-    const Extended zoom_;
-    const Extended shiftX_;
-    const Extended shiftY_;
-    const bool perspective_;
-    const Extended eye_;
-    const Extended near_;
-    const Extended focal_;
-    const int32_t halfWidth_;
-    const int32_t halfHeight_;
-    const Extended low_;
-    const Extended high_;
+    const ProjectionView v_;
 };
 
 // The terms of the last coordinate asked for, worked out again only for another value: another
@@ -176,9 +181,8 @@ void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const 
     }
 }
 
-void projectGrid(SceneState& s, int g) {
-    const Projector project(s);
-    const int32_t n = gridDensity(s, g);
+void projectGrid(SceneState& s, int g, const ProjectionView& view, int32_t n) {
+    const Projector project(view);
     // The definition set is drawn in the plane z = 0: each sample's foot.
     const Terms footZ = project.OfZ(0);
     TermsOf x;
@@ -195,17 +199,116 @@ void projectGrid(SceneState& s, int g) {
     }
 }
 
+// The least and the largest value of a quantity over a grid.
+struct Span {
+    Extended Low = 0;
+    Extended High = 0;
+};
+
+Span spanOf(Extended p, Extended q) {
+    return {std::min(p, q), std::max(p, q)};
+}
+
+Span operator+(Span p, Span q) {
+    return {p.Low + q.Low, p.High + q.High};
+}
+
+Extended largestMagnitude(Span s) {
+    return std::max(-s.Low, s.High);
+}
+
+// One coordinate over the samples of grid g up to density n; none when a value is not finite. A
+// pass of its own for each coordinate keeps the extended values in registers.
+std::optional<Span> coordinateSpan(const SceneState& s, int g, int32_t n,
+                                   Extended TVector::*coordinate) {
+    Extended low = s.Samples[g][0][0].P.*coordinate;
+    Extended high = low;
+    // Stays 0 unless a value is infinite or not a number.
+    Extended poison = 0;
+    for (int32_t i = 0; i <= n; ++i) {
+        for (int32_t j = 0; j <= n; ++j) {
+            const Extended v = s.Samples[g][i][j].P.*coordinate;
+            low = v < low ? v : low;
+            high = v > high ? v : high;
+            poison += v * 0;
+        }
+    }
+    if (!(poison == 0))
+        return std::nullopt;
+    return Span{low, high};
+}
+
+// x, y and z over the samples of grid g up to density n, z also over the feet (z = 0); none when
+// a coordinate is not finite.
+std::optional<std::array<Span, 3>> sampleBox(const SceneState& s, int g, int32_t n) {
+    const std::optional<Span> x = coordinateSpan(s, g, n, &TVector::x);
+    const std::optional<Span> y = coordinateSpan(s, g, n, &TVector::y);
+    const std::optional<Span> z = coordinateSpan(s, g, n, &TVector::z);
+    if (!x || !y || !z)
+        return std::nullopt;
+    return std::array<Span, 3>{*x, *y,
+                               Span{std::min(z->Low, Extended(0)), std::max(z->High, Extended(0))}};
+}
+
+// The terms of one coordinate over its span: rounding never turns a larger operand into a
+// smaller result, so the terms at the ends of the span bound the terms of every value in it. None
+// when a term is not finite, which a huge scale or centre can make of finite samples.
+std::optional<std::array<Span, 3>> termSpans(const Projector& project,
+                                             Terms (Projector::*of)(Extended) const, Span values) {
+    const Terms low = (project.*of)(values.Low);
+    const Terms high = (project.*of)(values.High);
+    for (Extended term : {low.Right, low.Depth, low.Up, high.Right, high.Depth, high.Up})
+        if (!std::isfinite(term))
+            return std::nullopt;
+    return std::array<Span, 3>{spanOf(low.Right, high.Right), spanOf(low.Depth, high.Depth),
+                               spanOf(low.Up, high.Up)};
+}
+
+// Whether every point and foot of grid g up to density n is projected under the view, none left
+// as it was: then what the grid holds after this view depends on this view alone. The bounds are
+// worked out with the projection's own operations, in its order, over the box around the
+// samples; each operation is monotone in its operands, so they bound every point. Half the
+// rounding limit leaves room to spare.
+bool projectsWhole(const SceneState& s, int g, int32_t n, const ProjectionView& view) {
+    const std::optional<std::array<Span, 3>> box = sampleBox(s, g, n);
+    if (!box)
+        return false;
+    const Projector project(view);
+    const auto x = termSpans(project, &Projector::OfX, (*box)[0]);
+    const auto y = termSpans(project, &Projector::OfY, (*box)[1]);
+    const auto z = termSpans(project, &Projector::OfZ, (*box)[2]);
+    if (!x || !y || !z)
+        return false;
+    Extended right = largestMagnitude(((*x)[0] + (*y)[0]) + (*z)[0]);
+    const Span depth = ((*x)[1] + (*y)[1]) + (*z)[1];
+    Extended up = largestMagnitude(((*x)[2] + (*y)[2]) + (*z)[2]);
+    if (view.Perspective) {
+        const Extended nearest = depth.Low + view.Eye;
+        if (!(nearest > view.Near))
+            return false;
+        right = (right * std::fabs(view.Focal)) / nearest;
+        up = (up * std::fabs(view.Focal)) / nearest;
+    }
+    const Extended zoom = std::fabs(view.Zoom);
+    return right * zoom + std::fabs(view.ShiftX) < RoundLimit / 2 &&
+           up * zoom + std::fabs(view.ShiftY) < RoundLimit / 2;
+}
+
+bool drawsGrid(const SceneState& s, int g) {
+    return s.DrawMode == (g == RenderGrid ? DrawingMode::Render : DrawingMode::Wireframe);
+}
+
 } // namespace
 
 bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, Extended z) {
-    return Projector(s).point(P, x, y, z);
+    return Projector(viewOf(s)).point(P, x, y, z);
 }
 
 std::optional<ScreenOffset> unzoomedOffset(const SceneState& s, const TMatrix& view, Extended x,
                                            Extended y, Extended z) {
     ScreenOffset o;
     Extended depth = 0;
-    if (!Projector(s, view, 1).place(o.Right, o.Up, depth, x, y, z))
+    if (!Projector(viewOf(s, view, 1)).place(o.Right, o.Up, depth, x, y, z))
         return std::nullopt;
     return o;
 }
@@ -224,7 +327,7 @@ void ProjectAxes(SceneState& s) {
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),
                                    Vector(c.x, c.y, c.z + length / s.Scale.z)};
-    const Projector project(s);
+    const Projector project(viewOf(s));
     projectTicks(project, s.AxisTicks, c, centerEnds, n);
     if (VecEqual(c, ZeroVector))
         return;
@@ -236,6 +339,25 @@ void ProjectAxes(SceneState& s) {
 
 void ProjectAll(SceneState& s) {
     ProjectAxes(s);
-    projectGrid(s, RenderGrid);
-    projectGrid(s, WireGrid);
+    const ProjectionView view = viewOf(s);
+    for (int g : {RenderGrid, WireGrid}) {
+        const int32_t n = gridDensity(s, g);
+        // A grid the mode does not draw waits until it is needed, when waiting changes none of
+        // its points: a point that cannot be projected keeps the place it had, which would be
+        // the place of an older view had the views between been skipped.
+        if (!drawsGrid(s, g) && projectsWhole(s, g, n, view)) {
+            s.Deferred[g] = DeferredGrid{view, n};
+            continue;
+        }
+        projectDeferredGrid(s, g);
+        projectGrid(s, g, view, n);
+    }
+}
+
+void projectDeferredGrid(SceneState& s, int g) {
+    if (!s.Deferred[g])
+        return;
+    const DeferredGrid due = *s.Deferred[g];
+    s.Deferred[g].reset();
+    projectGrid(s, g, due.View, due.Density);
 }

@@ -19,5 +19,10 @@ struct ScreenOffset {
 };
 [[nodiscard]] std::optional<ScreenOffset> unzoomedOffset(const SceneState& s, const TMatrix& view,
                                                          Extended x, Extended y, Extended z);
-// Axis ticks, then both grids and their definition-set feet. Allocates nothing.
+// Axis ticks, then both grids and their definition-set feet. Allocates nothing. The grid the
+// drawing mode does not draw may be left for later (Deferred) when every one of its points would
+// be projected: it then holds what it held before until projectDeferredGrid.
 void ProjectAll(SceneState& s);
+// Projects grid g with the view and density it was left for, if it was; what ProjectAll would
+// have made of it then. Done before its samples change and whenever it may be read.
+void projectDeferredGrid(SceneState& s, int g);

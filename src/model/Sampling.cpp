@@ -1,5 +1,7 @@
 #include "model/Sampling.h"
 
+#include "model/Projection.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -40,6 +42,8 @@ std::vector<Extended> gridCoordinates(Extended c, Extended r, int32_t n) {
 // inner), which is observable: "#" draws a new random number at every evaluation, and a failed
 // evaluation leaves every later point at 0.
 void sampleGrid(SceneState& s, int g) {
+    // A projection put off was due for the samples as they are now.
+    projectDeferredGrid(s, g);
     const int32_t n = gridDensity(s, g);
     const std::vector<Extended> xs = gridCoordinates(s.Center.x, s.Radius.x, n);
     const std::vector<Extended> ys = gridCoordinates(s.Center.y, s.Radius.y, n);

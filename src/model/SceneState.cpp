@@ -1,5 +1,7 @@
 #include "model/SceneState.h"
 
+#include "model/Projection.h"
+
 namespace {
 constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 
@@ -10,6 +12,11 @@ Extended radians(int32_t degrees) {
 } // namespace
 
 void SetViewMode(SceneState& s, ViewPartSet parts, DrawingMode mode, bool perspective) {
+    // The grid of the new mode may be read before the next paint, by the mouse.
+    if (mode != s.DrawMode) {
+        projectDeferredGrid(s, RenderGrid);
+        projectDeferredGrid(s, WireGrid);
+    }
     s.ViewParts = parts;
     s.DrawMode = mode;
     s.Perspective = perspective;

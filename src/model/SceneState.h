@@ -8,9 +8,11 @@
 #include "model/DisplayOptions.h"
 #include "model/GridPair.h"
 #include "model/OrdPoint.h"
+#include "model/ProjectionView.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 // One sampled surface point; z is 0 where the evaluation raised a warning.
@@ -92,6 +94,9 @@ struct SceneState {
     GridPair<TSample, GridSize> Samples{LargeValues};
     GridPair<TProjPoint, GridSize> Points{LargeValues};
     GridPair<TProjPoint, GridSize> DefSetPoints{LargeValues};
+    // A grid whose projection ProjectAll put off, with the view it is due for
+    // (projectDeferredGrid).
+    std::optional<DeferredGrid> Deferred[2];
     // Division points k = 0..rrBaseSize of the axes from Center and from the origin; [k][axis].
     TScreenPoint AxisTicks[10][3] = {};
     TScreenPoint OriginTicks[10][3] = {};

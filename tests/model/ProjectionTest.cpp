@@ -1,11 +1,15 @@
 #include "model/Projection.h"
 
 #include "SceneFixtures.h"
+#include "expr/NameTables.h"
+#include "model/Sampling.h"
 
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -323,6 +327,8 @@ TEST(ProjectAll, EveryGridPointIsItsSampleProjectedAlone) {
                 s->DefSetPoints[g][i][j].S = untouchedPoint();
             }
     ProjectAll(*s);
+    // The grid render mode does not draw may have been left for later.
+    projectDeferredGrid(*s, WireGrid);
     for (int g = 0; g < 2; ++g)
         for (int32_t i = 0; i <= n; ++i)
             for (int32_t j = 0; j <= n; ++j) {
@@ -338,6 +344,147 @@ TEST(ProjectAll, EveryGridPointIsItsSampleProjectedAlone) {
                 ASSERT_TRUE(f.X == foot.X && f.Y == foot.Y && sameBits(f.Depth, foot.Depth))
                     << "grid " << g << " foot " << i << "," << j;
             }
+}
+
+// The wireframe grid as projecting it at every frame leaves it: each point and foot projected
+// alone, a point that cannot be projected left where the last view that could put it.
+class EveryFrameGrid {
+public:
+    void Project(const SceneState& s, int32_t n) {
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t j = 0; j <= n; ++j) {
+                const TSample& sample = s.Samples[WireGrid][i][j];
+                const TVector& p = sample.P;
+                const auto inRange = [&](Extended z) {
+                    return sample.Defined && s.Center.z - s.Radius.z <= z &&
+                           z <= s.Center.z + s.Radius.z;
+                };
+                ProjectPoint(s, points_[i][j].S, p.x, p.y, p.z);
+                points_[i][j].InRange = inRange(p.z);
+                ProjectPoint(s, feet_[i][j].S, p.x, p.y, 0);
+                feet_[i][j].InRange = inRange(0);
+            }
+    }
+
+    // The first point of the scene's wireframe grid that differs, or none.
+    std::string Unlike(const SceneState& s, int32_t n) const {
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t j = 0; j <= n; ++j)
+                for (bool foot : {false, true}) {
+                    const TProjPoint& q = (foot ? s.DefSetPoints : s.Points)[WireGrid][i][j];
+                    const TProjPoint& r = (foot ? feet_ : points_)[i][j];
+                    if (q.InRange != r.InRange || q.S.X != r.S.X || q.S.Y != r.S.Y ||
+                        !sameBits(q.S.Depth, r.S.Depth))
+                        return (foot ? "foot " : "point ") + std::to_string(i) + "," +
+                               std::to_string(j);
+                }
+        return {};
+    }
+
+private:
+    TProjPoint points_[GridSize][GridSize] = {};
+    TProjPoint feet_[GridSize][GridSize] = {};
+};
+
+// Render mode leaves the wireframe grid for later while every point of it could be projected.
+// Turned on edge, the corners of x*y*9 (out of the z range, but still projected) fall behind the
+// eye and keep their places: the places of the view before, whether the grid waited there or
+// not, and of the samples of then when the grid was sampled again since. Whenever wireframe
+// drawing is chosen, the grid is what projecting it at every frame would have made.
+TEST(ProjectAll, AGridLeftForLaterEndsAsIfProjectedAtEveryFrame) {
+    auto s = makeScene(true);
+    s->Eq = surfaceEquation();
+    s->Eq.SetText("x*y*9");
+    const int32_t n = 6;
+    s->Options.wf.GrdDns = n;
+    s->Options.rr.GrdDns = n;
+    SampleGrids(*s);
+    auto reference = std::make_unique<EveryFrameGrid>();
+    const struct {
+        int32_t tilt, turn;
+        const char* resample;
+        bool waits;
+        bool check;
+    } views[] = {{0, 0, nullptr, true, false},    {90, 0, nullptr, false, true},
+                 {0, 30, nullptr, true, false},   {0, 60, nullptr, true, false},
+                 {90, 45, "x*y*7", false, true},  {20, 10, nullptr, false, false},
+                 {-90, 20, nullptr, false, true}, {0, 0, "x-y", true, true}};
+    for (const auto& view : views) {
+        if (view.resample != nullptr) {
+            s->Eq.SetText(view.resample);
+            SampleWireGrid(*s);
+        }
+        s->Tilt = view.tilt;
+        s->Turn = view.turn;
+        rebuildViewMatrix(*s);
+        ProjectAll(*s);
+        reference->Project(*s, n);
+        const std::string name = std::to_string(view.tilt) + "/" + std::to_string(view.turn);
+        EXPECT_EQ(s->Deferred[WireGrid].has_value(), view.waits) << name;
+        if (!view.check)
+            continue;
+        SetViewMode(*s, s->ViewParts, DrawingMode::Wireframe, true);
+        EXPECT_FALSE(s->Deferred[WireGrid]) << name;
+        EXPECT_EQ(reference->Unlike(*s, n), "") << name;
+        SetViewMode(*s, s->ViewParts, DrawingMode::Render, true);
+    }
+}
+
+// Values that leave no bound on where the grid's points go: each is projected at once, and the
+// grid stays what every frame makes of it. Samples change as sampling changes them, after the
+// grid is brought up to date.
+TEST(ProjectAll, AGridWithoutBoundsIsNotLeftForLater) {
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const struct {
+        const char* name;
+        void (*change)(SceneState&, Extended, Extended);
+    } rows[] = {
+        {"sample not a number",
+         [](SceneState& s, Extended nan, Extended) {
+             projectDeferredGrid(s, WireGrid);
+             s.Samples[WireGrid][2][3].P.z = nan;
+         }},
+        {"infinite sample",
+         [](SceneState& s, Extended, Extended inf) {
+             projectDeferredGrid(s, WireGrid);
+             s.Samples[WireGrid][1][1].P.x = -inf;
+         }},
+        {"huge scale", [](SceneState& s, Extended, Extended) { s.Scale.y = 1e4900L; }},
+        {"y terms beyond the range at one end, parallel",
+         [](SceneState& s, Extended, Extended) {
+             s.Perspective = false;
+             s.Scale.y = 1e4932L;
+             s.Center.y = -0.5L;
+         }},
+        {"centre beyond the range, parallel",
+         [](SceneState& s, Extended, Extended) {
+             s.Perspective = false;
+             s.Center.x = -1.1e4932L;
+         }},
+        {"huge centre", [](SceneState& s, Extended, Extended) { s.Center.x = 1e4930L; }},
+        {"zoom not a number", [](SceneState& s, Extended nan, Extended) { s.Zoom = nan; }},
+        {"huge zoom", [](SceneState& s, Extended, Extended) { s.Zoom = 1e30L; }},
+        {"infinite shift", [](SceneState& s, Extended, Extended inf) { s.ShiftY = inf; }},
+    };
+    for (const auto& row : rows) {
+        auto s = makeScene(true);
+        const int32_t n = 4;
+        s->Options.wf.GrdDns = n;
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t j = 0; j <= n; ++j)
+                s->Samples[WireGrid][i][j] =
+                    TSample{true, Vector(i / 2.0L - 1, j / 2.0L - 1, (i - j) / 8.0L)};
+        auto reference = std::make_unique<EveryFrameGrid>();
+        ProjectAll(*s);
+        reference->Project(*s, n);
+        ASSERT_TRUE(s->Deferred[WireGrid]) << row.name;
+        row.change(*s, nan, inf);
+        ProjectAll(*s);
+        reference->Project(*s, n);
+        EXPECT_FALSE(s->Deferred[WireGrid]) << row.name;
+        EXPECT_EQ(reference->Unlike(*s, n), "") << row.name;
+    }
 }
 
 TEST(ProjectAll, EmptyGraphProjectsWithoutDividingByZero) {
