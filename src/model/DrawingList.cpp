@@ -91,27 +91,31 @@ void BuildOrdPoints(SceneState& s) {
 
 namespace {
 
-// An entry as the sort sees it: its rank in the top byte, its place before the sort below.
-using SortKey = uint64_t;
-constexpr int PlaceBits = 32;
+// An entry as the sort sees it: its rank in the top byte, its place before the sort below. Four
+// bytes a key for any list the scene makes: half the memory to move of eight.
+template <class Key> constexpr int PlaceBits = int(8 * sizeof(Key)) - 8;
 
-uint8_t rankOf(SortKey k) {
-    return uint8_t(k >> PlaceBits);
+template <class Key> Key keyOf(uint8_t rank, size_t place) {
+    return Key(Key(rank) << PlaceBits<Key> | Key(place));
 }
 
 // The pivot is read once from the middle entry; the left part is sorted before the right one.
 // Equal ranks end up in the order this exact procedure leaves them, which the picture shows.
-void sortKeys(TOrdSortKeys& list, int32_t L, int32_t R) {
+// A key's rank is below the pivot's when the key is below the pivot's rank with place 0, and
+// above it from the next rank on.
+template <class Key> void sortKeys(Key* list, int32_t L, int32_t R) {
     int32_t i = L;
     int32_t j = R;
-    const uint8_t p = rankOf(list[size_t((L + R) / 2)]);
+    const auto p = uint8_t(list[(L + R) / 2] >> PlaceBits<Key>);
+    const Key below = keyOf<Key>(p, 0);
+    const Key above = p == UINT8_MAX ? Key(~Key(0)) : keyOf<Key>(uint8_t(p + 1), 0);
     do {
-        while (rankOf(list[size_t(i)]) < p)
+        while (list[i] < below)
             ++i;
-        while (rankOf(list[size_t(j)]) > p)
+        while (list[j] >= above)
             --j;
         if (i <= j) {
-            std::swap(list[size_t(i)], list[size_t(j)]);
+            std::swap(list[i], list[j]);
             ++i;
             --j;
         }
@@ -122,25 +126,16 @@ void sortKeys(TOrdSortKeys& list, int32_t L, int32_t R) {
         sortKeys(list, i, R);
 }
 
-} // namespace
-
 // The procedure moves small keys instead of whole entries: it compares ranks only, so the
 // entries end up in the same places, and they are moved there once at the end.
-void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room) {
-    // A single entry stays where it is.
-    if (R <= L)
-        return;
-    const size_t count = size_t(R - L + 1);
-    TOrdSortKeys& keys = room;
-    keys.resize(count);
+template <class Key> void sortEntries(TOrdPoint* entries, size_t count, Key* keys) {
     for (size_t k = 0; k < count; ++k)
-        keys[k] = (SortKey(list[size_t(L) + k].Rank) << PlaceBits) | SortKey(k);
-    sortKeys(keys, 0, R - L);
+        keys[k] = keyOf<Key>(entries[k].Rank, k);
+    sortKeys(keys, 0, int32_t(count - 1));
     // Place k takes the entry that stood at the key's place: followed round each cycle of the
     // permutation, one entry held aside per cycle; a key whose place is taken is marked done.
-    constexpr SortKey placeMask = (SortKey(1) << PlaceBits) - 1;
-    constexpr SortKey done = ~SortKey(0);
-    TOrdPoint* entries = list.data() + L;
+    constexpr Key placeMask = Key(~Key(0)) >> 8;
+    constexpr Key done = ~Key(0);
     for (size_t k = 0; k < count; ++k) {
         if (keys[k] == done)
             continue;
@@ -156,6 +151,24 @@ void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room) {
             entries[to] = entries[from];
             to = from;
         }
+    }
+}
+
+} // namespace
+
+void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room) {
+    // A single entry stays where it is.
+    if (R <= L)
+        return;
+    const size_t count = size_t(R - L + 1);
+    using Key = TOrdSortKeys::value_type;
+    // A place must fit below the rank, and the mark of a key done must be no key.
+    if (count < (size_t(1) << PlaceBits<Key>)) {
+        room.resize(count);
+        sortEntries(list.data() + L, count, room.data());
+    } else {
+        std::vector<uint64_t> wide(count);
+        sortEntries(list.data() + L, count, wide.data());
     }
 }
 

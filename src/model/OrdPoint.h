@@ -22,4 +22,4 @@ struct TOrdPoint {
 // The list of the largest density spans hundreds of pages: see ZeroPageAllocator.
 using TOrdPoints = std::vector<TOrdPoint, ZeroPageAllocator<TOrdPoint>>;
 // The sort's keys, one per entry.
-using TOrdSortKeys = std::vector<uint64_t, ZeroPageAllocator<uint64_t>>;
+using TOrdSortKeys = std::vector<uint32_t, ZeroPageAllocator<uint32_t>>;

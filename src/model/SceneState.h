@@ -80,12 +80,12 @@ constexpr int32_t DefaultGraphHeight = 298;
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
 // for the whole run.
 struct SceneState {
-    // The grids and the drawing list with its sort keys, in one block: together they fit in two
-    // huge pages, where each on its own began a page of its own (five in all), and every first
-    // write to a huge page zeroes all of it.
-    static constexpr std::size_t LargeValueBytes =
-        GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
-        MaxOrdEntries * (sizeof(TOrdPoint) + sizeof(TOrdSortKeys::value_type)) + 4 * 64;
+    // The grids and the drawing list in one block: together they fit in two huge pages, where
+    // each on its own began a page of its own, and every first write to a huge page zeroes all
+    // of it.
+    static constexpr std::size_t LargeValueBytes = GridPair<TSample, GridSize>::Bytes +
+                                                   2 * GridPair<TProjPoint, GridSize>::Bytes +
+                                                   MaxOrdEntries * sizeof(TOrdPoint) + 4 * 64;
     static_assert(LargeValueBytes <= std::size_t(4) << 20, "two huge pages");
     ZeroPageBlock LargeValues{LargeValueBytes};
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -270,6 +273,66 @@ TEST(SortOrdPoints, SortsOnlyTheGivenRangeAndMovesWholeEntries) {
         EXPECT_EQ(e.J, 10 * e.I) << "position " << k;
         EXPECT_EQ(static_cast<int>(e.Kind), e.I % 4) << "position " << k;
         EXPECT_EQ(e.Depth, e.Rank + 0.5L) << "position " << k;
+    }
+}
+
+// The procedure as it reads, on the entries themselves.
+void plainQuicksort(std::vector<TOrdPoint>& list, int32_t L, int32_t R) {
+    int32_t i = L;
+    int32_t j = R;
+    const uint8_t p = list[size_t((L + R) / 2)].Rank;
+    do {
+        while (list[size_t(i)].Rank < p)
+            ++i;
+        while (list[size_t(j)].Rank > p)
+            --j;
+        if (i <= j) {
+            std::swap(list[size_t(i)], list[size_t(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (L < j)
+        plainQuicksort(list, L, j);
+    if (i < R)
+        plainQuicksort(list, i, R);
+}
+
+// Lists of every length up to a few hundred and one of a whole frame, with ranks drawn from few
+// values or many, in long runs or none, up to the largest byte: the same order as the procedure
+// as it reads, equal ranks included.
+TEST(SortOrdPoints, LeavesEveryListAsThePlainProcedureDoes) {
+    std::mt19937 random(20261218);
+    const struct {
+        const char* name;
+        int lowest, highest;
+        int run;
+    } kinds[] = {{"two ranks", 0, 1, 1},           {"four ranks in runs", 3, 6, 40},
+                 {"all ranks", 0, 250, 1},         {"all ranks in runs", 0, 250, 12},
+                 {"ranks up to 255", 200, 255, 3}, {"one rank", 7, 7, 1}};
+    for (const auto& kind : kinds) {
+        for (int length : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33, 100, 257, 19656}) {
+            std::uniform_int_distribution<int> rank(kind.lowest, kind.highest);
+            TOrdPoints list;
+            std::vector<TOrdPoint> expected;
+            int current = rank(random);
+            for (int k = 0; k < length; ++k) {
+                if (k % kind.run == 0)
+                    current = rank(random);
+                TOrdPoint e;
+                e.I = k;
+                e.Rank = uint8_t(current);
+                list.push_back(e);
+                expected.push_back(e);
+            }
+            SortOrdPoints(list, 0, length - 1);
+            plainQuicksort(expected, 0, length - 1);
+            int32_t firstUnlike = -1;
+            for (int k = 0; k < length && firstUnlike < 0; ++k)
+                if (list[size_t(k)].I != expected[size_t(k)].I)
+                    firstUnlike = k;
+            EXPECT_EQ(firstUnlike, -1) << kind.name << ", " << length << " entries";
+        }
     }
 }
 

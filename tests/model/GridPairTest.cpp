@@ -95,8 +95,7 @@ TEST(ZeroPageBlock, ASceneKeepsItsLargeValuesInItsBlock) {
     for (const void* value : {static_cast<const void*>(&s->Samples[1][99][99]),
                               static_cast<const void*>(&s->Points[1][99][99]),
                               static_cast<const void*>(&s->DefSetPoints[1][99][99]),
-                              static_cast<const void*>(s->OrdPoints.data()),
-                              static_cast<const void*>(s->OrdSortKeys.data())})
+                              static_cast<const void*>(s->OrdPoints.data())})
         EXPECT_TRUE(s->LargeValues.Holds(value));
     { TOrdPoints().swap(s->OrdPoints); }
     EXPECT_TRUE(s->OrdPoints.empty());
