@@ -69,8 +69,8 @@ void BuildOrdPoints(SceneState& s) {
     // Reserved once for the largest list, so that later builds reuse the memory.
     if (s.OrdPoints.capacity() < MaxOrdEntries)
         s.OrdPoints.reserve(MaxOrdEntries);
-    if (s.OrdSortKeys.capacity() < MaxOrdEntries)
-        s.OrdSortKeys.reserve(MaxOrdEntries);
+    if (s.OrdSortKeys.capacity() < OrdSortRoom)
+        s.OrdSortKeys.reserve(OrdSortRoom);
     s.OrdPoints.clear();
     s.OrdLast = -1;
 
@@ -99,16 +99,18 @@ template <class Key> Key keyOf(uint8_t rank, size_t place) {
     return Key(Key(rank) << PlaceBits<Key> | Key(place));
 }
 
-// The pivot is read once from the middle entry; the left part is sorted before the right one.
-// Equal ranks end up in the order this exact procedure leaves them, which the picture shows.
-// A key's rank is below the pivot's when the key is below the pivot's rank with place 0, and
-// above it from the next rank on.
-template <class Key> void sortKeys(Key* list, int32_t L, int32_t R) {
+// Where the two scans of one partition of list[L..R] stop at last.
+struct Stops {
+    int32_t I;
+    int32_t J;
+};
+
+// The partition as the procedure reads: the pivot is read once from the middle entry, the scan
+// from the left stops at a rank not below the pivot's, the one from the right at a rank not
+// above it, and the two keys are exchanged while the stops have not crossed.
+template <class Key> Stops scanPartition(Key* list, int32_t L, int32_t R, Key below, Key above) {
     int32_t i = L;
     int32_t j = R;
-    const auto p = uint8_t(list[(L + R) / 2] >> PlaceBits<Key>);
-    const Key below = keyOf<Key>(p, 0);
-    const Key above = p == UINT8_MAX ? Key(~Key(0)) : keyOf<Key>(uint8_t(p + 1), 0);
     do {
         while (list[i] < below)
             ++i;
@@ -120,18 +122,68 @@ template <class Key> void sortKeys(Key* list, int32_t L, int32_t R) {
             --j;
         }
     } while (i <= j);
-    if (L < j)
-        sortKeys(list, L, j);
-    if (i < R)
-        sortKeys(list, i, R);
+    return {i, j};
+}
+
+// The same partition without the scans' branches, which a list of ranks in no order mispredicts
+// at nearly every stop: the k-th exchange takes the k-th key from the left not below the pivot's
+// rank (ups) and the k-th from the right not above it (downs), for as long as they have not
+// crossed, since the keys between two stops are never exchanged before a scan passes them. Where
+// they meet, the last scans stop at a key left as it was or at one just exchanged.
+template <class Key>
+Stops listedPartition(Key* list, int32_t L, int32_t R, Key below, Key above, int32_t* ups,
+                      int32_t* downs) {
+    int32_t upCount = 0;
+    for (int32_t x = L; x <= R; ++x) {
+        ups[upCount] = x;
+        upCount += list[x] >= below;
+    }
+    int32_t downCount = 0;
+    for (int32_t x = R; x >= L; --x) {
+        downs[downCount] = x;
+        downCount += list[x] < above;
+    }
+    int32_t k = 0;
+    for (; k < upCount && k < downCount && ups[k] < downs[k]; ++k)
+        std::swap(list[ups[k]], list[downs[k]]);
+    if (k < upCount && k < downCount && ups[k] == downs[k])
+        return {ups[k] + 1, downs[k] - 1};
+    int32_t i = k < upCount ? ups[k] : INT32_MAX;
+    int32_t j = k < downCount ? downs[k] : INT32_MIN;
+    if (k > 0) {
+        i = std::min(i, downs[k - 1]);
+        j = std::max(j, ups[k - 1]);
+    }
+    return {i, j};
+}
+
+// Below this many keys the scans cost less than listing the stops.
+constexpr int32_t ListedPartitionFrom = 48;
+
+// The left part is sorted before the right one. Equal ranks end up in the order this exact
+// procedure leaves them, which the picture shows. A key's rank is below the pivot's when the key
+// is below the pivot's rank with place 0, and above it from the next rank on. stops has room for
+// two places a key.
+template <class Key> void sortKeys(Key* list, int32_t L, int32_t R, int32_t* stops) {
+    const auto p = uint8_t(list[(L + R) / 2] >> PlaceBits<Key>);
+    const Key below = keyOf<Key>(p, 0);
+    const Key above = p == UINT8_MAX ? Key(~Key(0)) : keyOf<Key>(uint8_t(p + 1), 0);
+    const int32_t count = R - L + 1;
+    const Stops at = count < ListedPartitionFrom
+                         ? scanPartition(list, L, R, below, above)
+                         : listedPartition(list, L, R, below, above, stops, stops + count);
+    if (L < at.J)
+        sortKeys(list, L, at.J, stops);
+    if (at.I < R)
+        sortKeys(list, at.I, R, stops);
 }
 
 // The procedure moves small keys instead of whole entries: it compares ranks only, so the
 // entries end up in the same places, and they are moved there once at the end.
-template <class Key> void sortEntries(TOrdPoint* entries, size_t count, Key* keys) {
+template <class Key> void sortEntries(TOrdPoint* entries, size_t count, Key* keys, int32_t* stops) {
     for (size_t k = 0; k < count; ++k)
         keys[k] = keyOf<Key>(entries[k].Rank, k);
-    sortKeys(keys, 0, int32_t(count - 1));
+    sortKeys(keys, 0, int32_t(count - 1), stops);
     // Place k takes the entry that stood at the key's place: followed round each cycle of the
     // permutation, one entry held aside per cycle; a key whose place is taken is marked done.
     constexpr Key placeMask = Key(~Key(0)) >> 8;
@@ -164,11 +216,14 @@ void SortOrdPoints(TOrdPoints& list, int32_t L, int32_t R, TOrdSortKeys& room) {
     using Key = TOrdSortKeys::value_type;
     // A place must fit below the rank, and the mark of a key done must be no key.
     if (count < (size_t(1) << PlaceBits<Key>)) {
-        room.resize(count);
-        sortEntries(list.data() + L, count, room.data());
+        room.resize(3 * count);
+        // The keys, then the stops of the partitions: the signed view of unsigned room.
+        sortEntries(list.data() + L, count, room.data(),
+                    reinterpret_cast<int32_t*>(room.data() + count));
     } else {
         std::vector<uint64_t> wide(count);
-        sortEntries(list.data() + L, count, wide.data());
+        std::vector<int32_t> stops(2 * count);
+        sortEntries(list.data() + L, count, wide.data(), stops.data());
     }
 }
 

@@ -72,6 +72,8 @@ constexpr int MaxBaseSize = 9;
 // crosses.
 constexpr std::size_t MaxOrdEntries =
     2 * MaxGridDensity * MaxGridDensity + 2 * 3 * static_cast<std::size_t>(MaxBaseSize);
+// The room the sort of the longest list works in: a key and two places an entry.
+constexpr std::size_t OrdSortRoom = 3 * MaxOrdEntries;
 // The graph image of the window as it opens, in pixels.
 constexpr int32_t DefaultGraphWidth = 568;
 constexpr int32_t DefaultGraphHeight = 298;
@@ -80,12 +82,12 @@ constexpr int32_t DefaultGraphHeight = 298;
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
 // for the whole run.
 struct SceneState {
-    // The grids and the drawing list in one block: together they fit in two huge pages, where
-    // each on its own began a page of its own, and every first write to a huge page zeroes all
-    // of it.
-    static constexpr std::size_t LargeValueBytes = GridPair<TSample, GridSize>::Bytes +
-                                                   2 * GridPair<TProjPoint, GridSize>::Bytes +
-                                                   MaxOrdEntries * sizeof(TOrdPoint) + 4 * 64;
+    // The grids and the drawing list with its sort's room in one block: together they fit in two
+    // huge pages, where each on its own began a page of its own, and every first write to a huge
+    // page zeroes all of it.
+    static constexpr std::size_t LargeValueBytes =
+        GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
+        MaxOrdEntries * sizeof(TOrdPoint) + OrdSortRoom * sizeof(TOrdSortKeys::value_type) + 4 * 64;
     static_assert(LargeValueBytes <= std::size_t(4) << 20, "two huge pages");
     ZeroPageBlock LargeValues{LargeValueBytes};
 
