@@ -71,7 +71,8 @@ ProjectionView viewOf(const SceneState& s) {
 // so every point is the same to the last bit.
 class Projector {
 public:
-    explicit Projector(const ProjectionView& view) : v_(view) {}
+    explicit Projector(const ProjectionView& view)
+        : v_(view), unmagnified_(view.Zoom == 1 && view.ShiftX == 0 && view.ShiftY == 0) {}
 
     [[nodiscard]] Terms OfX(Extended x) const { return termsOf((x - v_.Center.x) * v_.Scale.x, 0); }
     [[nodiscard]] Terms OfY(Extended y) const { return termsOf((y - v_.Center.y) * v_.Scale.y, 1); }
@@ -112,9 +113,12 @@ public:
         Extended d = 0;
         if (!place(a, b, d, sum))
             return false;
-        // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel.
-        a = a * v_.Zoom + v_.ShiftX;
-        b = b * v_.Zoom + v_.ShiftY;
+        // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel,
+        // and it need not work them out: they could only turn -0 into +0, which rounds alike.
+        if (!unmagnified_) {
+            a = a * v_.Zoom + v_.ShiftX;
+            b = b * v_.Zoom + v_.ShiftY;
+        }
         if (!roundable(a) || !roundable(b))
             return false;
         P.X = saturate(roundEven(a) + v_.HalfWidth);
@@ -136,6 +140,7 @@ private:
     }
 
     const ProjectionView v_;
+    const bool unmagnified_;
 };
 
 // The terms of the last coordinate asked for, worked out again only for another value: another
