@@ -17,7 +17,6 @@ void append(SceneState& s, OrdKind kind, int32_t i, int32_t j, Extended depth) {
     entry.J = j;
     entry.Depth = depth;
     s.OrdPoints.push_back(entry);
-    s.OrdLast = static_cast<int32_t>(s.OrdPoints.size()) - 1;
 }
 
 // Cells of grid 0 whose four corners are all in range, keyed by the mean depth of the corners.
@@ -59,12 +58,6 @@ void rank(TOrdPoints& list) {
 
 } // namespace
 
-Extended cellDepth(const TProjPoint (&grid)[GridSize][GridSize], int32_t i, int32_t j) {
-    return (((grid[i][j].S.Depth + grid[i + 1][j].S.Depth) + grid[i][j + 1].S.Depth) +
-            grid[i + 1][j + 1].S.Depth) /
-           4;
-}
-
 void BuildOrdPoints(SceneState& s) {
     // Reserved once for the largest list, so that later builds reuse the memory.
     if (s.OrdPoints.capacity() < MaxOrdEntries)
@@ -72,7 +65,6 @@ void BuildOrdPoints(SceneState& s) {
     if (s.OrdSortKeys.capacity() < OrdSortRoom)
         s.OrdSortKeys.reserve(OrdSortRoom);
     s.OrdPoints.clear();
-    s.OrdLast = -1;
 
     appendCells(s, s.Points[0], OrdKind::okSurface);
     if (s.Options.rr.ShwDefSet)
@@ -82,6 +74,7 @@ void BuildOrdPoints(SceneState& s) {
         if (!VecEqual(s.Center, ZeroVector))
             appendAxis(s, s.OriginTicks, OrdKind::okOriginAxis);
     }
+    s.OrdLast = static_cast<int32_t>(s.OrdPoints.size()) - 1;
 
     if (s.OrdLast <= 0)
         return;

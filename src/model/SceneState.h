@@ -84,10 +84,12 @@ constexpr int32_t DefaultGraphHeight = 298;
 struct SceneState {
     // The grids and the drawing list with its sort's room in one block: together they fit in two
     // huge pages, where each on its own began a page of its own, and every first write to a huge
-    // page zeroes all of it.
+    // page zeroes all of it. Each part after the first may begin up to a cache line further on.
+    static constexpr std::size_t AlignmentRoom = 4 * 64;
     static constexpr std::size_t LargeValueBytes =
         GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
-        MaxOrdEntries * sizeof(TOrdPoint) + OrdSortRoom * sizeof(TOrdSortKeys::value_type) + 4 * 64;
+        MaxOrdEntries * sizeof(TOrdPoint) + OrdSortRoom * sizeof(TOrdSortKeys::value_type) +
+        AlignmentRoom;
     static_assert(LargeValueBytes <= std::size_t(4) << 20, "two huge pages");
     ZeroPageBlock LargeValues{LargeValueBytes};
 
