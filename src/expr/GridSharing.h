@@ -6,10 +6,10 @@
 struct GridSharing {
     // The most threads, the calling one included.
     unsigned threads = 1;
-    // Further threads are started only when the rows left after the first would take longer than
-    // this on one thread. A thread started costs tens of microseconds on an idle machine; on a
-    // busy one it may not run before the scheduler's next period, milliseconds later, and the
-    // caller waits to join it. Below a few tenths of a millisecond the gain is not worth that
-    // risk.
+    // Further threads are started only when the rows left would take longer than this on one
+    // thread, as the rows done first on the calling thread tell. A thread started costs tens of
+    // microseconds on an idle machine; on a busy one it may not run before the scheduler's next
+    // period, milliseconds later, and the caller waits to join it. Below a few tenths of a
+    // millisecond the gain is not worth that risk.
     std::chrono::nanoseconds worthSharing = std::chrono::microseconds(300);
 };

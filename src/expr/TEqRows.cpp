@@ -20,18 +20,29 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     if (xs.empty() || ys.empty())
         return;
     rowOut_.resize(ys.size());
-    // The first row, on this thread, tells what the others will cost.
-    const Clock::time_point start = Clock::now();
-    evaluateRow(xs[0], ys, rowOut_.data());
-    sink(0, rowOut_);
-    const auto rowsLeft = static_cast<Clock::rep>(xs.size() - 1);
-    const bool worthSharing = (Clock::now() - start) * rowsLeft > sharing.worthSharing;
+    // The rows done on this thread tell what the others will cost: their evaluation alone, not a
+    // new text's compiling nor the sink's writes, which may wait for fresh memory. The first row
+    // also pays for what a first evaluation sets up, at times a hundred times a row's cost; when
+    // it alone would make sharing worth it, a second row tells.
+    if (!Error && !compiled_.BuiltFor(VarTable()))
+        compile(VarTable());
+    std::size_t done = 0;
+    bool worthSharing = false;
+    do {
+        const Clock::time_point start = Clock::now();
+        evaluateRow(xs[done], ys, rowOut_.data());
+        const Clock::duration row = Clock::now() - start;
+        sink(done, rowOut_);
+        ++done;
+        const auto rowsLeft = static_cast<Clock::rep>(xs.size() - done);
+        worthSharing = row * rowsLeft > sharing.worthSharing;
+    } while (worthSharing && done < 2 && done < xs.size());
     // Random numbers must come in the order of the points, and a failed text evaluates nothing.
     // Strict rules are the interpreter's alone, which runs on this thread.
     const bool inParallel = !Error && Rules == MathRules::Standard &&
                             compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
     if (!inParallel) {
-        for (std::size_t i = 1; i < xs.size(); ++i) {
+        for (std::size_t i = done; i < xs.size(); ++i) {
             evaluateRow(xs[i], ys, rowOut_.data());
             sink(i, rowOut_);
         }
@@ -39,9 +50,9 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     }
     outcomes_.resize(xs.size() * ys.size());
     readLiterals(rowPlan(), VarTable(), literals_);
-    runRowsInParallel(rowPlan(), literals_, xs, 1, ys, outcomes_.data(), rowRunner_,
+    runRowsInParallel(rowPlan(), literals_, xs, done, ys, outcomes_.data(), rowRunner_,
                       sharing.threads);
-    for (std::size_t i = 1; i < xs.size(); ++i) {
+    for (std::size_t i = done; i < xs.size(); ++i) {
         takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
         sink(i, rowOut_);
     }
