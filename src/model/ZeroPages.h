@@ -42,10 +42,10 @@ private:
 // back with the block.
 template <class T> struct ZeroPageAllocator {
     using value_type = T;
-    // The lists move with their memory: a swap or a move hands over the block with it.
+    // The lists move with their memory: a swap or a move hands over the block with it. A copy
+    // keeps its own allocator, so it never takes memory from another scene's block.
     using propagate_on_container_swap = std::true_type;
     using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_copy_assignment = std::true_type;
     static constexpr std::size_t LargeBytes = std::size_t(128) << 10;
 
     ZeroPageAllocator() = default;

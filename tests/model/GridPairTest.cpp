@@ -97,6 +97,12 @@ TEST(ZeroPageBlock, ASceneKeepsItsLargeValuesInItsBlock) {
                               static_cast<const void*>(&s->DefSetPoints[1][99][99]),
                               static_cast<const void*>(s->OrdPoints.data())})
         EXPECT_TRUE(s->LargeValues.Holds(value));
+    // A copy, made or assigned, takes nothing from the scene's block, so it may outlive it.
+    TOrdPoints copy(s->OrdPoints);
+    EXPECT_EQ(copy.get_allocator().Block, nullptr);
+    copy = s->OrdPoints;
+    EXPECT_EQ(copy.get_allocator().Block, nullptr);
+    EXPECT_FALSE(s->LargeValues.Holds(copy.data()));
     { TOrdPoints().swap(s->OrdPoints); }
     EXPECT_TRUE(s->OrdPoints.empty());
     BuildOrdPoints(*s);
