@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -153,6 +154,9 @@ struct SceneState {
     int32_t OrdLast = -1;
     // Room for the sort of OrdPoints, kept with it so that a frame allocates nothing.
     TOrdSortKeys OrdSortKeys{TOrdSortKeys::allocator_type(&LargeValues)};
+    // What the render stage gathers of each cell for a paint, of a type only the painter knows:
+    // made on the first paint and kept, so that no paint allocates it again.
+    mutable std::shared_ptr<void> PaintMemory;
 
     // Redraw protocol.
     bool NeedRedraw = true;

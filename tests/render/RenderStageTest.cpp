@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,6 +118,46 @@ TEST(RenderStage, HidesTheDefinitionSetCellWithItsSurfaceCell) {
     auto s = cellOverDefinitionSet(-1);
     s->Options.rr.ShwNegVal = false;
     EXPECT_TRUE(paintedCells(*s).empty());
+}
+
+std::vector<std::string> paintedCellTags(SceneState& s) {
+    std::vector<std::string> tags;
+    for (const CanvasRecord& cell : paintedCells(s)) {
+        std::string tag = Tag(cell);
+        for (const CanvasPoint& p : cell.Points)
+            tag += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        tags.push_back(tag);
+    }
+    return tags;
+}
+
+// The scene keeps the painter's table of cells from one paint to the next: a paint after a
+// change shows the scene as it is, as a scene painted for the first time would.
+TEST(RenderStage, APaintShowsNothingOfThePaintBefore) {
+    const struct {
+        const char* name;
+        void (*change)(SceneState&);
+    } changes[] = {
+        {"values of the other sign", [](SceneState& s) { FillGrid(s, 0, 2, -1); }},
+        {"points moved", [](SceneState& s) { s.Points[0][1][1].S.X += 3; }},
+        {"coloured by height", [](SceneState& s) { s.Options.Colors = Coloring::Height; }},
+        {"edges off", [](SceneState& s) { s.Options.Edges = CellEdges::Off; }},
+        {"a smaller grid", [](SceneState& s) { FillGrid(s, 0, 1, 1); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        auto reused = oneCell(1, 1);
+        FillGrid(*reused, 0, 2, 1);
+        reused->Options.rr.ColDifVal = true;
+        ASSERT_FALSE(paintedCellTags(*reused).empty());
+        c.change(*reused);
+
+        auto fresh = oneCell(1, 1);
+        FillGrid(*fresh, 0, 2, 1);
+        fresh->Options.rr.ColDifVal = true;
+        c.change(*fresh);
+        EXPECT_EQ(paintedCellTags(*reused), paintedCellTags(*fresh));
+    }
 }
 
 // With the axes sorted into the list they are plain 1-pixel lines from tick to tick, farthest

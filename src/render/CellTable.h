@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/SceneState.h"
+#include "surface/Canvas.h"
+#include "surface/Rgb.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a cell needs from its grid points, gathered once per frame in grid order: the list is
+// painted by depth, which visits the cells in no order the memory likes, and the samples and
+// projected points are large; these are small.
+struct CellLook {
+    bool Shown = false;
+    Rgb Fill;
+    Rgb Line;
+};
+
+// The render grid's corners and looks for one paint. Its memory is kept by the scene from paint
+// to paint, on pages that cost one fault for all of it: made anew for every picture, its hundreds
+// of kilobytes were a fault every few kilobytes.
+class CellTable {
+public:
+    // The whole grid, whatever the density the list was built with.
+    explicit CellTable(const SceneState& s);
+
+    [[nodiscard]] const CellLook& Look(int32_t i, int32_t j) const { return m_.Looks[at(i, j)]; }
+
+    // The corners of cell (i, j) in drawing order, written over the four points of a list kept
+    // for the whole stage, so that a cell costs no allocation.
+    const std::vector<CanvasPoint>& Corners(std::vector<CanvasPoint>& corners, bool defSet,
+                                            int32_t i, int32_t j) const {
+        const CanvasPoint* grid = defSet ? m_.DefSet : m_.Surface;
+        corners.resize(4);
+        corners[0] = grid[at(i, j)];
+        corners[1] = grid[at(i + 1, j)];
+        corners[2] = grid[at(i + 1, j + 1)];
+        corners[3] = grid[at(i, j + 1)];
+        return corners;
+    }
+
+    static constexpr std::size_t Points = std::size_t(GridSize) * GridSize;
+    struct Memory {
+        CanvasPoint Surface[Points];
+        CanvasPoint DefSet[Points];
+        CellLook Looks[Points];
+    };
+
+private:
+    void LookBySign(const SceneState& s);
+    void LookByHeight(const SceneState& s);
+
+    static std::size_t at(int32_t i, int32_t j) {
+        return std::size_t(i) * GridSize + std::size_t(j);
+    }
+
+    Memory& m_;
+};
