@@ -122,11 +122,12 @@ class PenTrace {
 public:
     PenTrace(const RasterTarget& target, uint32_t color) : t_(target), color_(color) {}
 
-    // Where the line from a to b would end, and in which direction it runs, without drawing.
-    void RememberEndOf(CanvasPoint a, CanvasPoint b);
+    // Where the line would end, and in which direction it runs, without drawing it.
+    void RememberEndOf(const std::optional<AxisLine>& line);
     // Draws the line from a to b, joined to the previous line or to the remembered end. Ends
     // that coincide draw nothing and leave the trace as it was.
-    void Line(CanvasPoint a, CanvasPoint b, Caps caps);
+    void Line(CanvasPoint a, CanvasPoint b, Caps caps) { Line(AxisLine::Of(a, b), caps); }
+    void Line(const std::optional<AxisLine>& line, Caps caps);
     // Sets the one pixel at p.
     void Dot(CanvasPoint p) const;
 
@@ -145,9 +146,8 @@ private:
     bool lastAxisAligned_ = false;
 };
 
-void PenTrace::RememberEndOf(CanvasPoint a, CanvasPoint b) {
+void PenTrace::RememberEndOf(const std::optional<AxisLine>& line) {
     last_ = {-1, -1};
-    const std::optional<AxisLine> line = AxisLine::Of(a, b);
     if (!line)
         return;
     const PixelRun run = PixelRun::Of(*line, line->L1, line->L2, line->S1 * 1024);
@@ -156,8 +156,7 @@ void PenTrace::RememberEndOf(CanvasPoint a, CanvasPoint b) {
     lastAxisAligned_ = nearlyAxisAligned(line->Step);
 }
 
-void PenTrace::Line(CanvasPoint a, CanvasPoint b, Caps caps) {
-    const std::optional<AxisLine> line = AxisLine::Of(a, b);
+void PenTrace::Line(const std::optional<AxisLine>& line, Caps caps) {
     if (!line)
         return;
     if (line->Swapped)
@@ -241,12 +240,14 @@ void outlinePixels(const RasterTarget& target, const CanvasPoint* points, std::s
     // The outline is closed: its last line is worked out first, so that the first line knows
     // where the outline will end. When the last corner repeats the first, the library takes that
     // line from the corner before it, and when that one repeats the first too, there is none.
+    // Without a repeated corner, that line is the closing one, worked out once for both.
     PenTrace trace(target, pen);
     const bool lastRepeatsFirst = count > 2 && points[count - 1] == points[0];
-    trace.RememberEndOf(points[lastRepeatsFirst ? count - 2 : count - 1], points[0]);
+    const std::optional<AxisLine> closing = AxisLine::Of(points[count - 1], points[0]);
+    trace.RememberEndOf(lastRepeatsFirst ? AxisLine::Of(points[count - 2], points[0]) : closing);
     for (std::size_t k = 1; k < count; ++k)
         trace.Line(points[k - 1], points[k], Caps{});
-    trace.Line(points[count - 1], points[0], Caps{});
+    trace.Line(closing, Caps{});
 }
 
 void linePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen) {
