@@ -222,25 +222,47 @@ Extended largestMagnitude(Span s) {
     return std::max(-s.Low, s.High);
 }
 
+// The least and the largest of values, and whether each is finite, kept in registers: the values
+// of even and of odd places in two apart, so that no comparison waits for the one before.
+class SpanScan {
+public:
+    explicit SpanScan(Extended first) : low_{first, first}, high_{first, first} {}
+
+    void Add(int half, Extended v) {
+        low_[half] = v < low_[half] ? v : low_[half];
+        high_[half] = v > high_[half] ? v : high_[half];
+        poison_ += v * 0;
+    }
+
+    [[nodiscard]] std::optional<Span> Result() const {
+        // Stays 0 unless a value is infinite or not a number.
+        if (!(poison_ == 0))
+            return std::nullopt;
+        return Span{std::min(low_[0], low_[1]), std::max(high_[0], high_[1])};
+    }
+
+private:
+    Extended low_[2];
+    Extended high_[2];
+    Extended poison_ = 0;
+};
+
 // One coordinate over the samples of grid g up to density n; none when a value is not finite. A
 // pass of its own for each coordinate keeps the extended values in registers.
 std::optional<Span> coordinateSpan(const SceneState& s, int g, int32_t n,
                                    Extended TVector::*coordinate) {
-    Extended low = s.Samples[g][0][0].P.*coordinate;
-    Extended high = low;
-    // Stays 0 unless a value is infinite or not a number.
-    Extended poison = 0;
+    SpanScan scan(s.Samples[g][0][0].P.*coordinate);
     for (int32_t i = 0; i <= n; ++i) {
-        for (int32_t j = 0; j <= n; ++j) {
-            const Extended v = s.Samples[g][i][j].P.*coordinate;
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-            poison += v * 0;
+        const auto& row = s.Samples[g][i];
+        int32_t j = 0;
+        for (; j + 1 <= n; j += 2) {
+            scan.Add(0, row[j].P.*coordinate);
+            scan.Add(1, row[j + 1].P.*coordinate);
         }
+        if (j <= n)
+            scan.Add(0, row[j].P.*coordinate);
     }
-    if (!(poison == 0))
-        return std::nullopt;
-    return Span{low, high};
+    return scan.Result();
 }
 
 // x, y and z over the samples of grid g up to density n, z also over the feet (z = 0); none when

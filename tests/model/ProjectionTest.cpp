@@ -430,9 +430,9 @@ TEST(ProjectAll, AGridLeftForLaterEndsAsIfProjectedAtEveryFrame) {
     }
 }
 
-// Values that leave no bound on where the grid's points go: each is projected at once, and the
-// grid stays what every frame makes of it. Samples change as sampling changes them, after the
-// grid is brought up to date.
+// Values that leave no bound on where the grid's points go, or a bound beyond what can be
+// projected: each is projected at once, and the grid stays what every frame makes of it. Samples
+// change as sampling changes them, after the grid is brought up to date.
 TEST(ProjectAll, AGridWithoutBoundsIsNotLeftForLater) {
     const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
     const Extended inf = std::numeric_limits<Extended>::infinity();
@@ -449,6 +449,16 @@ TEST(ProjectAll, AGridWithoutBoundsIsNotLeftForLater) {
          [](SceneState& s, Extended, Extended inf) {
              projectDeferredGrid(s, WireGrid);
              s.Samples[WireGrid][1][1].P.x = -inf;
+         }},
+        {"a sample far off at an odd place",
+         [](SceneState& s, Extended, Extended) {
+             projectDeferredGrid(s, WireGrid);
+             s.Samples[WireGrid][1][3].P.y = -1e30L;
+         }},
+        {"a sample far off in the last column",
+         [](SceneState& s, Extended, Extended) {
+             projectDeferredGrid(s, WireGrid);
+             s.Samples[WireGrid][2][4].P.y = -1e30L;
          }},
         {"huge scale", [](SceneState& s, Extended, Extended) { s.Scale.y = 1e4900L; }},
         {"y terms beyond the range at one end, parallel",
