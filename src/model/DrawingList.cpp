@@ -40,12 +40,25 @@ void appendAxis(SceneState& s, const TScreenPoint (&ticks)[10][3], OrdKind kind)
 
 // Quantises the depths to 0..250. The +1 keeps the divisor positive when all depths are equal.
 void rank(TOrdPoints& list) {
-    Extended dMax = list[0].Depth;
-    Extended dMin = list[0].Depth;
-    for (const TOrdPoint& e : list) {
-        dMax = std::max(dMax, e.Depth);
-        dMin = std::min(dMin, e.Depth);
+    // Two running bounds a side, over the entries of even and of odd places, so that no
+    // comparison waits for the one before. A depth that is not a number is passed over either
+    // way, and every bound starts at the first depth, so both give the bounds of one pass.
+    Extended evenMax = list[0].Depth, oddMax = evenMax;
+    Extended evenMin = evenMax, oddMin = evenMax;
+    const size_t count = list.size();
+    size_t k = 0;
+    for (; k + 1 < count; k += 2) {
+        evenMax = std::max(evenMax, list[k].Depth);
+        evenMin = std::min(evenMin, list[k].Depth);
+        oddMax = std::max(oddMax, list[k + 1].Depth);
+        oddMin = std::min(oddMin, list[k + 1].Depth);
     }
+    if (k < count) {
+        evenMax = std::max(evenMax, list[k].Depth);
+        evenMin = std::min(evenMin, list[k].Depth);
+    }
+    const Extended dMax = std::max(evenMax, oddMax);
+    const Extended dMin = std::min(evenMin, oddMin);
     const Extended f = MaxRank / ((dMax + 1) - dMin);
     for (TOrdPoint& e : list) {
         // Rounded half to even, and kept to 0..250: rounding a value beyond either end could

@@ -153,7 +153,8 @@ TEST(BuildOrdPoints, KeysCellsByTheMeanCornerDepthAndAxesByTheirFarTick) {
     EXPECT_TRUE(sawYAxis);
 }
 
-// Depths 0 .. 4 give the factor 250 / 5 = 50; ties of the scaled depth go to the even rank.
+// Depths 0 .. 4 give the factor 250 / 5 = 50; ties of the scaled depth go to the even rank. The
+// least depth is the second entry and the largest the last of an odd count.
 TEST(BuildOrdPoints, RanksDepthsFrom0To250RoundingHalvesToEven) {
     struct Row {
         int i, j;
@@ -161,7 +162,7 @@ TEST(BuildOrdPoints, RanksDepthsFrom0To250RoundingHalvesToEven) {
         uint8_t rank;
     };
     const Row rows[] = {
-        {0, 0, 0, 0}, {0, 3, 0.25L, 12}, {0, 6, 0.75L, 38}, {3, 0, 1.25L, 62}, {3, 3, 4, 200},
+        {0, 0, 0.25L, 12}, {0, 3, 0, 0}, {0, 6, 0.75L, 38}, {3, 0, 1.25L, 62}, {3, 3, 4, 200},
     };
     auto s = emptyGrid();
     for (const Row& r : rows)
