@@ -1,5 +1,6 @@
 #include "model/Projection.h"
 
+#include "model/DoublePair.h"
 #include "model/ImagePixels.h"
 #include "model/RoundEven.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -62,6 +64,30 @@ ProjectionView viewOf(const SceneState& s) {
     return viewOf(s, s.ViewMatrix, s.Zoom);
 }
 
+// How a projection holds the values of the view that it reads at every point: as they are, or
+// as pairs of doubles (DoublePair), which a grid's loop loads far faster.
+struct AsExtended {
+    Extended V = 0;
+    [[nodiscard]] static std::optional<AsExtended> Of(Extended v) { return AsExtended{v}; }
+    [[nodiscard]] Extended operator()() const { return V; }
+};
+
+struct AsDoublePair {
+    DoublePair Pair;
+    [[nodiscard]] static std::optional<AsDoublePair> Of(Extended v) {
+        const std::optional<DoublePair> pair = DoublePair::Of(v);
+        if (!pair)
+            return std::nullopt;
+        return AsDoublePair{*pair};
+    }
+    [[nodiscard]] Extended operator()() const { return Pair.Value(); }
+};
+
+// The share of the coordinate t, already centred and scaled, in each row of the view matrix.
+Terms termsOf(const TMatrix& matrix, Extended t, int column) {
+    return {t * matrix.m[0][column], t * matrix.m[1][column], t * matrix.m[2][column]};
+}
+
 // The view, read once for a whole grid of points: the points are written into the scene, so a
 // compiler could not keep its values in registers across them otherwise.
 //
@@ -69,14 +95,42 @@ ProjectionView viewOf(const SceneState& s) {
 // along its rows and columns, and a sample and its foot share both, so a grid works out each
 // term and each (x term + y term) once and reuses it: the same operations on the same values,
 // so every point is the same to the last bit.
-class Projector {
+template <class Held> class Projector {
 public:
-    explicit Projector(const ProjectionView& view)
-        : v_(view), unmagnified_(view.Zoom == 1 && view.ShiftX == 0 && view.ShiftY == 0) {}
+    // None when a value that every point reads cannot be held as Held.
+    static std::optional<Projector> Of(const ProjectionView& view) {
+        Projector p(view);
+        const auto hold = [](Held& place, Extended v) {
+            const std::optional<Held> value = Held::Of(v);
+            if (value)
+                place = *value;
+            return value.has_value();
+        };
+        const TMatrix& m = view.Matrix;
+        const Terms foot = termsOf(m, (0 - view.Center.z) * view.Scale.z, 2);
+        if (hold(p.eye_, view.Eye) && hold(p.near_, view.Near) && hold(p.focal_, view.Focal) &&
+            hold(p.zoom_, view.Zoom) && hold(p.shiftX_, view.ShiftX) &&
+            hold(p.shiftY_, view.ShiftY) && hold(p.low_, view.Low) && hold(p.high_, view.High) &&
+            hold(p.centerZ_, view.Center.z) && hold(p.scaleZ_, view.Scale.z) &&
+            hold(p.columnZ_[0], m.m[0][2]) && hold(p.columnZ_[1], m.m[1][2]) &&
+            hold(p.columnZ_[2], m.m[2][2]) && hold(p.foot_[0], foot.Right) &&
+            hold(p.foot_[1], foot.Depth) && hold(p.foot_[2], foot.Up))
+            return p;
+        return std::nullopt;
+    }
 
-    [[nodiscard]] Terms OfX(Extended x) const { return termsOf((x - v_.Center.x) * v_.Scale.x, 0); }
-    [[nodiscard]] Terms OfY(Extended y) const { return termsOf((y - v_.Center.y) * v_.Scale.y, 1); }
-    [[nodiscard]] Terms OfZ(Extended z) const { return termsOf((z - v_.Center.z) * v_.Scale.z, 2); }
+    [[nodiscard]] Terms OfX(Extended x) const {
+        return termsOf(v_.Matrix, (x - v_.Center.x) * v_.Scale.x, 0);
+    }
+    [[nodiscard]] Terms OfY(Extended y) const {
+        return termsOf(v_.Matrix, (y - v_.Center.y) * v_.Scale.y, 1);
+    }
+    [[nodiscard]] Terms OfZ(Extended z) const {
+        const Extended t = (z - centerZ_()) * scaleZ_();
+        return {t * columnZ_[0](), t * columnZ_[1](), t * columnZ_[2]()};
+    }
+    // The z terms of a foot, z = 0.
+    [[nodiscard]] Terms FootZ() const { return {foot_[0](), foot_[1](), foot_[2]()}; }
 
     [[nodiscard]] static Terms Sum(const Terms& p, const Terms& q) {
         return {p.Right + q.Right, p.Depth + q.Depth, p.Up + q.Up};
@@ -93,12 +147,12 @@ public:
         d = sum.Depth;
         b = sum.Up;
         if (v_.Perspective) {
-            d = d + v_.Eye;
+            d = d + eye_();
             // Tested before dividing, so a depth of 0 never reaches the division.
-            if (!(d > v_.Near))
+            if (!(d > near_()))
                 return false;
-            a = (a * v_.Focal) / d;
-            b = (b * v_.Focal) / d;
+            a = (a * focal_()) / d;
+            b = (b * focal_()) / d;
         }
         return true;
     }
@@ -116,8 +170,8 @@ public:
         // A zoom of 1 and a shift of 0 are exact, so the unmagnified picture keeps every pixel,
         // and it need not work them out: they could only turn -0 into +0, which rounds alike.
         if (!unmagnified_) {
-            a = a * v_.Zoom + v_.ShiftX;
-            b = b * v_.Zoom + v_.ShiftY;
+            a = a * zoom_() + shiftX_();
+            b = b * zoom_() + shiftY_();
         }
         if (!roundable(a) || !roundable(b))
             return false;
@@ -131,17 +185,28 @@ public:
     void sample(TProjPoint& Q, const Terms& xy, const Terms& z, bool defined,
                 Extended height) const {
         point(Q.S, Sum(xy, z));
-        Q.InRange = defined && v_.Low <= height && height <= v_.High;
+        Q.InRange = defined && low_() <= height && height <= high_();
     }
 
 private:
-    Terms termsOf(Extended t, int column) const {
-        return {t * v_.Matrix.m[0][column], t * v_.Matrix.m[1][column], t * v_.Matrix.m[2][column]};
-    }
+    explicit Projector(const ProjectionView& view)
+        : v_(view), unmagnified_(view.Zoom == 1 && view.ShiftX == 0 && view.ShiftY == 0) {}
 
-    const ProjectionView v_;
-    const bool unmagnified_;
+    ProjectionView v_;
+    bool unmagnified_;
+    Held eye_, near_, focal_, zoom_, shiftX_, shiftY_, low_, high_, centerZ_, scaleZ_;
+    // The view matrix's column of z, and the z terms of a foot.
+    Held columnZ_[3];
+    Held foot_[3];
 };
+
+// The projection of single points and bounds, where loading the view's values costs nothing
+// next to the rest.
+using PlainProjector = Projector<AsExtended>;
+
+PlainProjector plainProjector(const ProjectionView& view) {
+    return *PlainProjector::Of(view);
+}
 
 // The terms of the last coordinate asked for, worked out again only for another value: another
 // bit pattern, since +0 and -0 compare equal and may give terms of different signs. An extended
@@ -150,7 +215,10 @@ class TermsOf {
 public:
     static constexpr std::size_t ExtendedBytes = 10;
 
-    const Terms& Get(const Projector& project, Terms (Projector::*of)(Extended) const, Extended v) {
+    // v by reference: compared where it stands, and loaded only when it is new.
+    template <class Project>
+    const Terms& Get(const Project& project, Terms (Project::*of)(Extended) const,
+                     const Extended& v) {
         if (!known_ || std::memcmp(&v, &value_, ExtendedBytes) != 0) {
             terms_ = (project.*of)(v);
             value_ = v;
@@ -174,7 +242,7 @@ TVector tickPoint(const TVector& o, const TVector& e, int32_t k, int32_t n) {
                   (rest * o.z + part * e.z) / whole);
 }
 
-void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const TVector& o,
+void projectTicks(const PlainProjector& project, TScreenPoint (&ticks)[10][3], const TVector& o,
                   const TVector (&ends)[3], int32_t n) {
     for (int a = 0; a < 3; ++a)
         project.point(ticks[0][a], o.x, o.y, o.z);
@@ -186,22 +254,30 @@ void projectTicks(const Projector& project, TScreenPoint (&ticks)[10][3], const 
     }
 }
 
-void projectGrid(SceneState& s, int g, const ProjectionView& view, int32_t n) {
-    const Projector project(view);
+template <class Held>
+void projectGridWith(SceneState& s, int g, const Projector<Held>& project, int32_t n) {
     // The definition set is drawn in the plane z = 0: each sample's foot.
-    const Terms footZ = project.OfZ(0);
+    const Terms footZ = project.FootZ();
     TermsOf x;
     TermsOf y[GridSize];
     for (int32_t i = 0; i <= n; ++i) {
         for (int32_t j = 0; j <= n; ++j) {
             const TSample& sample = s.Samples[g][i][j];
-            const Terms xy = Projector::Sum(x.Get(project, &Projector::OfX, sample.P.x),
-                                            y[j].Get(project, &Projector::OfY, sample.P.y));
+            const Terms xy =
+                Projector<Held>::Sum(x.Get(project, &Projector<Held>::OfX, sample.P.x),
+                                     y[j].Get(project, &Projector<Held>::OfY, sample.P.y));
             project.sample(s.Points[g][i][j], xy, project.OfZ(sample.P.z), sample.Defined,
                            sample.P.z);
             project.sample(s.DefSetPoints[g][i][j], xy, footZ, sample.Defined, 0);
         }
     }
+}
+
+void projectGrid(SceneState& s, int g, const ProjectionView& view, int32_t n) {
+    if (const auto project = Projector<AsDoublePair>::Of(view))
+        projectGridWith(s, g, *project, n);
+    else
+        projectGridWith(s, g, plainProjector(view), n);
 }
 
 // The least and the largest value of a quantity over a grid.
@@ -280,8 +356,8 @@ std::optional<std::array<Span, 3>> sampleBox(const SceneState& s, int g, int32_t
 // The terms of one coordinate over its span: rounding never turns a larger operand into a
 // smaller result, so the terms at the ends of the span bound the terms of every value in it. None
 // when a term is not finite, which a huge scale or centre can make of finite samples.
-std::optional<std::array<Span, 3>> termSpans(const Projector& project,
-                                             Terms (Projector::*of)(Extended) const, Span values) {
+std::optional<std::array<Span, 3>>
+termSpans(const PlainProjector& project, Terms (PlainProjector::*of)(Extended) const, Span values) {
     const Terms low = (project.*of)(values.Low);
     const Terms high = (project.*of)(values.High);
     for (Extended term : {low.Right, low.Depth, low.Up, high.Right, high.Depth, high.Up})
@@ -300,10 +376,10 @@ bool projectsWhole(const SceneState& s, int g, int32_t n, const ProjectionView& 
     const std::optional<std::array<Span, 3>> box = sampleBox(s, g, n);
     if (!box)
         return false;
-    const Projector project(view);
-    const auto x = termSpans(project, &Projector::OfX, (*box)[0]);
-    const auto y = termSpans(project, &Projector::OfY, (*box)[1]);
-    const auto z = termSpans(project, &Projector::OfZ, (*box)[2]);
+    const PlainProjector project = plainProjector(view);
+    const auto x = termSpans(project, &PlainProjector::OfX, (*box)[0]);
+    const auto y = termSpans(project, &PlainProjector::OfY, (*box)[1]);
+    const auto z = termSpans(project, &PlainProjector::OfZ, (*box)[2]);
     if (!x || !y || !z)
         return false;
     Extended right = largestMagnitude(((*x)[0] + (*y)[0]) + (*z)[0]);
@@ -328,14 +404,14 @@ bool drawsGrid(const SceneState& s, int g) {
 } // namespace
 
 bool ProjectPoint(const SceneState& s, TScreenPoint& P, Extended x, Extended y, Extended z) {
-    return Projector(viewOf(s)).point(P, x, y, z);
+    return plainProjector(viewOf(s)).point(P, x, y, z);
 }
 
 std::optional<ScreenOffset> unzoomedOffset(const SceneState& s, const TMatrix& view, Extended x,
                                            Extended y, Extended z) {
     ScreenOffset o;
     Extended depth = 0;
-    if (!Projector(viewOf(s, view, 1)).place(o.Right, o.Up, depth, x, y, z))
+    if (!plainProjector(viewOf(s, view, 1)).place(o.Right, o.Up, depth, x, y, z))
         return std::nullopt;
     return o;
 }
@@ -354,7 +430,7 @@ void ProjectAxes(SceneState& s) {
     const TVector centerEnds[3] = {Vector(c.x + length / s.Scale.x, c.y, c.z),
                                    Vector(c.x, c.y + length / s.Scale.y, c.z),
                                    Vector(c.x, c.y, c.z + length / s.Scale.z)};
-    const Projector project(viewOf(s));
+    const PlainProjector project = plainProjector(viewOf(s));
     projectTicks(project, s.AxisTicks, c, centerEnds, n);
     if (VecEqual(c, ZeroVector))
         return;
