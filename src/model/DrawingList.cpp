@@ -23,11 +23,18 @@ void append(SceneState& s, OrdKind kind, int32_t i, int32_t j, Extended depth) {
 void appendCells(SceneState& s, const TProjPoint (&grid)[GridSize][GridSize], OrdKind kind) {
     const int32_t n = s.Options.rr.GrdDns;
     for (int32_t i = 0; i < n; ++i) {
+        // The depths of a cell's far side are those of the next cell's near side: each is read
+        // once.
+        Extended ij = grid[i][0].S.Depth;
+        Extended nextI = grid[i + 1][0].S.Depth;
         for (int32_t j = 0; j < n; ++j) {
-            if (!grid[i][j].InRange || !grid[i + 1][j].InRange || !grid[i][j + 1].InRange ||
-                !grid[i + 1][j + 1].InRange)
-                continue;
-            append(s, kind, i, j, cellDepth(grid, i, j));
+            const Extended nextJ = grid[i][j + 1].S.Depth;
+            const Extended nextBoth = grid[i + 1][j + 1].S.Depth;
+            if (grid[i][j].InRange && grid[i + 1][j].InRange && grid[i][j + 1].InRange &&
+                grid[i + 1][j + 1].InRange)
+                append(s, kind, i, j, meanDepth(ij, nextI, nextJ, nextBoth));
+            ij = nextJ;
+            nextI = nextBoth;
         }
     }
 }

@@ -7,11 +7,14 @@
 void BuildOrdPoints(SceneState& s);
 // The depth a cell (i, j) of a projected grid is ranked by: the mean of its corners' depths,
 // summed in the order (i, j), (i + 1, j), (i, j + 1), (i + 1, j + 1).
+[[nodiscard]] inline Extended meanDepth(Extended ij, Extended nextI, Extended nextJ,
+                                        Extended nextBoth) {
+    return (((ij + nextI) + nextJ) + nextBoth) / 4;
+}
 [[nodiscard]] inline Extended cellDepth(const TProjPoint (&grid)[GridSize][GridSize], int32_t i,
                                         int32_t j) {
-    return (((grid[i][j].S.Depth + grid[i + 1][j].S.Depth) + grid[i][j + 1].S.Depth) +
-            grid[i + 1][j + 1].S.Depth) /
-           4;
+    return meanDepth(grid[i][j].S.Depth, grid[i + 1][j].S.Depth, grid[i][j + 1].S.Depth,
+                     grid[i + 1][j + 1].S.Depth);
 }
 // Quicksort of entries L..R by Rank, ascending. Not stable: the order of equal ranks is the one
 // this particular procedure produces, and the picture depends on it.
