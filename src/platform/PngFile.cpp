@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <libdeflate.h>
 #include <memory>
 #include <new>
@@ -134,6 +135,12 @@ RowBytes indexedRows(const QImage& image, std::vector<uint8_t>& palette) {
         const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uint8_t* out = raw.data.get() + rowSize * size_t(y);
         *out++ = FilterNone;
+        // A row like the one above, as most rows of a background are, has its indices: a
+        // comparison of whole rows costs a fraction of looking up each pixel.
+        if (y > 0 && std::memcmp(pixel, image.constScanLine(y - 1), width * sizeof(QRgb)) == 0) {
+            std::memcpy(out, out - rowSize, width);
+            continue;
+        }
         for (size_t x = 0; x < width; ++x) {
             const std::optional<uint8_t> index = colors.IndexOf(pixel[x]);
             if (!index)
