@@ -147,14 +147,12 @@ template <class Key>
 Stops listedPartition(Key* list, int32_t L, int32_t R, Key below, Key above, int32_t* ups,
                       int32_t* downs) {
     int32_t upCount = 0;
-    for (int32_t x = L; x <= R; ++x) {
+    int32_t downCount = 0;
+    for (int32_t x = L, y = R; x <= R; ++x, --y) {
         ups[upCount] = x;
         upCount += list[x] >= below;
-    }
-    int32_t downCount = 0;
-    for (int32_t x = R; x >= L; --x) {
-        downs[downCount] = x;
-        downCount += list[x] < above;
+        downs[downCount] = y;
+        downCount += list[y] < above;
     }
     int32_t k = 0;
     for (; k < upCount && k < downCount && ups[k] < downs[k]; ++k)
