@@ -66,9 +66,10 @@ CellTable::Memory& memoryOf(const SceneState& s) {
 
 } // namespace
 
-CellTable::CellTable(const SceneState& s) : m_(memoryOf(s)) {
-    for (int32_t i = 0; i < GridSize; ++i) {
-        for (int32_t j = 0; j < GridSize; ++j) {
+CellTable::CellTable(const SceneState& s)
+    : m_(memoryOf(s)), cells_(std::clamp(s.Options.rr.GrdDns, 0, GridSize - 1)) {
+    for (int32_t i = 0; i <= cells_; ++i) {
+        for (int32_t j = 0; j <= cells_; ++j) {
             const std::size_t k = at(i, j);
             const TScreenPoint& p = s.Points[RenderGrid][i][j].S;
             const TScreenPoint& d = s.DefSetPoints[RenderGrid][i][j].S;
@@ -81,31 +82,26 @@ CellTable::CellTable(const SceneState& s) : m_(memoryOf(s)) {
     else
         LookByHeight(s);
     if (!edgesShown(s))
-        for (CellLook& look : m_.Looks)
-            look.Line = look.Fill;
+        for (int32_t i = 0; i < cells_; ++i)
+            for (int32_t j = 0; j < cells_; ++j)
+                m_.Looks[at(i, j)].Line = m_.Looks[at(i, j)].Fill;
 }
 
 void CellTable::LookBySign(const SceneState& s) {
     const bool bySign = s.Options.rr.ColDifVal;
-    for (int32_t i = 0; i < GridSize; ++i)
-        for (int32_t j = 0; j < GridSize; ++j) {
+    for (int32_t i = 0; i < cells_; ++i)
+        for (int32_t j = 0; j < cells_; ++j) {
             const Extended z = s.Samples[RenderGrid][i][j].P.z;
             m_.Looks[at(i, j)] = {renderCellShown(s, i, j), signFillColor(bySign, z),
                                   signLineColor(bySign, z)};
         }
 }
 
-// Only the cells of the grid in use: a cell's colour reads its four corners. The others are
-// not shown.
+// A cell's colour reads its four corners.
 void CellTable::LookByHeight(const SceneState& s) {
     const HeightColors colors(s, RenderGrid);
-    const int32_t n = s.Options.rr.GrdDns;
-    for (int32_t i = 0; i < GridSize; ++i)
-        for (int32_t j = 0; j < GridSize; ++j) {
-            if (i >= n || j >= n) {
-                m_.Looks[at(i, j)] = {};
-                continue;
-            }
+    for (int32_t i = 0; i < cells_; ++i)
+        for (int32_t j = 0; j < cells_; ++j) {
             const Rgb fill = colors.OfCell(i, j);
             m_.Looks[at(i, j)] = {renderCellShown(s, i, j), fill, dimmed(fill, EdgeShade)};
         }

@@ -22,9 +22,14 @@ struct CellLook {
 // of kilobytes were a fault every few kilobytes.
 class CellTable {
 public:
-    // The whole grid, whatever the density the list was built with.
+    // The cells of the grid in use, of which the drawing list of the same frame was built.
     explicit CellTable(const SceneState& s);
 
+    // Whether cell (i, j) is one of the table's; a list built otherwise may name others, and
+    // they are left out rather than drawn from the cells of another paint.
+    [[nodiscard]] bool Holds(int32_t i, int32_t j) const {
+        return i >= 0 && j >= 0 && i < cells_ && j < cells_;
+    }
     [[nodiscard]] const CellLook& Look(int32_t i, int32_t j) const { return m_.Looks[at(i, j)]; }
 
     // The corners of cell (i, j) in drawing order, written over the four points of a list kept
@@ -56,4 +61,6 @@ private:
     }
 
     Memory& m_;
+    // The cells per side.
+    int32_t cells_;
 };

@@ -17,6 +17,8 @@ void paintAxisSegment(Canvas& canvas, const TScreenPoint (&ticks)[10][3], const 
 
 void paintCell(const CellTable& cells, Canvas& canvas, const TOrdPoint& e,
                std::vector<CanvasPoint>& corners) {
+    if (!cells.Holds(e.I, e.J))
+        return;
     const CellLook& look = cells.Look(e.I, e.J);
     if (!look.Shown)
         return;
