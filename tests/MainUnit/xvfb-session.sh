@@ -41,9 +41,10 @@ wait_for() {
 }
 
 # The server picks a free display itself and names it once it listens, so tests running side by
-# side never race for one.
+# side never race for one. Without -noreset it resets whenever its last client leaves (the
+# program ended, or an xdotool call done), and a program started during the reset cannot connect.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   server=$!
   wait_for "[ -s \"$work/display\" ]" ||
