@@ -105,9 +105,10 @@ public:
         return palette;
     }
 
-private:
     // Every colour is stored opaque, so 0 marks an empty slot.
     static constexpr uint32_t Opaque = 0xff000000u;
+
+private:
     static constexpr std::size_t MaxColors = 256;
     static constexpr int SlotBits = 10;
     static constexpr std::size_t Slots = std::size_t(1) << SlotBits;
@@ -141,11 +142,16 @@ RowBytes indexedRows(const QImage& image, std::vector<uint8_t>& palette) {
             std::memcpy(out, out - rowSize, width);
             continue;
         }
-        for (size_t x = 0; x < width; ++x) {
+        // Pixels come in runs of one colour: a colour is looked up where its run begins, and
+        // the rest of the run only compared with it.
+        for (size_t x = 0; x < width;) {
             const std::optional<uint8_t> index = colors.IndexOf(pixel[x]);
             if (!index)
                 return {};
-            out[x] = *index;
+            const uint32_t color = pixel[x] | PaletteIndex::Opaque;
+            do
+                out[x++] = *index;
+            while (x < width && (pixel[x] | PaletteIndex::Opaque) == color);
         }
     }
     palette = colors.Palette();
