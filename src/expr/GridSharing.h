@@ -12,4 +12,7 @@ struct GridSharing {
     // period, milliseconds later, and the caller waits to join it. Below a few tenths of a
     // millisecond the gain is not worth that risk.
     std::chrono::nanoseconds worthSharing = std::chrono::microseconds(300);
+    // Whether the machine's cores cap `threads` too. Asking for them reads a system file, so it
+    // is done only once the rows turn out to be worth sharing.
+    bool upToCores = false;
 };

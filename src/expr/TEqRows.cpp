@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -39,8 +40,13 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     } while (worthSharing && done < 2 && done < xs.size());
     // Random numbers must come in the order of the points, and a failed text evaluates nothing.
     // Strict rules are the interpreter's alone, which runs on this thread.
-    const bool inParallel = !Error && Rules == MathRules::Standard &&
-                            compiled_.RandomSteps() == 0 && sharing.threads > 1 && worthSharing;
+    const bool shareable = !Error && Rules == MathRules::Standard && compiled_.RandomSteps() == 0 &&
+                           sharing.threads > 1 && worthSharing;
+    const unsigned threads =
+        shareable && sharing.upToCores
+            ? std::min(sharing.threads, std::max(1u, std::thread::hardware_concurrency()))
+            : sharing.threads;
+    const bool inParallel = shareable && threads > 1;
     if (!inParallel) {
         for (std::size_t i = done; i < xs.size(); ++i) {
             evaluateRow(xs[i], ys, rowOut_.data());
@@ -50,8 +56,7 @@ void TEq::EvaluateGrid(const std::vector<Extended>& xs, const std::vector<Extend
     }
     outcomes_.resize(xs.size() * ys.size());
     readLiterals(rowPlan(), VarTable(), literals_);
-    runRowsInParallel(rowPlan(), literals_, xs, done, ys, outcomes_.data(), rowRunner_,
-                      sharing.threads);
+    runRowsInParallel(rowPlan(), literals_, xs, done, ys, outcomes_.data(), rowRunner_, threads);
     for (std::size_t i = done; i < xs.size(); ++i) {
         takeRow(xs[i], ys, outcomes_.data() + i * ys.size(), rowOut_.data());
         sink(i, rowOut_);

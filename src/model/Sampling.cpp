@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -19,9 +18,9 @@ Extended gridCoordinate(Extended c, Extended r, int32_t k, int32_t n) {
 constexpr int32_t rowsPerThread = 8;
 
 GridSharing gridSharing(int32_t rows) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     GridSharing sharing;
-    sharing.threads = std::min(cores, static_cast<unsigned>(std::max(1, rows / rowsPerThread)));
+    sharing.threads = static_cast<unsigned>(std::max(1, rows / rowsPerThread));
+    sharing.upToCores = true;
     return sharing;
 }
 
