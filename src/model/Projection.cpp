@@ -107,14 +107,17 @@ public:
             return value.has_value();
         };
         const TMatrix& m = view.Matrix;
-        const Terms foot = termsOf(m, (0 - view.Center.z) * view.Scale.z, 2);
-        if (hold(p.eye_, view.Eye) && hold(p.near_, view.Near) && hold(p.focal_, view.Focal) &&
-            hold(p.zoom_, view.Zoom) && hold(p.shiftX_, view.ShiftX) &&
-            hold(p.shiftY_, view.ShiftY) && hold(p.low_, view.Low) && hold(p.high_, view.High) &&
-            hold(p.centerZ_, view.Center.z) && hold(p.scaleZ_, view.Scale.z) &&
-            hold(p.columnZ_[0], m.m[0][2]) && hold(p.columnZ_[1], m.m[1][2]) &&
-            hold(p.columnZ_[2], m.m[2][2]) && hold(p.foot_[0], foot.Right) &&
-            hold(p.foot_[1], foot.Depth) && hold(p.foot_[2], foot.Up))
+        if (!(hold(p.eye_, view.Eye) && hold(p.near_, view.Near) && hold(p.focal_, view.Focal) &&
+              hold(p.zoom_, view.Zoom) && hold(p.shiftX_, view.ShiftX) &&
+              hold(p.shiftY_, view.ShiftY) && hold(p.low_, view.Low) && hold(p.high_, view.High) &&
+              hold(p.centerZ_, view.Center.z) && hold(p.scaleZ_, view.Scale.z) &&
+              hold(p.columnZ_[0], m.m[0][2]) && hold(p.columnZ_[1], m.m[1][2]) &&
+              hold(p.columnZ_[2], m.m[2][2])))
+            return std::nullopt;
+        // Worked out from the values just held, which are the view's own to the last bit.
+        const Terms foot = p.OfZ(0);
+        if (hold(p.foot_[0], foot.Right) && hold(p.foot_[1], foot.Depth) &&
+            hold(p.foot_[2], foot.Up))
             return p;
         return std::nullopt;
     }
