@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -75,30 +76,54 @@ constexpr std::size_t MaxOrdEntries =
     2 * MaxGridDensity * MaxGridDensity + 2 * 3 * static_cast<std::size_t>(MaxBaseSize);
 // The room the sort of the longest list works in: a key and two places an entry.
 constexpr std::size_t OrdSortRoom = 3 * MaxOrdEntries;
+// The room of what the render stage gathers of each point of the render grid for a paint: so
+// many bytes a point of the largest grid.
+constexpr std::size_t PaintRoomBytes = 24 * std::size_t(GridSize) * GridSize;
 // The graph image of the window as it opens, in pixels.
 constexpr int32_t DefaultGraphWidth = 568;
 constexpr int32_t DefaultGraphHeight = 298;
+
+// Bytes of the block; std::bad_alloc when it has too few left, which a scene's block never has.
+inline void* roomInBlock(ZeroPageBlock& block, std::size_t bytes) {
+    void* room = block.Take(bytes);
+    if (room == nullptr)
+        throw std::bad_alloc();
+    return room;
+}
+
+// An empty list whose room for `count` entries comes from the block.
+template <class List> List listInBlock(ZeroPageBlock& block, std::size_t count) {
+    List list{typename List::allocator_type(&block)};
+    list.reserve(count);
+    return list;
+}
 
 // Everything the program shares: display options, definition set, view, both sampled grids and
 // their projections, the drawing list, the redraw flags and the long-lived objects. One instance
 // for the whole run.
 struct SceneState {
-    // The grids and the drawing list with its sort's room in one block: together they fit in two
-    // huge pages, where each on its own began a page of its own, and every first write to a huge
-    // page zeroes all of it. Each part after the first may begin up to a cache line further on.
-    static constexpr std::size_t AlignmentRoom = 4 * 64;
+    // The grids, the drawing list with its sort's room and the paint's room in one block, where
+    // each on its own began a huge page of its own, and every first write to a huge page zeroes
+    // all of it. They are laid out in the order they are declared, the definition-set points
+    // last: the wireframe half of those, which a scene in render mode never projects, is all that
+    // lies beyond the first two huge pages, and at the start-up density of the wireframe it
+    // reaches no further either. Each part after the first may begin up to a cache line further
+    // on.
+    static constexpr std::size_t AlignmentRoom = 6 * 64;
     static constexpr std::size_t LargeValueBytes =
         GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
         MaxOrdEntries * sizeof(TOrdPoint) + OrdSortRoom * sizeof(TOrdSortKeys::value_type) +
-        AlignmentRoom;
-    static_assert(LargeValueBytes <= std::size_t(4) << 20, "two huge pages");
+        PaintRoomBytes + AlignmentRoom;
+    static_assert(LargeValueBytes - GridPair<TProjPoint, GridSize>::Bytes / 2 <= std::size_t(4)
+                                                                                     << 20,
+                  "all but the wireframe's definition-set points in two huge pages");
     ZeroPageBlock LargeValues{LargeValueBytes};
 
     // Grids: [g][i][j], g 0 the render grid and 1 the wireframe grid, i along x, j along y; every
-    // point starts as the default of its type.
+    // point starts as the default of its type. DefSetPoints, the definition set's points of both
+    // grids, follow the drawing list below.
     GridPair<TSample, GridSize> Samples{LargeValues};
     GridPair<TProjPoint, GridSize> Points{LargeValues};
-    GridPair<TProjPoint, GridSize> DefSetPoints{LargeValues};
     // A grid whose projection ProjectAll put off, with the view it is due for
     // (projectDeferredGrid).
     std::optional<DeferredGrid> Deferred[2];
@@ -149,14 +174,17 @@ struct SceneState {
     TScreenPoint BaseEndY;
     TScreenPoint BaseEndZ;
 
-    // Render-mode drawing list.
-    TOrdPoints OrdPoints{TOrdPoints::allocator_type(&LargeValues)};
+    // Render-mode drawing list, with room for the longest from the start.
+    TOrdPoints OrdPoints = listInBlock<TOrdPoints>(LargeValues, MaxOrdEntries);
     int32_t OrdLast = -1;
     // Room for the sort of OrdPoints, kept with it so that a frame allocates nothing.
-    TOrdSortKeys OrdSortKeys{TOrdSortKeys::allocator_type(&LargeValues)};
-    // What the render stage gathers of each cell for a paint, of a type only the painter knows:
-    // made on the first paint and kept, so that no paint allocates it again.
+    TOrdSortKeys OrdSortKeys = listInBlock<TOrdSortKeys>(LargeValues, OrdSortRoom);
+    // PaintRoomBytes of the block for what the render stage gathers of each cell for a paint, of
+    // a type only the painter knows; PaintMemory is that made in the room on the first paint and
+    // kept, so that no paint allocates it again.
+    void* const PaintRoom = roomInBlock(LargeValues, PaintRoomBytes);
     mutable std::shared_ptr<void> PaintMemory;
+    GridPair<TProjPoint, GridSize> DefSetPoints{LargeValues};
 
     // Redraw protocol.
     bool NeedRedraw = true;

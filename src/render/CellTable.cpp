@@ -1,7 +1,6 @@
 #include "render/CellTable.h"
 
 #include "model/SignFilter.h"
-#include "model/ZeroPages.h"
 #include "render/ColorMap.h"
 #include "render/HeightColors.h"
 #include "render/PaintColors.h"
@@ -49,18 +48,13 @@ bool edgesShown(const SceneState& s) {
     return cellSpan(s) >= SmallestOutlinedCell;
 }
 
-// The table's memory, made on the scene's first paint.
+static_assert(sizeof(CellTable::Memory) <= PaintRoomBytes, "the table fits the scene's room");
+
+// The table's memory, made in the scene's room on its first paint; the room goes with the scene.
 CellTable::Memory& memoryOf(const SceneState& s) {
     using Memory = CellTable::Memory;
-    if (!s.PaintMemory) {
-        void* bytes = allocateZeroPages(sizeof(Memory));
-        if (bytes == nullptr)
-            throw std::bad_alloc();
-        s.PaintMemory.reset(new (bytes) Memory, [](Memory* m) {
-            m->~Memory();
-            freeZeroPages(m, sizeof(Memory));
-        });
-    }
+    if (!s.PaintMemory)
+        s.PaintMemory.reset(new (s.PaintRoom) Memory, [](Memory* m) { m->~Memory(); });
     return *static_cast<Memory*>(s.PaintMemory.get());
 }
 

@@ -79,8 +79,9 @@ TEST(ZeroPageBlock, HandsOutAlignedPartsInTurnUntilFull) {
     EXPECT_FALSE(block.Holds(&block));
 }
 
-// The grids and the largest drawing list share the scene's one block; a list swapped out of the
-// scene, as the window does at exit, leaves the block to the scene.
+// The grids, the largest drawing list, its sort's room and the paint's room share the scene's one
+// block; a list swapped out of the scene, as the window does at exit, leaves the block to the
+// scene.
 TEST(ZeroPageBlock, ASceneKeepsItsLargeValuesInItsBlock) {
     auto s = std::make_unique<SceneState>();
     s->Options.rr.GrdDns = MaxGridDensity;
@@ -92,10 +93,12 @@ TEST(ZeroPageBlock, ASceneKeepsItsLargeValuesInItsBlock) {
         }
     BuildOrdPoints(*s);
     ASSERT_EQ(s->OrdLast + 1, 2 * MaxGridDensity * MaxGridDensity);
-    for (const void* value : {static_cast<const void*>(&s->Samples[1][99][99]),
-                              static_cast<const void*>(&s->Points[1][99][99]),
-                              static_cast<const void*>(&s->DefSetPoints[1][99][99]),
-                              static_cast<const void*>(s->OrdPoints.data())})
+    for (const void* value :
+         {static_cast<const void*>(&s->Samples[1][99][99]),
+          static_cast<const void*>(&s->Points[1][99][99]),
+          static_cast<const void*>(&s->DefSetPoints[1][99][99]),
+          static_cast<const void*>(s->OrdPoints.data()),
+          static_cast<const void*>(s->OrdSortKeys.data()), static_cast<const void*>(s->PaintRoom)})
         EXPECT_TRUE(s->LargeValues.Holds(value));
     // A copy, made or assigned, takes nothing from the scene's block, so it may outlive it.
     TOrdPoints copy(s->OrdPoints);

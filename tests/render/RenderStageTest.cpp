@@ -160,6 +160,16 @@ TEST(RenderStage, APaintShowsNothingOfThePaintBefore) {
     }
 }
 
+// The table of a paint lives in the room the scene's block keeps for it, on pages the grids and
+// lists have already made, instead of on a page of its own.
+TEST(RenderStage, KeepsItsTableInTheScenesBlock) {
+    auto s = oneCell(1, 1);
+    FillGrid(*s, 0, 2, 1);
+    ASSERT_FALSE(paintedCellTags(*s).empty());
+    EXPECT_EQ(s->PaintMemory.get(), s->PaintRoom);
+    EXPECT_TRUE(s->LargeValues.Holds(s->PaintRoom));
+}
+
 // With the axes sorted into the list they are plain 1-pixel lines from tick to tick, farthest
 // first, and no sign option hides them.
 TEST(RenderStage, PaintsAxisSegmentsOfTheList) {
