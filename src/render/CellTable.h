@@ -17,9 +17,9 @@ struct CellLook {
     Rgb Line;
 };
 
-// The render grid's corners and looks for one paint. Its memory is kept by the scene from paint
-// to paint, on pages that cost one fault for all of it: made anew for every picture, its hundreds
-// of kilobytes were a fault every few kilobytes.
+// The render grid's corners and looks for one paint. Its memory is the room the scene's block
+// keeps for it from paint to paint, on the huge pages the grids and lists have already made: made
+// anew for every picture, its hundreds of kilobytes were a fault every few kilobytes.
 class CellTable {
 public:
     // The cells of the grid in use, of which the drawing list of the same frame was built.
