@@ -27,7 +27,8 @@ public:
     static constexpr std::size_t Bytes = 2 * sizeof(Plane);
 
     GridPair() : planes_(allocate()) {}
-    explicit GridPair(ZeroPageBlock& block) : planes_(take(block), Free{false}) {}
+    explicit GridPair(ZeroPageBlock& block)
+        : planes_(static_cast<Plane*>(block.TakeSizedFor(Bytes)), Free{false}) {}
     GridPair(const GridPair& other) : planes_(allocate()) { copyFrom(other); }
     GridPair& operator=(const GridPair& other) {
         if (this != &other)
@@ -49,12 +50,6 @@ private:
 
     static Plane* allocate() {
         void* memory = allocateZeroPages(Bytes);
-        if (memory == nullptr)
-            throw std::bad_alloc();
-        return static_cast<Plane*>(memory);
-    }
-    static Plane* take(ZeroPageBlock& block) {
-        void* memory = block.Take(Bytes);
         if (memory == nullptr)
             throw std::bad_alloc();
         return static_cast<Plane*>(memory);

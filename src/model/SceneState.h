@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -82,14 +81,6 @@ constexpr std::size_t PaintRoomBytes = 24 * std::size_t(GridSize) * GridSize;
 // The graph image of the window as it opens, in pixels.
 constexpr int32_t DefaultGraphWidth = 568;
 constexpr int32_t DefaultGraphHeight = 298;
-
-// Bytes of the block; std::bad_alloc when it has too few left, which a scene's block never has.
-inline void* roomInBlock(ZeroPageBlock& block, std::size_t bytes) {
-    void* room = block.Take(bytes);
-    if (room == nullptr)
-        throw std::bad_alloc();
-    return room;
-}
 
 // An empty list whose room for `count` entries comes from the block.
 template <class List> List listInBlock(ZeroPageBlock& block, std::size_t count) {
@@ -182,7 +173,7 @@ struct SceneState {
     // PaintRoomBytes of the block for what the render stage gathers of each cell for a paint, of
     // a type only the painter knows; PaintMemory is that made in the room on the first paint and
     // kept, so that no paint allocates it again.
-    void* const PaintRoom = roomInBlock(LargeValues, PaintRoomBytes);
+    void* const PaintRoom = LargeValues.TakeSizedFor(PaintRoomBytes);
     mutable std::shared_ptr<void> PaintMemory;
     GridPair<TProjPoint, GridSize> DefSetPoints{LargeValues};
 

@@ -80,6 +80,13 @@ void* ZeroPageBlock::Take(std::size_t bytes) {
     return memory_ + start;
 }
 
+void* ZeroPageBlock::TakeSizedFor(std::size_t bytes) {
+    void* memory = Take(bytes);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return memory;
+}
+
 bool ZeroPageBlock::Holds(const void* memory) const {
     const auto p = std::uintptr_t(memory);
     const auto start = std::uintptr_t(memory_);

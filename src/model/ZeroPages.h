@@ -28,6 +28,8 @@ public:
 
     // The next bytes of the block, aligned to a cache line; nullptr when too few are left.
     [[nodiscard]] void* Take(std::size_t bytes);
+    // The same for a part the block was sized for: std::bad_alloc when too few are left.
+    [[nodiscard]] void* TakeSizedFor(std::size_t bytes);
     [[nodiscard]] bool Holds(const void* memory) const;
 
 private:

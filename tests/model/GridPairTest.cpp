@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST(ZeroPageBlock, HandsOutAlignedPartsInTurnUntilFull) {
     EXPECT_EQ(block.Take(400), nullptr) << "128 + 500 + 400 is beyond the block";
     EXPECT_NE(block.Take(1000 - 640), nullptr) << "the rest still fits";
     EXPECT_EQ(block.Take(1), nullptr);
+    EXPECT_THROW((void)block.TakeSizedFor(1), std::bad_alloc);
     EXPECT_TRUE(block.Holds(first + 999));
     EXPECT_FALSE(block.Holds(first + 1000));
     EXPECT_FALSE(block.Holds(&block));
