@@ -28,3 +28,15 @@ function(orvex_test_suite target folder)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# orvex_picture_module(<target> <sources...>)
+# A module orvex-cli loads for its pictures. Only the entry point is exported: the module's copies
+# of the layers stay its own. Its own imports are bound as it is loaded, so that a module that
+# lacks one is refused there with a message, while the program loads it lazily: the libraries
+# beneath it then bind their calls when first made, as in any program linked to them, rather than
+# all of them up front.
+function(orvex_picture_module target)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,-z,now)
+endfunction()

@@ -51,8 +51,11 @@ PicturePainterLookup findPicturePainter() {
         return {nullptr, "cannot find the picture module: the program's own file is unknown "
                          "(/proc/self/exe cannot be read)"};
     const fs::path path = (*folder / ORVEX_PICTURE_MODULE).lexically_normal();
-    // Kept loaded until the process ends: Qt does not expect to be unloaded.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded until the process ends: Qt does not expect to be unloaded. Lazily: the module
+    // binds its own imports as it is loaded (it is linked so), and the system's libraries under
+    // it bind their calls when first made, as in a program linked to them; binding all of them
+    // up front cost a render about 1 %.
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr)
         return {nullptr, "cannot load the picture module: " + oneLine(dlerror())};
     const PictureModule* module = moduleIn(handle);

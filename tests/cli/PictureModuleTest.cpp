@@ -148,6 +148,8 @@ TEST_F(PictureModule, ForeignModuleIsRefusedOnOneLine) {
          "cannot load the picture module: " + place.string()},
         {"FromAnotherBuild", contentOf(ORVEX_STALE_PICTURE_MODULE),
          "the picture module " + place.string() + " does not belong to this orvex-cli"},
+        {"LacksAFunction", contentOf(ORVEX_UNBOUND_PICTURE_MODULE),
+         "cannot load the picture module: " + place.string()},
     };
     for (const Foreign& f : foreign) {
         fs::create_directories(place.parent_path());
