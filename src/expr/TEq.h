@@ -5,6 +5,7 @@
 #include "expr/GridSharing.h"
 #include "expr/MathRules.h"
 #include "expr/TArg.h"
+#include "expr/ZeroPages.h"
 #include "expr/compiled/Compiled.h"
 #include "expr/compiled/RowPlan.h"
 #include "expr/compiled/RowRunner.h"
@@ -101,7 +102,9 @@ private:
     std::optional<RowPlan> rowPlan_;
     RowRunner rowRunner_;
     std::vector<Extended> literals_;
-    std::vector<CodedValue> outcomes_;
+    // A grid shared out over threads keeps all its outcomes here at once, hundreds of small
+    // pages: from zero pages, which a first write takes in one fault rather than one a page.
+    std::vector<CodedValue, ZeroPageAllocator<CodedValue>> outcomes_;
     std::vector<EvaluatedPoint> rowOut_;
 };
 

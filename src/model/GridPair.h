@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZeroPages.h"
+#include "expr/ZeroPages.h"
 
 #include <cstdlib>
 #include <cstring>

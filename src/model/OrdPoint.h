@@ -1,7 +1,7 @@
 #pragma once
 
 #include "expr/Extended.h"
-#include "model/ZeroPages.h"
+#include "expr/ZeroPages.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "model/ZeroPages.h"
+#include "expr/ZeroPages.h"
 
 #include <cstdint>
 #include <cstdlib>
