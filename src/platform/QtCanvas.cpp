@@ -105,10 +105,6 @@ QPainter* QtCanvas::painter() {
         return nullptr;
     opened->setRenderHint(QPainter::Antialiasing, false);
     painter_ = std::move(opened);
-    // Opening the painter made the image its own, so its pixels stay where they are until the
-    // painter is closed.
-    target_ = RasterTarget{reinterpret_cast<uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
-                           image_.width(), image_.height()};
     painterPenKnown_ = false;
     painterBrushKnown_ = false;
     return painter_.get();
@@ -140,18 +136,28 @@ QPainter* QtCanvas::painterWithPenAndBrush() {
 }
 
 const RasterTarget* QtCanvas::pixelTarget() {
-    // The painter is opened before the pixels are written, so that both write into the same
-    // memory.
-    if (painter() == nullptr)
+    if (image_.isNull())
         return nullptr;
+    blankWhite_ = false;
+    // Asking for the pixels makes the image its own, where a copy of it shared them, and they
+    // stay where they are until the painting ends: the painter, opened on an image of its own,
+    // writes into the same memory. A picture whose every shape is drawn here never opens one.
+    if (!target_)
+        target_ = RasterTarget{reinterpret_cast<uint32_t*>(image_.bits()),
+                               image_.bytesPerLine() / 4, image_.width(), image_.height()};
     return &*target_;
 }
 
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
-    if (effectiveWidth(PenWidth()) == 1 &&
-        lineDrawnExactly(from, to, image_.width(), image_.height())) {
+    const int32_t width = effectiveWidth(PenWidth());
+    if (width == 1 && lineDrawnExactly(from, to, image_.width(), image_.height())) {
         if (const RasterTarget* target = pixelTarget())
             linePixels(*target, from, to, toQRgb(PenColor()));
+        return;
+    }
+    if (bandDrawnExactly(from, to, width, image_.width(), image_.height())) {
+        if (const RasterTarget* target = pixelTarget())
+            bandPixels(*target, from, to, toQRgb(PenColor()));
         return;
     }
     const auto visible = clipSegment(toClip(from), toClip(to), clipRectFor(image_, PenWidth()));

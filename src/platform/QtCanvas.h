@@ -23,12 +23,12 @@ class QPainter;
 // is first written or measured, and fonts need a QGuiApplication: it must exist by then. A
 // picture without text needs none, so a font source can make one when it is called.
 //
-// Thin lines and small polygons that lie on the image are drawn by RasterRules, straight into
-// the pixels, exactly as QPainter would draw them; everything else goes through QPainter. They
-// are painted at once, on the calling thread: holding them back to paint together cost a list as
-// large as the frame's cells, and on a loaded two-core machine a second thread painting half the
-// rows did not shorten a frame, since the join waits for a thread that the other processes keep
-// from running.
+// Thin lines, small polygons and the axes' bands that lie on the image are drawn by RasterRules,
+// straight into the pixels, exactly as QPainter would draw them; everything else goes through
+// QPainter, opened only then. They are painted at once, on the calling thread: holding them back
+// to paint together cost a list as large as the frame's cells, and on a loaded two-core machine a
+// second thread painting half the rows did not shorten a frame, since the join waits for a thread
+// that the other processes keep from running.
 //
 // One QPainter serves a whole run of operations (a frame draws thousands of cells), and the
 // image may be read while it is open: it writes straight into the pixels. Image() and Resize
@@ -69,8 +69,7 @@ private:
     // The open painter with the current pen and brush, each set only when it changed.
     QPainter* painterWithPenAndBrush();
     void endPainting() const;
-    // The image's pixels for RasterRules, with the painter open; nullptr when there is nothing
-    // to paint on.
+    // The image's pixels for RasterRules; nullptr when there is nothing to paint on.
     const RasterTarget* pixelTarget();
     // The font's measure, with the font made first when this is the first text.
     const QtTextMetrics& metrics();
@@ -85,7 +84,7 @@ private:
     std::optional<QtTextMetrics> metrics_;
     // Declared after the image, so that it is closed before the image goes.
     mutable std::unique_ptr<QPainter> painter_;
-    // The pixels of the image while the painter is open.
+    // The pixels of the image, from the first shape drawn into them until Image() or Resize.
     mutable std::optional<RasterTarget> target_;
     // What the open painter holds; unknown right after opening and after text, which paints
     // with a pen of the font colour.

@@ -94,6 +94,13 @@ bool onImage(CanvasPoint p, int32_t width, int32_t height) {
     return p.X >= 0 && p.X < width && p.Y >= 0 && p.Y < height;
 }
 
+// The one widened pen drawn here.
+constexpr int32_t BandWidth = 3;
+
+// A pixel's distance from the centre line of the band, at most this many pixels; and its place
+// along the line up to this many pixels beyond the ends.
+constexpr int32_t BandReach = 1;
+
 } // namespace
 
 bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t width,
@@ -108,6 +115,36 @@ bool polygonDrawnExactly(const CanvasPoint* points, std::size_t count, int32_t w
 
 bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width, int32_t height) {
     return onImage(from, width, height) && onImage(to, width, height);
+}
+
+bool bandDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t penWidth, int32_t width,
+                      int32_t height) {
+    const auto reachable = [&](CanvasPoint p) {
+        return p.X >= BandReach && p.X < width - BandReach && p.Y >= BandReach &&
+               p.Y < height - BandReach;
+    };
+    return penWidth == BandWidth && (from.X == to.X || from.Y == to.Y) && reachable(from) &&
+           reachable(to);
+}
+
+void bandPixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen) {
+    if (from.X == to.X && from.Y == to.Y)
+        return;
+    // Along the line from its lower end a to its higher end b, and across it at c: the library's
+    // round caps and its rounding of a 3-pixel pen set the three pixels across from a to b - 1,
+    // and only the two from c - 1 to c at a - 1 and at b.
+    const bool alongX = from.Y == to.Y;
+    const int32_t a = alongX ? std::min(from.X, to.X) : std::min(from.Y, to.Y);
+    const int32_t b = alongX ? std::max(from.X, to.X) : std::max(from.Y, to.Y);
+    const int32_t c = alongX ? from.Y : from.X;
+    for (int32_t along = a - 1; along <= b; ++along) {
+        const int32_t last = along == a - 1 || along == b ? c : c + 1;
+        for (int32_t across = c - 1; across <= last; ++across) {
+            const int32_t x = alongX ? along : across;
+            const int32_t y = alongX ? across : along;
+            target.Bits[std::ptrdiff_t(y) * target.Stride + x] = pen;
+        }
+    }
 }
 
 void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,

@@ -31,9 +31,18 @@ struct RasterTarget {
 [[nodiscard]] bool lineDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t width,
                                     int32_t height);
 
+// Whether bandPixels draws this line as QPainter::drawLine would with a pen of that width and
+// round caps, as the canvas widens its pen: a band 3 pixels wide along a row or a column, or one
+// of no length, which the library leaves undrawn, with every pixel it could set on the image.
+// The bands under the axes of the start-up view are such lines.
+[[nodiscard]] bool bandDrawnExactly(CanvasPoint from, CanvasPoint to, int32_t penWidth,
+                                    int32_t width, int32_t height);
+
 // The polygon filled (odd-even rule) with the brush, then outlined with the pen: colours as
 // 0xffRRGGBB.
 void polygonPixels(const RasterTarget& target, const CanvasPoint* points, std::size_t count,
                    uint32_t pen, uint32_t brush);
 // The line from one end to the other, both ends included.
 void linePixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen);
+// The band of bandDrawnExactly.
+void bandPixels(const RasterTarget& target, CanvasPoint from, CanvasPoint to, uint32_t pen);

@@ -147,6 +147,44 @@ TEST_F(RasterRulesTest, HundredThousandRandomLinesGiveTheLibrarysPixels) {
     }
 }
 
+// Every band along a row or a column up to the image's width, in both directions, at every
+// place where all it sets is on the image, and the band of no length.
+TEST_F(RasterRulesTest, BandsAlongRowsAndColumnsGiveTheLibrarysPixels) {
+    constexpr int32_t BandPen = 3;
+    const auto libraryBand = [&](CanvasPoint a, CanvasPoint b) {
+        QPainter p(&library);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(Pen), BandPen);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawLine(QLineF(a.X, a.Y, b.X, b.Y));
+    };
+    for (const bool alongX : {true, false}) {
+        // A band reaches a pixel beyond each end and each side.
+        const int alongRoom = (alongX ? W : H) - 2;
+        const int acrossRoom = (alongX ? H : W) - 2;
+        for (int length = 0; length < alongRoom; ++length) {
+            std::uniform_int_distribution<int> along(1, alongRoom - length);
+            std::uniform_int_distribution<int> across(1, acrossRoom);
+            for (int k = 0; k < 20; ++k) {
+                const int a = along(random);
+                const int c = across(random);
+                CanvasPoint from = alongX ? CanvasPoint{a, c} : CanvasPoint{c, a};
+                CanvasPoint to = alongX ? CanvasPoint{a + length, c} : CanvasPoint{c, a + length};
+                if (k % 2 == 1)
+                    std::swap(from, to);
+                ASSERT_TRUE(bandDrawnExactly(from, to, BandPen, W, H)) << text({from, to});
+                clear();
+                libraryBand(from, to);
+                bandPixels(target(), from, to, Pen);
+                ASSERT_TRUE(library == ours)
+                    << length << ": " << text({from, to}) << firstDifference(library, ours);
+            }
+        }
+    }
+}
+
 TEST_F(RasterRulesTest, OnlyFourCornersOnTheImageAreDrawnHere) {
     const struct {
         const char* name;
@@ -165,6 +203,24 @@ TEST_F(RasterRulesTest, OnlyFourCornersOnTheImageAreDrawnHere) {
         EXPECT_EQ(polygonDrawnExactly(c.points.data(), c.points.size(), W, H), c.exact) << c.name;
     EXPECT_FALSE(lineDrawnExactly({0, 0}, {W, 3}, W, H));
     EXPECT_TRUE(lineDrawnExactly({0, 0}, {W - 1, H - 1}, W, H));
+
+    const struct {
+        const char* name;
+        CanvasPoint from, to;
+        int32_t pen;
+        bool exact;
+    } bands[] = {
+        {"along a row", {1, 5}, {W - 2, 5}, 3, true},
+        {"along a column", {7, H - 2}, {7, 1}, 3, true},
+        {"no length", {7, 7}, {7, 7}, 3, true},
+        {"slanted", {2, 2}, {9, 3}, 3, false},
+        {"another width", {2, 5}, {9, 5}, 5, false},
+        {"touching the left side", {0, 5}, {9, 5}, 3, false},
+        {"touching the bottom", {2, H - 1}, {9, H - 1}, 3, false},
+        {"reaching the right side", {2, 5}, {W - 1, 5}, 3, false},
+    };
+    for (const auto& b : bands)
+        EXPECT_EQ(bandDrawnExactly(b.from, b.to, b.pen, W, H), b.exact) << b.name;
 }
 
 } // namespace
