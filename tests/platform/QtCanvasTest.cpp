@@ -348,6 +348,11 @@ TEST_F(QtCanvasTest, PixelsWrittenDirectlyFollowTheImageAndTheOrder) {
     EXPECT_EQ(pixel(7, 6), colors::Blue);
     EXPECT_EQ(pixel(4, 7), Green);
     EXPECT_EQ(before.pixel(7, 7) & 0xFFFFFF, qRgb(0, 175, 0) & 0xFFFFFFu) << "copy taken before";
+    // Pixels written straight in, with no painter opened since the copy, leave it as it was too.
+    const QImage boxed = canvas.Image();
+    line(5, 6, 8, 6);
+    EXPECT_EQ(pixel(6, 6), colors::Red);
+    EXPECT_EQ(boxed.pixel(6, 6) & 0xFFFFFF, 0x0000FFu) << "copy taken before the line";
 
     // A new image of another size: the next cell is drawn on it, not on the old pixels.
     canvas.Resize(30, 20);
