@@ -38,10 +38,10 @@ private:
     std::size_t used_ = 0;
 };
 
-// An allocator for the large lists a scene keeps from paint to paint: a block of at least
-// LargeBytes comes from the scene's ZeroPageBlock while it has room, else from
-// allocateZeroPages; a smaller one from the standard allocator. Memory of the block is given
-// back with the block.
+// An allocator for large lists kept from one use to the next (a scene's lists from paint to
+// paint, the equation's outcomes from grid to grid): a block of at least LargeBytes comes from
+// the ZeroPageBlock given, while it has room, else from allocateZeroPages; a smaller one from
+// the standard allocator. Memory of the block is given back with the block.
 template <class T> struct ZeroPageAllocator {
     using value_type = T;
     // The lists move with their memory: a swap or a move hands over the block with it. A copy

@@ -105,8 +105,8 @@ struct SceneState {
         GridPair<TSample, GridSize>::Bytes + 2 * GridPair<TProjPoint, GridSize>::Bytes +
         MaxOrdEntries * sizeof(TOrdPoint) + OrdSortRoom * sizeof(TOrdSortKeys::value_type) +
         PaintRoomBytes + AlignmentRoom;
-    static_assert(LargeValueBytes - GridPair<TProjPoint, GridSize>::Bytes / 2 <= std::size_t(4)
-                                                                                     << 20,
+    static constexpr std::size_t TwoHugePages = std::size_t(4) << 20;
+    static_assert(LargeValueBytes - GridPair<TProjPoint, GridSize>::Bytes / 2 <= TwoHugePages,
                   "all but the wireframe's definition-set points in two huge pages");
     ZeroPageBlock LargeValues{LargeValueBytes};
 
